@@ -1,0 +1,20 @@
+#pragma once
+/// Numbers to text and back, independent of the process locale (a German locale would
+/// otherwise write "1,3360"). No buffer can be overrun by any value.
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace ocul {
+
+/// Writes value as printf "%<width>.<decimals>f" would in the C locale, into buf of the given
+/// size (terminated). Returns false, leaving buf empty, when the text does not fit.
+bool formatFixed(char* buf, std::size_t size, double value, int width, int decimals);
+/// Writes value as printf "%.<digits>g" would in the C locale; false when it does not fit.
+bool formatGeneral(char* buf, std::size_t size, double value, int digits);
+/// Reads one double the way std::istringstream >> double does in the classic locale:
+/// leading blanks skipped, the longest number prefix read, the rest ignored.
+/// nullopt where the stream would fail (no digits, "1.5e", out of range such as "1e400").
+std::optional<double> readDouble(std::string_view text);
+
+}  // namespace ocul

@@ -1,0 +1,20 @@
+#pragma once
+/// The framework's event dispatch, message boxes, the blocking delay and the entry point.
+
+/// The program's main routine; the framework's entry point calls it exactly once and
+/// exits with status 0 when it returns.
+void gmain();
+
+namespace CP {
+/// Dispatches every pending event; when none is pending, waits for the next one.
+void yield();
+/// A modal message box with one OK button, no icon, preceded by the default beep.
+int msgBox(const char* caption, int style, const char* text);
+}  // namespace CP
+
+class CPTimer {
+public:
+    /// Blocks for ticks * 10 ms + 10 ms without dispatching any event; the windows show
+    /// what was drawn before the pause.
+    static void delay(int ticks);
+};

@@ -1,0 +1,20 @@
+#pragma once
+/// A menu bar built from a layout; items are bound to handlers by item number.
+#include "platform/layout.h"
+
+class CPMenu {
+public:
+    using Handler = void (*)();
+    explicit CPMenu(CPResourceId layout);
+    ~CPMenu();
+    CPMenu(const CPMenu&) = delete;
+    CPMenu& operator=(const CPMenu&) = delete;
+
+    /// With greyWhileRunning the item is disabled while its handler runs.
+    void registerMenuItem(int item, Handler handler, bool greyWhileRunning);
+
+    struct Impl;
+    Impl* impl() const { return d_; }
+private:
+    Impl* d_;
+};

@@ -1,0 +1,7 @@
+#pragma once
+/// Seams for tests of the program: a pretended screen size, so that window sizes can be
+/// checked for any screen on the headless platform.
+namespace CP::testing {
+/// From now on CPWindow::screenWidth/screenHeight report w x h; (0, 0) restores the real screen.
+void overrideScreenSize(int w, int h);
+}  // namespace CP::testing

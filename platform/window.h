@@ -1,0 +1,20 @@
+#pragma once
+/// A top-level window with a title, an optional menu bar and a drawing area of a fixed
+/// pixel size that the user cannot resize. Shown at once when constructed; destroying it
+/// closes it (with its panels) and detaches every mouse object attached to it.
+#include "platform/canvas.h"
+#include "platform/types.h"
+
+class CPMenu;
+
+class CPWindow : public CPCanvas {
+public:
+    CPWindow(const char* title, CPMenu* menu, CPSize drawingArea, CPPosition outerTopLeft);
+    CPWindow(const char* title, CPSize drawingArea, CPPosition outerTopLeft);
+    ~CPWindow() override;
+
+    static int screenWidth();
+    static int screenHeight();
+
+    CPSize drawingAreaSize() const;
+};

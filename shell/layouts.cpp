@@ -1,0 +1,110 @@
+#include "shell/layouts.h"
+
+namespace ocul::layouts {
+
+using CP::ControlKind;
+using CP::ControlLayout;
+using CP::MenuItemLayout;
+using CP::MenuPopupLayout;
+
+constexpr GlassesItem glassesItems[18] = {
+    {0.5, "0.5 dpt", 104, 105}, {1.0, "1.0 dpt", 106, 126}, {1.5, "1.5 dpt", 107, 127},
+    {2.0, "2.0 dpt", 108, 128}, {2.5, "2.5 dpt", 109, 129}, {3.0, "3.0 dpt", 110, 130},
+    {3.5, "3.5 dpt", 111, 131}, {4.0, "4.0 dpt", 112, 132}, {4.5, "4.5 dpt", 113, 122},
+    {5.0, "5.0 dpt", 124, 125}, {5.5, "5.5 dpt", 114, 134}, {6.0, "6.0 dpt", 115, 135},
+    {6.5, "6.5 dpt", 116, 136}, {7.0, "7.0 dpt", 117, 137}, {7.5, "7.5 dpt", 118, 138},
+    {8.0, "8.0 dpt", 119, 139}, {8.5, "8.5 dpt", 120, 140}, {9.0, "9.0 dpt", 121, 141},
+};
+
+namespace {
+
+const MenuItemLayout fileItems[] = {
+    {"&Setup ", setupId},
+    {"&About", aboutId},
+    {"E&xit", exitId},
+};
+
+// The glasses menus list the same texts; only the item numbers differ.
+#define OCUL_GLASSES_ITEMS(ID)                                                        \
+    {"0.5 dpt", glassesItems[0].ID},  {"1.0 dpt", glassesItems[1].ID},                \
+    {"1.5 dpt", glassesItems[2].ID},  {"2.0 dpt", glassesItems[3].ID},                \
+    {"2.5 dpt", glassesItems[4].ID},  {"3.0 dpt", glassesItems[5].ID},                \
+    {"3.5 dpt", glassesItems[6].ID},  {"4.0 dpt", glassesItems[7].ID},                \
+    {"4.5 dpt", glassesItems[8].ID},  {"5.0 dpt", glassesItems[9].ID},                \
+    {"5.5 dpt", glassesItems[10].ID}, {"6.0 dpt", glassesItems[11].ID},               \
+    {"6.5 dpt", glassesItems[12].ID}, {"7.0 dpt", glassesItems[13].ID},               \
+    {"7.5 dpt", glassesItems[14].ID}, {"8.0 dpt", glassesItems[15].ID},               \
+    {"8.5 dpt", glassesItems[16].ID}, {"9.0 dpt", glassesItems[17].ID}
+
+const MenuItemLayout convexItems[] = {OCUL_GLASSES_ITEMS(convexId), {"No Glasses", noGlassesId}};
+const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glasses", noGlassesMId}};
+#undef OCUL_GLASSES_ITEMS
+
+const MenuPopupLayout popups[] = {
+    {"&File", fileItems},
+    {"Con&vex Lense", convexItems},
+    {"Con&cav Lense", concaveItems},
+};
+
+const ControlLayout infoBoxControls[] = {
+    {ControlKind::DefaultPushButton, 105, 99, 117, 41, 19, "&OK"},
+    {ControlKind::PushButton, 106, 151, 117, 39, 19, "&Cancel"},
+    {ControlKind::PushButton, 107, 25, 117, 39, 19, "&Default"},
+    {ControlKind::Edit, 101, 99, 14, 91, 12, nullptr},
+    {ControlKind::Edit, 102, 99, 31, 91, 12, nullptr},
+    {ControlKind::Edit, 103, 99, 48, 91, 12, nullptr},
+    {ControlKind::Edit, 104, 99, 65, 91, 12, nullptr},
+    {ControlKind::Edit, 108, 99, 87, 91, 12, nullptr},
+    {ControlKind::Label, 0, 10, 15, 77, 12, "Brechzahl Aussenraum:"},
+    {ControlKind::Label, 0, 10, 32, 79, 15, "Brechz. Kammerwasser:"},
+    {ControlKind::Label, 0, 10, 49, 75, 10, "Brechzahl Linse:"},
+    {ControlKind::Label, 0, 10, 66, 75, 14, "Brechzahl Glaskörper:"},
+    {ControlKind::Label, 0, 10, 88, 74, 13, "Brechzahl Brillenglas:"},
+    {ControlKind::HorizontalLine, 0, 2, 81, 189, 5, nullptr},
+};
+
+const ControlLayout aboutControls[] = {
+    {ControlKind::RecessedFrame, 0, 3, 3, 129, 130, nullptr},
+    {ControlKind::Label, 0, 6, 8, 125, 123,
+     "O C U L\n"
+     "\n"
+     "A simulation of the human's eye.\n"
+     "\n"
+     "Written for students and teachers\n"
+     "of physics and physiology: drag the\n"
+     "object point, accommodate the lens,\n"
+     "stretch the eye, try on glasses.\n"
+     "\n"
+     "Version 2.2, Nov. 2000"},
+    {ControlKind::VerticalLine, 0, 135, 0, 1, 142, nullptr},
+    {ControlKind::DefaultPushButton, 1, 144, 14, 37, 25, "\u2714 OK"},
+};
+
+const ControlLayout buttonBarControls[] = {
+    {ControlKind::PushButton, 101, 1, 1, 40, 15, "Zoom &in"},
+    {ControlKind::PushButton, 102, 1, 17, 40, 15, "Zoom &out"},
+};
+
+const ControlLayout microscopeControls[] = {
+    {ControlKind::PushButton, 101, 1, 1, 50, 15, "&max zoom"},
+};
+
+}  // namespace
+
+const CP::MenuLayout eyeSimulation = {"EyeSimulation", popups};
+
+const CP::DialogLayout infoBox = {
+    "InfoBox", "Info Box", "MS Sans Serif", 8, CP::DialogFrame::Caption,
+    5, 15, 197, 149, infoBoxControls};
+
+const CP::DialogLayout aboutInfoBox = {
+    "AboutInfoBox", "About This Program", "MS Sans Serif", 8, CP::DialogFrame::Caption,
+    6, 15, 189, 142, aboutControls};
+
+const CP::DialogLayout buttonBar = {
+    "ButtonBar", "", "Arial", 8, CP::DialogFrame::ThinBorder, 0, 0, 42, 33, buttonBarControls};
+
+const CP::DialogLayout microscope = {
+    "Microscope", "", "Arial", 8, CP::DialogFrame::ThinBorder, 0, 0, 52, 17, microscopeControls};
+
+}  // namespace ocul::layouts

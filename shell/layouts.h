@@ -1,0 +1,29 @@
+#pragma once
+/// Every layout of the program in one place: the menu bar, the two dialogs and the two
+/// panels. Positions and sizes are in dialog units.
+#include "platform/layout.h"
+
+namespace ocul::layouts {
+
+extern const CP::MenuLayout eyeSimulation;   ///< "EyeSimulation": File, Convex, Concave
+extern const CP::DialogLayout infoBox;       ///< "InfoBox": the setup dialog
+extern const CP::DialogLayout aboutInfoBox;  ///< "AboutInfoBox": the About box
+extern const CP::DialogLayout buttonBar;     ///< "ButtonBar": the zoom panel
+extern const CP::DialogLayout microscope;    ///< "Microscope": the microscope panel
+
+/// One row of the glasses menus: the power and the item numbers of its convex and
+/// concave entries. The 18 rows in menu order.
+struct GlassesItem {
+    double power;
+    const char* text;
+    int convexId;
+    int concaveId;
+};
+extern const GlassesItem glassesItems[18];
+constexpr int noGlassesId = 123;
+constexpr int noGlassesMId = 142;
+constexpr int setupId = 101;
+constexpr int exitId = 102;
+constexpr int aboutId = 103;
+
+}  // namespace ocul::layouts
