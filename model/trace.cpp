@@ -1,0 +1,156 @@
+// The five-ray trace: glasses, cornea, lens front, lens back, stretched retina.
+#include "model/trace.h"
+
+#include <cmath>
+
+#include "model/state.h"
+
+namespace ocul {
+
+double incidence(double m, double p, double x, double y) {
+    return std::atan(m) - std::atan(y / (x - p));
+}
+
+double ys(double a, double b, double m, double x) { return m * (x - a) + b; }
+
+namespace {
+
+/// D = r² (m² + 1) - (m (a - p) - b)²: negative when the line misses the circle.
+double discriminant(double a, double b, double m, double p, double r) {
+    const double e = m * (a - p) - b;
+    return r * r * (m * m + 1) - e * e;
+}
+
+}  // namespace
+
+double xs1(double a, double b, double m, double p, double r) {
+    const double D = discriminant(a, b, m, p, r);
+    if (D < 0) return 0.0;
+    return (m * m * a + p - m * b + std::sqrt(D)) / (m * m + 1);
+}
+
+double xs2(double a, double b, double m, double p, double r) {
+    const double D = discriminant(a, b, m, p, r);
+    if (D < 0) return 0.0;
+    return (m * m * a + p - m * b - std::sqrt(D)) / (m * m + 1);
+}
+
+double arcsin(double x) {
+    const double c = 1 - x * x;
+    if (c > 0) return std::atan(x / std::sqrt(c));
+    return 1e-06;  // |x| >= 1 (or NaN): no real angle
+}
+
+namespace {
+
+/// Snell's law at a circle centred at (p, 0), hit at (X, Y): stores the angles of incidence
+/// and refraction and returns the slope behind the surface.
+double refract(double mIn, double p, double X, double Y, double nIn, double nOut,
+               double* alphaOut, double* betaOut) {
+    const double al = incidence(mIn, p, X, Y);
+    const double be = arcsin(std::sin(al) * nIn / nOut);
+    const double theta = std::atan(mIn) - (al - be);
+    *alphaOut = al;
+    *betaOut = be;
+    return std::sin(theta) / std::cos(theta);
+}
+
+/// Moves the retina hit of ray i from the circle onto the ellipse
+/// ((X - x3) / tFactor)² + Y² = r3² by 15 halvings between the circle hit and the point of
+/// the ray's line at the stretched x.
+void stretchOntoRetina(int i) {
+    double px = a[4][i];
+    double py = b[4][i];
+    double qx = (a[4][i] - x[3]) * tFactor + x[3];
+    double qy = b[3][i] + (b[4][i] - b[3][i]) * (qx - a[3][i]) / (a[4][i] - a[3][i]);
+    double mx = px;
+    double my = py;
+    const double r2 = r[3] * r[3];
+    for (int step = 0; step < 15; ++step) {
+        mx = (px + qx) / 2;
+        my = (py + qy) / 2;
+        const double ex = (mx - x[3]) / tFactor;
+        const bool inside = r2 > ex * ex + my * my;
+        if ((inside && tFactor >= 1) || (!inside && tFactor < 1)) {
+            px = mx;
+            py = my;
+        } else {
+            qx = mx;
+            qy = my;
+        }
+    }
+    a[4][i] = mx;
+    b[4][i] = my;
+}
+
+void traceGlasses(int i) {
+    const bool convex = dpt > 0;
+    mg[0] = (b[1][i] - b[0][i]) / (a[1][i] - a[0][i]);
+
+    ag[0][i] = convex ? xs2(a[0][i], b[0][i], mg[0], xg[0], rg)
+                      : xs1(a[0][i], b[0][i], mg[0], xg[0], rg);
+    bg[0][i] = ys(a[0][i], b[0][i], mg[0], ag[0][i]);
+    mg[1] = refract(mg[0], xg[0], ag[0][i], bg[0][i], n[0], ng, &alphag[0], &betag[0]);
+
+    ag[1][i] = convex ? xs1(ag[0][i], bg[0][i], mg[1], xg[1], rg)
+                      : xs2(ag[0][i], bg[0][i], mg[1], xg[1], rg);
+    bg[1][i] = ys(ag[0][i], bg[0][i], mg[1], ag[1][i]);
+    mg[2] = refract(mg[1], xg[1], ag[1][i], bg[1][i], ng, n[0], &alphag[1], &betag[1]);
+
+    // The aim point fixed only the first direction; the refracted ray meets the cornea here.
+    a[1][i] = xs2(ag[1][i], bg[1][i], mg[2], x[0], r[0]);
+    b[1][i] = ys(ag[1][i], bg[1][i], mg[2], a[1][i]);
+}
+
+void traceEye(int i, bool glasses) {
+    // Start of the straight piece that reaches the cornea.
+    const double x0 = glasses ? ag[1][i] : a[0][i];
+    const double y0 = glasses ? bg[1][i] : b[0][i];
+    m[0] = (b[1][i] - y0) / (a[1][i] - x0);
+
+    m[1] = refract(m[0], x[0], a[1][i], b[1][i], n[0], n[1], &alpha[0], &beta[0]);
+
+    a[2][i] = xs2(a[1][i], b[1][i], m[1], x[1], r[1]);
+    b[2][i] = ys(a[1][i], b[1][i], m[1], a[2][i]);
+    m[2] = refract(m[1], x[1], a[2][i], b[2][i], n[1], n[2], &alpha[1], &beta[1]);
+
+    a[3][i] = xs1(a[2][i], b[2][i], m[2], x[2], r[2]);
+    b[3][i] = ys(a[2][i], b[2][i], m[2], a[3][i]);
+    m[3] = refract(m[2], x[2], a[3][i], b[3][i], n[2], n[3], &alpha[2], &beta[2]);
+
+    a[4][i] = xs1(a[3][i], b[3][i], m[3], x[3], r[3]);
+    b[4][i] = ys(a[3][i], b[3][i], m[3], a[4][i]);
+    stretchOntoRetina(i);  // also when tFactor is 1
+
+    // A ray passing the lens edge plane x = u above the lens edge is stopped by the iris.
+    const double Yu = (b[1][i] - y0) / (a[1][i] - x0) * (u - x0) + y0;
+    if (std::fabs(Yu) > std::fabs(v)) {
+        for (int k = 1; k <= 4; ++k) {
+            a[k][i] = a[k - 1][i];
+            b[k][i] = b[k - 1][i];
+        }
+        ag[0][i] = ag[1][i] = a[0][i];
+        bg[0][i] = bg[1][i] = b[0][i];
+    }
+}
+
+}  // namespace
+
+void rayCalculation() {
+    for (int i = 0; i < 5; ++i) {
+        a[0][i] = a0;
+        b[0][i] = b0;
+    }
+    // Aim points on the front half of the cornea at heights -3, -1.5, 0, 1.5, 3.
+    for (int i = 0; i < 5; ++i) {
+        b[1][i] = (i - 2) * 1.5;
+        a[1][i] = x[0] - std::sqrt(r[0] * r[0] - b[1][i] * b[1][i]);
+    }
+    const bool glasses = dpt != 0;
+    if (glasses) {
+        for (int i = 0; i < 5; ++i) traceGlasses(i);
+    }
+    for (int i = 0; i < 5; ++i) traceEye(i, glasses);
+}
+
+}  // namespace ocul
