@@ -1,5 +1,9 @@
 #pragma once
 /// The program's spine: the mode, the main routine and the setup dialog's handlers.
+class CPModalDialog;
+class CPEdit;
+class CPPushButton;
+
 namespace ocul {
 enum State { running = 0, quitting = 1 };
 extern State state;  ///< read only by the main loop, changed only by quit
@@ -14,4 +18,10 @@ void menuSetup();
 void shutMenuSetup();
 void cancelMenuSetup();
 void defaultMenuSetup();
+
+/// The setup dialog "Info Box" and its controls: program-lifetime objects.
+extern CPModalDialog dlg;
+extern CPEdit infoField0, infoField1, infoField2, infoField3;  ///< n[0] .. n[3]
+extern CPEdit infoField4;                                      ///< ng
+extern CPPushButton shutButton, cancelButton, defaultButton;   ///< OK, Cancel, Default
 }  // namespace ocul

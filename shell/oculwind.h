@@ -1,6 +1,8 @@
 #pragma once
 /// Windows, menu, panels, About box and the glasses commands.
 class CPMenu;
+class CPModalDialog;
+class CPPushButton;
 
 namespace ocul {
 extern CPMenu* pMenu;
@@ -16,4 +18,8 @@ void noGlasses();
 void noGlassesM();
 /// Shape and power of the glasses from dpt, then recompute and redraw the scene.
 void glCalcAndNewSit();
+
+/// The About box "About This Program" and its OK button: program-lifetime objects.
+extern CPModalDialog aboutDialog;
+extern CPPushButton shutAboutBoxButton;
 }  // namespace ocul

@@ -1,0 +1,64 @@
+// The menu bar's bindings and the glasses commands.
+#include <cstddef>
+
+#include "model/geometry.h"
+#include "model/glasses.h"
+#include "model/state.h"
+#include "model/trace.h"
+#include "numeric/numeric_window.h"
+#include "platform/menu.h"
+#include "render/eye_drawing.h"
+#include "render/rays_drawing.h"
+#include "shell/glasses_handlers.h"
+#include "shell/layouts.h"
+#include "shell/ocul.h"
+#include "shell/oculwind.h"
+
+namespace ocul {
+
+CPMenu* pMenu = nullptr;
+
+void initMenu() {
+    pMenu = new CPMenu(CPResourceId(layouts::eyeSimulation));
+    // Every item greys while its handler runs, so no command can be chosen again before
+    // it has finished (a modal dialog opened from it included).
+    constexpr bool greyWhileRunning = true;
+    pMenu->registerMenuItem(layouts::exitId, quit, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::aboutId, aboutInfo, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::setupId, menuSetup, greyWhileRunning);
+    // The item numbers of the glasses menus are not in sequence: each one is bound by
+    // its number to the command of its row.
+    for (std::size_t row = 0; row < glassesRows; ++row)
+        pMenu->registerMenuItem(layouts::glassesItems[row].convexId, convexCommands[row], greyWhileRunning);
+    pMenu->registerMenuItem(layouts::noGlassesId, noGlasses, greyWhileRunning);
+    for (std::size_t row = 0; row < glassesRows; ++row)
+        pMenu->registerMenuItem(layouts::glassesItems[row].concaveId, concaveCommands[row], greyWhileRunning);
+    pMenu->registerMenuItem(layouts::noGlassesMId, noGlassesM, greyWhileRunning);
+}
+
+void noGlasses() {
+    dpt = 0.0;
+    // glCalcAndNewSit leaves value box 7 alone without a glass; it would go on showing
+    // the power of the glass just taken away.
+    newButton(7, 0.0);
+    glCalcAndNewSit();
+}
+
+void noGlassesM() {
+    noGlasses();
+}
+
+void glCalcAndNewSit() {
+    if (dpt != 0.0) {
+        glassesShape();
+        // The power computed back from the shape: dpt up to rounding.
+        newButton(7, glassesPower());
+    }
+    eyeCalculation();
+    drawEye();
+    rayCalculation();
+    drawRays1();
+    newButton(3, f());
+}
+
+}  // namespace ocul
