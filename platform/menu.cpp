@@ -1,0 +1,91 @@
+// The menu bar of a window, built from a menu layout. Items reach their handlers by item
+// number, so the order of the items in the layout does not matter to the program.
+#include "platform/menu.h"
+
+#include <map>
+#include <vector>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QString>
+
+#include "platform/internal/bridge.h"
+
+struct CPMenu::Impl {
+    struct Binding {
+        Handler handler = nullptr;
+        bool greyWhileRunning = false;
+    };
+    struct Item {
+        int id;
+        QPointer<QAction> action;
+    };
+
+    const CP::MenuLayout* layout = nullptr;
+    std::map<int, Binding> bindings;
+    std::vector<Item> items;  // every action of every menu bar built from this menu
+
+    void setEnabled(int id, bool enabled) {
+        for (auto& item : items)
+            if (item.id == id && item.action) item.action->setEnabled(enabled);
+    }
+
+    // Runs the handler of item `id`. A greyed item cannot be chosen again before its own
+    // handler has returned (the handler may run a modal dialog with its own event loop).
+    void choose(int id) {
+        const auto found = bindings.find(id);
+        if (found == bindings.end() || found->second.handler == nullptr) return;
+        const Binding binding = found->second;
+        if (binding.greyWhileRunning) setEnabled(id, false);
+        binding.handler();
+        if (binding.greyWhileRunning) setEnabled(id, true);
+    }
+};
+
+CPMenu::CPMenu(CPResourceId layout) : d_(new Impl) { d_->layout = layout.menu(); }
+
+CPMenu::~CPMenu() {
+    // A window may outlive its menu object: cut its actions loose so that choosing an
+    // item no longer reaches this object. Without an application the widgets are gone.
+    if (QCoreApplication::instance() != nullptr) {
+        for (auto& item : d_->items)
+            if (item.action) {
+                QObject::disconnect(item.action, nullptr, nullptr, nullptr);
+                item.action->setEnabled(false);
+            }
+    }
+    delete d_;
+}
+
+void CPMenu::registerMenuItem(int item, Handler handler, bool greyWhileRunning) {
+    d_->bindings[item] = Impl::Binding{handler, greyWhileRunning};
+}
+
+namespace CP::internal {
+
+QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
+    auto* bar = new QMenuBar(parent);
+    // The menu bar stays inside the window on every desktop, so the window's outer
+    // height is always frame + caption + menu bar + drawing area.
+    bar->setNativeMenuBar(false);
+    if (menu == nullptr || menu->impl()->layout == nullptr) return bar;
+    CPMenu::Impl* impl = menu->impl();
+    for (const CP::MenuPopupLayout& popup : impl->layout->popups) {
+        QMenu* drop = bar->addMenu(QString::fromUtf8(popup.text));
+        drop->setSeparatorsCollapsible(false);
+        for (const CP::MenuItemLayout& entry : popup.items) {
+            QAction* action = drop->addAction(QString::fromUtf8(entry.text));
+            action->setCheckable(false);
+            action->setMenuRole(QAction::NoRole);
+            const int id = entry.id;
+            QObject::connect(action, &QAction::triggered, action, [impl, id] { impl->choose(id); });
+            impl->items.push_back(CPMenu::Impl::Item{id, action});
+        }
+    }
+    return bar;
+}
+
+}  // namespace CP::internal
