@@ -1,0 +1,209 @@
+// Dragging with the left mouse button in the main window: the object point at any time,
+// the lens edge and the rear vertex of the retina only in the magnified view.
+//
+// One callback, drawLines, receives every event. A handle is "near" when the grab limit
+// L = view width / 20 is strictly greater than the SQUARED distance in mm² (so in the
+// 80 mm start view the object point is grabbed within 2 mm). The lens and retina handles
+// use |X| and |Y|, so each has mirror images below the axis and in front of the cornea.
+#include "interaction/mouse.h"
+
+#include <cmath>
+
+#include "model/geometry.h"
+#include "model/state.h"
+#include "model/trace.h"
+#include "numeric/numeric_window.h"
+#include "platform/app.h"
+#include "platform/mouse.h"
+#include "platform/types.h"
+#include "platform/window.h"
+#include "render/axes_figure.h"
+#include "render/eye_drawing.h"
+#include "render/main_window.h"
+#include "render/rays_drawing.h"
+
+namespace ocul {
+
+CPMouse* pMouse = nullptr;
+
+namespace {
+
+/// Squared distances (mm²) of the mouse position to the three handles, and the grab limit.
+struct Nearness {
+    double d1;  ///< object point (a0, b0)
+    double d2;  ///< lens edge (u, v) and its mirror images
+    double d3;  ///< stretched rear vertex of the retina and its mirror image
+    double L;   ///< (xright - xleft) / 20, compared with the squared distances
+
+    bool nearObject() const { return L > d1; }
+    bool nearLens() const { return L > d2 && !normalView; }
+    bool nearRetina() const { return L > d3 && !normalView; }
+};
+
+Nearness nearnessAt(double X, double Y) {
+    Nearness n{};
+    n.d1 = (X - a0) * (X - a0) + (Y - b0) * (Y - b0);
+    const double ax = std::fabs(X), ay = std::fabs(Y);
+    n.d2 = (ax - u) * (ax - u) + (ay - v) * (ay - v);
+    const double dx3 = ax - x[3] - r[3] * tFactor;
+    n.d3 = dx3 * dx3 + Y * Y;
+    n.L = (xright - xleft) / 20.0;
+    return n;
+}
+
+/// The value boxes that follow a new object point and its trace.
+void showObjectPoint() {
+    newButton(1, a0);
+    newButton(2, b0);
+    newButton(3, f());
+}
+
+}  // namespace
+
+void drawLines(CPMouse&) {
+    static bool isRubberBand = false;  // left button down
+    static bool isNear1 = false;       // this press grabbed the object point
+    static bool isNear2 = false;       // ... the lens edge
+    static bool isNear3 = false;       // ... the rear vertex of the retina
+
+    switch (pMouse->event()) {
+    case CPMouse::Move: {
+        const Nearness n = nearnessAt(pMouse->userX(), pMouse->userY());
+        // The cursor tells what can be grabbed only while no button is held.
+        if (!isRubberBand) {
+            const bool grabbable = n.nearObject() || n.nearLens() || n.nearRetina();
+            pMouse->setCursor(grabbable ? IDC_CROSS : IDC_ARROW);
+        }
+        if (isRubberBand) {
+            if (isNear1)
+                moveFct1();
+            else if (isNear2)
+                moveFct2();
+            else if (isNear3)
+                moveFct3();
+        }
+        break;
+    }
+    case CPMouse::LeftButtonDown:
+        isRubberBand = true;
+        pressFct(isNear1, isNear2, isNear3);
+        break;
+    case CPMouse::LeftButtonUp:
+        isRubberBand = false;
+        releaseFct();
+        isNear1 = false;
+        isNear2 = false;
+        isNear3 = false;
+        break;
+    case CPMouse::LeftButtonDoubleClick:
+        // The second press of a double click grabs nothing and starts no drag.
+        break;
+    default:
+        break;
+    }
+}
+
+void pressFct(bool& isNear1, bool& isNear2, bool& isNear3) {
+    // Capture at every press, so that the release arrives even outside the window.
+    pMouse->setCapture(pWnd1);
+    const Nearness n = nearnessAt(pMouse->userX(), pMouse->userY());
+    // First match wins: the object point before the lens edge before the retina.
+    if (n.nearObject()) {
+        pMouse->setCursor(IDC_CROSS);
+        isNear1 = true;
+        caseNearFigure1();
+    } else if (n.nearLens()) {
+        pMouse->setCursor(IDC_CROSS);
+        isNear2 = true;
+        caseNearFigure2();
+    } else if (n.nearRetina()) {
+        pMouse->setCursor(IDC_CROSS);
+        isNear3 = true;
+        caseNearFigure3();
+    }
+    // Otherwise nothing is dragged and the cursor keeps its shape until the release.
+}
+
+void caseNearFigure1() {
+    // Erase the rays and the figure that are on the screen now.
+    rayCalculation();
+    drawRays0();
+    // The press keeps the object point at least 25 mm in front of the cornea vertex.
+    a0 = pMouse->userX();
+    if (a0 >= -25.0) a0 = -25.0;
+    b0 = pMouse->userY();
+    rayCalculation();
+    drawRays1();
+    showObjectPoint();
+}
+
+void moveFct1() {
+    rayCalculation();
+    drawRays0();
+    a0 = pMouse->userX();
+    if (a0 < xleft) a0 = xleft;
+    if (a0 >= -25.0) a0 = -25.0;  // wins over the view when the view starts right of -25
+    b0 = pMouse->userY();
+    if (b0 < ybottom) b0 = ybottom;
+    if (b0 > ytop) b0 = ytop;
+    // Seen from the cornea vertex the object point stays within atan(1 / 1.38) of the axis;
+    // it is pushed to the left, possibly out of the view.
+    if (std::fabs(a0) < 1.38 * std::fabs(b0)) a0 = -1.38 * std::fabs(b0);
+    rayCalculation();
+    drawRays1();
+    showObjectPoint();
+}
+
+void caseNearFigure2() {
+    double clampedY = 0.0;
+    // A lens height outside the accommodation range is ignored as a whole.
+    if (!accommodationAccepts(pMouse->userY(), &clampedY)) return;
+    drawRays0();
+    // Paint the optical axis over in the colours of the regions it crosses, with the lens
+    // as it is now, so that the flood fill below cannot leak along a black axis out of the eye.
+    CPWindow& c = *pWnd1;
+    c.penColor(eyeColor);
+    c.move(0.0, 0.0);
+    c.draw(x[1] - r[1], 0.0);
+    c.penColor(lenseColor);
+    c.draw(x[2] + r[2], 0.0);
+    c.penColor(eyeColor);
+    c.draw(x[3] + (xr - x[3]) * tFactor, 0.0);
+    accommodate(clampedY);
+    // Repaint the old lens in the colour of the eye's inside, then draw the new one.
+    c.fillColor(eyeColor);
+    c.floodFill(u, 0.0, eyeColor);
+    drawLense();
+    drawMuscles();
+    coordSystem();
+    drawRays1();
+    newButton(3, f());
+    newButton(4, r[1]);
+    newButton(5, r[2]);
+}
+
+void caseNearFigure3() {
+    const double X = pMouse->userX();
+    // A stretch outside 1 / maxFactor .. maxFactor is ignored as a whole.
+    if (!eyeLengthAccepts(X)) return;
+    stretchEye(X);
+    pWnd1->clear(backColor);
+    drawEye();
+    rayCalculation();
+    drawRays1();
+    newButton(3, f());
+    newButton(6, eyeLength());
+    // Full redraws are slow to look at in quick succession; pace the retina drag.
+    CPTimer::delay(15);
+}
+
+void moveFct2() { caseNearFigure2(); }
+
+void moveFct3() { caseNearFigure3(); }
+
+void releaseFct() {
+    pMouse->releaseCapture();
+    pMouse->setCursor(IDC_ARROW);
+}
+
+}  // namespace ocul
