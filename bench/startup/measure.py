@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Start-up time, peak memory and idle CPU of ocul, side by side with a bare Qt window.
+
+    /usr/bin/python3 bench/startup/measure.py --ocul build/shell/ocul \
+        --reference build/bench/startup/ocul_reference_window [--runs 5] [--screen 1024x768]
+
+Both programs run in turn under one Xvfb (no window manager, 24 bit, 96 dpi) in the same
+clean environment. For each run:
+- painted: time from just before the process is started until the screen shows the
+  finished picture (ocul: the eye in the main window and the yellow numeric window, then
+  unchanged for three grabs; reference: its window filled, unchanged for three grabs). The
+  time is that of the first grab showing the final picture; grabs are taken back to back.
+- peak memory: VmHWM of the process (/proc/PID/status), read after the idle period.
+- idle CPU: utime + stime (/proc/PID/stat) used over 10 s with no input, from 1 s after
+  the picture settled.
+The medians go into a Markdown table, with ocul / reference ratios (goal <= 1.3 for the
+start-up time and the memory, 0.0 % idle CPU).
+"""
+import argparse
+import array
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "e2e"))
+import harness as h  # noqa: E402
+
+from Xlib import X, display as xdisplay  # noqa: E402
+
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+def rgbx(c):
+    return (c[0] << 16) | (c[1] << 8) | c[2]
+
+
+class Grabber:
+    def __init__(self, disp):
+        self.d = xdisplay.Display(disp)
+        self.root = self.d.screen().root
+        g = self.root.get_geometry()
+        self.w, self.h = g.width, g.height
+
+    def grab(self):
+        img = self.root.get_image(0, 0, self.w, self.h, X.ZPixmap, 0xFFFFFFFF)
+        px = array.array("I")
+        px.frombytes(img.data)
+        return px
+
+    def close(self):
+        self.d.close()
+
+
+def colour_present(px, c):
+    v = rgbx(c)
+    return v in px or (v | 0xFF000000) in px
+
+
+def colour_count(px, c):
+    v = rgbx(c)
+    return px.count(v) + px.count(v | 0xFF000000)
+
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])   # utime, stime
+
+
+def vm_hwm_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmHWM")
+
+
+def one_run(xs, exe, args, painted_when, close, idle_s):
+    grab = Grabber(xs.display)
+    try:
+        t0 = time.monotonic()
+        proc = subprocess.Popen([exe, *args], env=xs.env(extra=h.sanitizer_env()),
+                                cwd=xs.tmp, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        frames = []   # (time, bytes) of the grabs since the picture became complete
+        deadline = t0 + 60
+        while True:
+            if time.monotonic() > deadline or proc.poll() is not None:
+                proc.kill()
+                raise h.Failure("%s: no finished picture (status %s)" % (exe, proc.poll()))
+            px = grab.grab()
+            t = time.monotonic()
+            if not painted_when(px):
+                frames = []
+                continue
+            data = px.tobytes()
+            if frames and frames[-1][1] != data:
+                frames = []
+            frames.append((t, data))
+            if len(frames) >= 3:
+                painted = frames[0][0] - t0
+                break
+        time.sleep(1.0)
+        c0 = cpu_ticks(proc.pid)
+        time.sleep(idle_s)
+        c1 = cpu_ticks(proc.pid)
+        idle_pct = 100.0 * (c1 - c0) / CLK_TCK / idle_s
+        hwm = vm_hwm_kib(proc.pid)
+        close(proc)
+        try:
+            status = proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            raise h.Failure("%s did not end after the close request" % exe)
+        return {"painted_s": painted, "hwm_kib": hwm, "idle_pct": idle_pct, "status": status}
+    finally:
+        grab.close()
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--ocul", required=True)
+    ap.add_argument("--reference", required=True)
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--screen", default="1024x768")
+    ap.add_argument("--idle", type=float, default=10.0)
+    a = ap.parse_args()
+    sw, sh = map(int, a.screen.split("x"))
+    W, H = int(sw * 0.9), int(sh * 0.666666667)
+
+    with h.XServer(sw, sh) as xs:
+        def ocul_painted(px):
+            return colour_present(px, h.EYE) and colour_present(px, h.NUMERIC_BACK)
+
+        def ref_painted(px):
+            return colour_count(px, h.AIR) >= W * H
+
+        def close_titled(title):
+            def close(proc):
+                wins = xs.find_windows(title)
+                if not wins:
+                    proc.kill()
+                    raise h.Failure("no window %r to close" % title)
+                xs.close_request(wins[0])
+            return close
+
+        res = {"ocul": [], "reference": []}
+        for i in range(a.runs):
+            # Alternate the order so that neither program always runs on a warm cache.
+            order = [("reference", a.reference, ["--stay"], ref_painted,
+                      close_titled("OCUL reference window")),
+                     ("ocul", a.ocul, [], ocul_painted, close_titled(h.MAIN_TITLE))]
+            if i % 2:
+                order.reverse()
+            for name, exe, args, painted, close in order:
+                r = one_run(xs, exe, args, painted, close, a.idle)
+                res[name].append(r)
+                print("run %d %-9s painted %.3f s  VmHWM %.1f MiB  idle CPU %.2f %%  status %d"
+                      % (i + 1, name, r["painted_s"], r["hwm_kib"] / 1024, r["idle_pct"],
+                         r["status"]), flush=True)
+
+        # The reference in its plain form: paint once and quit, under GNU time.
+        gnu = shutil.which("time") and os.path.exists("/usr/bin/time")
+        ref_exit = ref_maxrss = None
+        if gnu:
+            out = tempfile.mktemp(dir=xs.tmp)
+            t0 = time.monotonic()
+            subprocess.run(["/usr/bin/time", "-v", "-o", out, a.reference],
+                           env=xs.env(), cwd=xs.tmp, timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ref_exit = time.monotonic() - t0
+            for line in open(out):
+                if "Maximum resident set size" in line:
+                    ref_maxrss = int(line.split(":")[1])
+
+    med = {k: {f: statistics.median(r[f] for r in v) for f in ("painted_s", "hwm_kib", "idle_pct")}
+           for k, v in res.items()}
+    o, r = med["ocul"], med["reference"]
+    print()
+    print("Screen %s under Xvfb, no window manager; medians of %d runs each, idle over %.0f s."
+          % (a.screen, a.runs, a.idle))
+    print()
+    print("| figure | ocul | bare Qt window | ratio | goal |")
+    print("|---|---|---|---|---|")
+    print("| start to both windows painted | %.0f ms | %.0f ms | %.2f | <= 1.3 |"
+          % (o["painted_s"] * 1000, r["painted_s"] * 1000, o["painted_s"] / r["painted_s"]))
+    print("| peak memory (VmHWM) | %.1f MiB | %.1f MiB | %.2f | <= 1.3 |"
+          % (o["hwm_kib"] / 1024, r["hwm_kib"] / 1024, o["hwm_kib"] / r["hwm_kib"]))
+    print("| CPU while idle | %.2f %% | %.2f %% | | 0.0 %% |" % (o["idle_pct"], r["idle_pct"]))
+    if ref_maxrss is not None:
+        print()
+        print("Reference painting once and quitting, under GNU time: %.0f ms to exit, "
+              "maximum resident set size %.1f MiB." % (ref_exit * 1000, ref_maxrss / 1024))
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except h.Failure as e:
+        print("FAIL: %s" % e, flush=True)
+        sys.exit(1)
