@@ -229,7 +229,7 @@ class Session:
         self.colour_at(self.shot, -7.5, 12, AIR, "air after No Glasses")
         # A full redraw of the same scene as right after the drag: what the drag erased by
         # painting over must look the same as a fresh picture, at least in the air.
-        (ox, oy), (W, H) = self.origin1, self.area1
+        (ox, oy), (_, H) = self.origin1, self.area1
         cornea_px, _ = self.view.to_screen(-1.0, 0.0)
         n = self.differing_count(self.after_drag, self.shot, (ox, oy, cornea_px, oy + H))
         check(n == 0, "%d pixels in front of the eye differ between the dragged picture and a "
@@ -320,10 +320,8 @@ class Session:
         # moves well in front of 3.6 mm.
         check(self.colour_share(img, LENS, *probe) > 0.7,
               "lens did not bulge forward after the edge was dragged down")
-        (ox, oy), (W, H) = self.origin1, self.area1
         lens_area = self.view.to_screen(1.5, 6.0) + self.view.to_screen(9.0, -6.0)
-        changed = self.differing_count(before, img, (lens_area[0], lens_area[1],
-                                                     lens_area[2], lens_area[3]))
+        changed = self.differing_count(before, img, lens_area)
         check(changed > 200, "the lens drag changed only %d pixels around the lens" % changed)
 
     # --- ways out ------------------------------------------------------------------------------
