@@ -45,15 +45,21 @@ CPEdit* const fields[fieldCount] = {&infoField0, &infoField1, &infoField2, &info
 void indexText(char (&strValue)[20], double value) {
     if (formatFixed(strValue, sizeof strValue, value, 3, 4)) return;
     // From 1e14 up (from -1e13 down) that needs more than 19 characters. Then take the
-    // fewest significant digits that read back as exactly this value; if even 17 digits
-    // do not fit (a long mantissa with a three-digit exponent), the most digits that fit.
+    // fewest significant digits that read back as exactly this value, or the whole number
+    // without decimals (exact from 2^53 up, where every double is an integer, to 1e19);
+    // when nothing exact fits (more than 14 digits with an exponent of 19 or more), the
+    // most digits that fit.
+    const auto exact = [&] {
+        const std::optional<double> back = readDouble(strValue);
+        return back && *back == value;
+    };
     int widest = 0;
     for (int digits = 1; digits <= 17; ++digits) {
         if (!formatGeneral(strValue, sizeof strValue, value, digits)) continue;
+        if (exact()) return;
         widest = digits;
-        const std::optional<double> back = readDouble(strValue);
-        if (back && *back == value) return;
     }
+    if (formatFixed(strValue, sizeof strValue, value, 1, 0) && exact()) return;
     // One digit always fits ("-1e+308" has 7 characters); the guard keeps the field
     // terminated whatever happens.
     if (widest == 0 || !formatGeneral(strValue, sizeof strValue, value, widest)) strValue[0] = '\0';

@@ -1,0 +1,249 @@
+#pragma once
+// Helpers for the tests of the menus, the setup dialog and the About box: find the real
+// menu actions and dialog controls, record what the numeric window writes, close the
+// message boxes the program opens, and snapshot the main window's picture.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <locale>
+#include <optional>
+#include <sstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "numeric/numeric_window.h"
+#include "interaction/mouse.h"
+#include "platform/dialog.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "model/state.h"
+#include "render/main_window.h"
+#include "shell/ocul.h"
+#include "shell/oculwind.h"
+
+namespace menutest {
+
+/// The program from scratch for each test: the model's start values (also those that are
+/// set only at program load), the menu, both windows and the first picture, on a
+/// pretended 800 x 600 screen so that no size depends on the machine; stop() releases it.
+class ProgramFixture {
+public:
+    void start() {
+        ocul::state = ocul::running;
+        ocul::dpt = 0.0;
+        ocul::glDist = 7.5;
+        ocul::tFactor = 1.0;
+        ocul::maxFactor = 1.3;
+        ocul::rg = 0.0;
+        ocul::xg[0] = ocul::xg[1] = 0.0;
+        CP::testing::overrideScreenSize(800, 600);
+        ocul::startUp();
+    }
+    void stop() {
+        ocul::deletePointers();
+        ocul::pWnd1 = nullptr;
+        ocul::pWnd2 = nullptr;
+        ocul::pMouse = nullptr;
+        ocul::pMenu = nullptr;
+        CP::testing::overrideScreenSize(0, 0);
+    }
+};
+
+/// The main window's top-level widget, found by its title.
+inline QWidget* mainWindowWidget() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == QStringLiteral("Eye Simulation")) return w;
+    return nullptr;
+}
+
+/// The action of item `item` in the drop-down menu `popup` of the main window's menu bar
+/// (texts with their "&" marks), or nullptr.
+inline QAction* menuAction(const QString& popup, const QString& item) {
+    QWidget* top = mainWindowWidget();
+    if (top == nullptr) return nullptr;
+    for (QMenuBar* bar : top->findChildren<QMenuBar*>())
+        for (QAction* drop : bar->actions())
+            if (drop->text() == popup && drop->menu() != nullptr)
+                for (QAction* action : drop->menu()->actions())
+                    if (action->text() == item) return action;
+    return nullptr;
+}
+
+/// The widget of control `id` of an open dialog.
+template <typename W>
+W* control(QWidget* dialog, int id) {
+    return dialog == nullptr ? nullptr : dialog->findChild<W*>(QStringLiteral("control%1").arg(id));
+}
+
+/// Records the texts written into the value boxes of the numeric window (boxes 1 to 9
+/// span x = 12k - 9 .. 12k, y = 4 .. 7; values are centred in them, labels lie below).
+class BoxTexts {
+public:
+    BoxTexts() {
+        ocul::pWnd2->onText = [this](std::string_view text, double x, double y) {
+            if (!(y > 3.5 && y < 7.0)) return;  // a label, not a value
+            const int box = int(std::floor((x + 10.5) / 12.0));
+            last_[box] = std::string(text);
+            ++writes_[box];
+        };
+    }
+    ~BoxTexts() { ocul::pWnd2->onText = nullptr; }
+    BoxTexts(const BoxTexts&) = delete;
+    BoxTexts& operator=(const BoxTexts&) = delete;
+
+    /// The last text written into box nr ("" when none since this recorder started).
+    std::string operator[](int nr) const {
+        const auto found = last_.find(nr);
+        return found == last_.end() ? std::string() : found->second;
+    }
+    int writes(int nr) const {
+        const auto found = writes_.find(nr);
+        return found == writes_.end() ? 0 : found->second;
+    }
+private:
+    std::map<int, std::string> last_;
+    std::map<int, int> writes_;
+};
+
+/// A message box the program showed: its caption and text.
+struct Message {
+    QString caption;
+    QString text;
+};
+
+/// While alive, closes every message box that becomes the active modal widget with a key
+/// click on its OK button (Return), and records it.
+class MessageCloser {
+public:
+    MessageCloser() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { closeActiveBox(); });
+        timer_.start();
+    }
+    std::vector<Message> messages;
+private:
+    void closeActiveBox() {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) return;
+        messages.push_back({box->windowTitle(), box->text()});
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTimer timer_;
+};
+
+/// What a std::istringstream in the classic locale reads from a text as a double; nullopt
+/// where the stream fails. The reference for what OK must store.
+inline std::optional<double> streamRead(const std::string& text) {
+    std::istringstream is(text);
+    is.imbue(std::locale::classic());
+    double value = 0.0;
+    if (!(is >> value)) return std::nullopt;
+    return value;
+}
+
+/// The main window's picture, pixel by pixel.
+inline std::vector<std::uint32_t> picture() {
+    const CPSize size = ocul::pWnd1->drawingAreaSize();
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(size.width) * std::size_t(size.height));
+    for (int py = 0; py < size.height; ++py)
+        for (int px = 0; px < size.width; ++px) pixels.push_back(ocul::pWnd1->pixel(px, py));
+    return pixels;
+}
+
+/// What happened during one use of a modal dialog.
+struct DialogRun {
+    bool opened = false;    ///< a modal widget was up when the steps ran
+    QString title;          ///< its window title
+    bool leftOpen = false;  ///< the steps did not close it (the helper closed it then)
+};
+
+/// Calls `open` (a handler that shows `dialog` modally); once the dialog is up, runs
+/// `steps` on its widget. If the steps leave it open it is closed, so no test can hang.
+inline DialogRun runModal(CPDialog& dialog, void (*open)(), const std::function<void(QWidget*)>& steps) {
+    DialogRun run;
+    QTimer::singleShot(0, [&] {
+        QWidget* widget = QApplication::activeModalWidget();
+        run.opened = widget != nullptr && dialog.isOpen();
+        if (widget != nullptr) run.title = widget->windowTitle();
+        if (run.opened) steps(widget);
+        run.leftOpen = dialog.isOpen();
+        if (run.leftOpen) dialog.close(0);
+    });
+    open();
+    return run;
+}
+
+/// runModal for the setup dialog, opened by its menu handler.
+inline DialogRun runSetup(const std::function<void(QWidget*)>& steps) {
+    return runModal(ocul::dlg, ocul::menuSetup, steps);
+}
+
+/// The five edit fields of the setup dialog, top to bottom (n[0] .. n[3], ng).
+inline std::vector<QLineEdit*> setupFields(QWidget* dialog) {
+    std::vector<QLineEdit*> fields;
+    for (int id : {101, 102, 103, 104, 108}) fields.push_back(control<QLineEdit>(dialog, id));
+    return fields;
+}
+
+/// The model values the setup dialog can change, and those it must leave alone.
+struct Indices {
+    double n0, n1, n2, n3, ng;
+    static Indices current() { return {ocul::n[0], ocul::n[1], ocul::n[2], ocul::n[3], ocul::ng}; }
+    /// Field order: 0..3 the eye's media, 4 the glass.
+    double at(int field) const {
+        const double values[] = {n0, n1, n2, n3, ng};
+        return values[field];
+    }
+    void store() const {
+        ocul::n[0] = n0;
+        ocul::n[1] = n1;
+        ocul::n[2] = n2;
+        ocul::n[3] = n3;
+        ocul::ng = ng;
+    }
+    bool operator==(const Indices&) const = default;
+};
+
+}  // namespace menutest
+
+namespace menutest {
+
+/// Replaces the text of an edit field the way a user does: select all, then type.
+inline void typeInto(QLineEdit* field, const QString& text) {
+    if (field == nullptr) return;
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    if (!text.isEmpty()) QTest::keyClicks(field, text);
+}
+
+/// The texts of the five fields, top to bottom.
+inline QStringList fieldTexts(QWidget* dialog) {
+    QStringList texts;
+    for (QLineEdit* field : setupFields(dialog)) texts << (field != nullptr ? field->text() : QStringLiteral("<missing>"));
+    return texts;
+}
+
+inline void clickButton(QWidget* dialog, int id) {
+    if (auto* button = control<QPushButton>(dialog, id)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+/// The setup dialog's buttons.
+constexpr int okButton = 105;
+constexpr int cancelButton = 106;
+constexpr int defaultButton = 107;
+
+}  // namespace menutest
