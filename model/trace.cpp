@@ -47,40 +47,51 @@ namespace {
 /// and refraction and returns the slope behind the surface.
 double refract(double mIn, double p, double X, double Y, double nIn, double nOut,
                double* alphaOut, double* betaOut) {
-    const double al = incidence(mIn, p, X, Y);
+    // incidence(mIn, p, X, Y) with atan(mIn) kept for the outgoing direction.
+    const double directionIn = std::atan(mIn);
+    const double al = directionIn - std::atan(Y / (X - p));
     const double be = arcsin(std::sin(al) * nIn / nOut);
-    const double theta = std::atan(mIn) - (al - be);
+    const double theta = directionIn - (al - be);
     *alphaOut = al;
     *betaOut = be;
     return std::sin(theta) / std::cos(theta);
 }
 
-/// Moves the retina hit of ray i from the circle onto the ellipse
-/// ((X - x3) / tFactor)² + Y² = r3² by 15 halvings between the circle hit and the point of
-/// the ray's line at the stretched x.
-void stretchOntoRetina(int i) {
-    double px = a[4][i];
-    double py = b[4][i];
-    double qx = (a[4][i] - x[3]) * tFactor + x[3];
-    double qy = b[3][i] + (b[4][i] - b[3][i]) * (qx - a[3][i]) / (a[4][i] - a[3][i]);
-    double mx = px;
-    double my = py;
+/// Moves the retina hits of all five rays from the circle onto the ellipse
+/// ((X - x3) / tFactor)² + Y² = r3² by 15 halvings between the circle hit P and the point Q
+/// of the ray's line at the stretched x of P. The rays are halved side by side so their
+/// independent chains overlap; each ray's arithmetic is the same as alone.
+void stretchOntoRetina() {
+    double px[5], py[5], qx[5], qy[5], mx[5], my[5];
+    for (int i = 0; i < 5; ++i) {
+        px[i] = a[4][i];
+        py[i] = b[4][i];
+        qx[i] = (a[4][i] - x[3]) * tFactor + x[3];
+        qy[i] = b[3][i] + (b[4][i] - b[3][i]) * (qx[i] - a[3][i]) / (a[4][i] - a[3][i]);
+        mx[i] = px[i];
+        my[i] = py[i];
+    }
     const double r2 = r[3] * r[3];
+    const bool widened = tFactor >= 1;
+    const bool narrowed = tFactor < 1;  // not !widened: a NaN stretch is neither
     for (int step = 0; step < 15; ++step) {
-        mx = (px + qx) / 2;
-        my = (py + qy) / 2;
-        const double ex = (mx - x[3]) / tFactor;
-        const bool inside = r2 > ex * ex + my * my;
-        if ((inside && tFactor >= 1) || (!inside && tFactor < 1)) {
-            px = mx;
-            py = my;
-        } else {
-            qx = mx;
-            qy = my;
+        for (int i = 0; i < 5; ++i) {
+            mx[i] = (px[i] + qx[i]) / 2;
+            my[i] = (py[i] + qy[i]) / 2;
+            const double ex = (mx[i] - x[3]) / tFactor;
+            const bool inside = r2 > ex * ex + my[i] * my[i];
+            const bool towardsQ = (inside && widened) || (!inside && narrowed);
+            // Selects rather than branches: the side taken is data-dependent.
+            px[i] = towardsQ ? mx[i] : px[i];
+            py[i] = towardsQ ? my[i] : py[i];
+            qx[i] = towardsQ ? qx[i] : mx[i];
+            qy[i] = towardsQ ? qy[i] : my[i];
         }
     }
-    a[4][i] = mx;
-    b[4][i] = my;
+    for (int i = 0; i < 5; ++i) {
+        a[4][i] = mx[i];
+        b[4][i] = my[i];
+    }
 }
 
 void traceGlasses(int i) {
@@ -102,35 +113,51 @@ void traceGlasses(int i) {
     b[1][i] = ys(ag[1][i], bg[1][i], mg[2], a[1][i]);
 }
 
-void traceEye(int i, bool glasses) {
-    // Start of the straight piece that reaches the cornea.
-    const double x0 = glasses ? ag[1][i] : a[0][i];
-    const double y0 = glasses ? bg[1][i] : b[0][i];
-    m[0] = (b[1][i] - y0) / (a[1][i] - x0);
+/// Start of the straight piece of ray i that reaches the cornea.
+double segmentStartX(int i, bool glasses) { return glasses ? ag[1][i] : a[0][i]; }
+double segmentStartY(int i, bool glasses) { return glasses ? bg[1][i] : b[0][i]; }
 
-    m[1] = refract(m[0], x[0], a[1][i], b[1][i], n[0], n[1], &alpha[0], &beta[0]);
+/// Cornea, lens front, lens back and the unstretched retina circle for all rays, surface by
+/// surface. Ray 4 is the last at every surface, so the working values end with its own.
+void traceEye(bool glasses) {
+    double m1[5], m2[5], m3[5];
+    for (int i = 0; i < 5; ++i) {
+        const double x0 = segmentStartX(i, glasses);
+        const double y0 = segmentStartY(i, glasses);
+        m[0] = (b[1][i] - y0) / (a[1][i] - x0);
+        m1[i] = m[1] = refract(m[0], x[0], a[1][i], b[1][i], n[0], n[1], &alpha[0], &beta[0]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        a[2][i] = xs2(a[1][i], b[1][i], m1[i], x[1], r[1]);
+        b[2][i] = ys(a[1][i], b[1][i], m1[i], a[2][i]);
+        m2[i] = m[2] = refract(m1[i], x[1], a[2][i], b[2][i], n[1], n[2], &alpha[1], &beta[1]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        a[3][i] = xs1(a[2][i], b[2][i], m2[i], x[2], r[2]);
+        b[3][i] = ys(a[2][i], b[2][i], m2[i], a[3][i]);
+        m3[i] = m[3] = refract(m2[i], x[2], a[3][i], b[3][i], n[2], n[3], &alpha[2], &beta[2]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        a[4][i] = xs1(a[3][i], b[3][i], m3[i], x[3], r[3]);
+        b[4][i] = ys(a[3][i], b[3][i], m3[i], a[4][i]);
+    }
+}
 
-    a[2][i] = xs2(a[1][i], b[1][i], m[1], x[1], r[1]);
-    b[2][i] = ys(a[1][i], b[1][i], m[1], a[2][i]);
-    m[2] = refract(m[1], x[1], a[2][i], b[2][i], n[1], n[2], &alpha[1], &beta[1]);
-
-    a[3][i] = xs1(a[2][i], b[2][i], m[2], x[2], r[2]);
-    b[3][i] = ys(a[2][i], b[2][i], m[2], a[3][i]);
-    m[3] = refract(m[2], x[2], a[3][i], b[3][i], n[2], n[3], &alpha[2], &beta[2]);
-
-    a[4][i] = xs1(a[3][i], b[3][i], m[3], x[3], r[3]);
-    b[4][i] = ys(a[3][i], b[3][i], m[3], a[4][i]);
-    stretchOntoRetina(i);  // also when tFactor is 1
-
-    // A ray passing the lens edge plane x = u above the lens edge is stopped by the iris.
-    const double Yu = (b[1][i] - y0) / (a[1][i] - x0) * (u - x0) + y0;
-    if (std::fabs(Yu) > std::fabs(v)) {
-        for (int k = 1; k <= 4; ++k) {
-            a[k][i] = a[k - 1][i];
-            b[k][i] = b[k - 1][i];
+/// A ray passing the lens edge plane x = u farther from the axis than the lens edge is
+/// stopped there: all its points collapse onto the object point.
+void blockAtLensEdge(bool glasses) {
+    for (int i = 0; i < 5; ++i) {
+        const double x0 = segmentStartX(i, glasses);
+        const double y0 = segmentStartY(i, glasses);
+        const double Yu = (b[1][i] - y0) / (a[1][i] - x0) * (u - x0) + y0;
+        if (std::fabs(Yu) > std::fabs(v)) {
+            for (int k = 1; k <= 4; ++k) {
+                a[k][i] = a[k - 1][i];
+                b[k][i] = b[k - 1][i];
+            }
+            ag[0][i] = ag[1][i] = a[0][i];
+            bg[0][i] = bg[1][i] = b[0][i];
         }
-        ag[0][i] = ag[1][i] = a[0][i];
-        bg[0][i] = bg[1][i] = b[0][i];
     }
 }
 
@@ -150,7 +177,9 @@ void rayCalculation() {
     if (glasses) {
         for (int i = 0; i < 5; ++i) traceGlasses(i);
     }
-    for (int i = 0; i < 5; ++i) traceEye(i, glasses);
+    traceEye(glasses);
+    stretchOntoRetina();  // also when tFactor is 1
+    blockAtLensEdge(glasses);
 }
 
 }  // namespace ocul
