@@ -1,0 +1,82 @@
+# Installs OCUL like a desktop program, and packages it as a Debian package with CPack.
+#
+#   cmake --install build --prefix ~/.local     # into a prefix
+#   cmake --build build --target package        # ocul_<version>_<arch>.deb in build/
+#
+# The installed tree:
+#   bin/ocul
+#   share/applications/io.github.ocul.Ocul.desktop
+#   share/icons/hicolor/scalable/apps/io.github.ocul.Ocul.svg
+#   share/icons/hicolor/{48x48,128x128,256x256}/apps/io.github.ocul.Ocul.png
+#   share/metainfo/io.github.ocul.Ocul.metainfo.xml
+#
+# Included at the end of the top-level CMakeLists.txt; without the executable there is
+# nothing to install.
+if(NOT TARGET ocul)
+  return()
+endif()
+
+include(GNUInstallDirs)
+
+get_filename_component(OCUL_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}/../packaging" ABSOLUTE)
+set(OCUL_APP_ID io.github.ocul.Ocul)
+set(OCUL_ICON_SIZES 48 128 256)
+
+install(TARGETS ocul RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${OCUL_PACKAGING_DIR}/${OCUL_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${OCUL_PACKAGING_DIR}/${OCUL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${OCUL_PACKAGING_DIR}/icons/${OCUL_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size ${OCUL_ICON_SIZES})
+  install(FILES ${OCUL_PACKAGING_DIR}/icons/${OCUL_APP_ID}-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${OCUL_APP_ID}.png)
+endforeach()
+
+# The PNG icons are committed renderings of the SVG. After editing the SVG, render them
+# again with `cmake --build <dir> --target ocul_render_icons` (needs rsvg-convert, Debian
+# package librsvg2-bin) and commit them.
+find_program(OCUL_RSVG_CONVERT rsvg-convert)
+if(OCUL_RSVG_CONVERT)
+  set(render_commands)
+  foreach(size ${OCUL_ICON_SIZES})
+    list(APPEND render_commands
+         COMMAND ${OCUL_RSVG_CONVERT} -w ${size} -h ${size}
+                 -o ${OCUL_PACKAGING_DIR}/icons/${OCUL_APP_ID}-${size}.png
+                 ${OCUL_PACKAGING_DIR}/icons/${OCUL_APP_ID}.svg)
+  endforeach()
+  add_custom_target(ocul_render_icons ${render_commands}
+                    COMMENT "Rendering the PNG icons from ${OCUL_APP_ID}.svg" VERBATIM)
+endif()
+
+# Debian package. dpkg-shlibdeps (Debian package dpkg-dev) adds the libraries the
+# executable links, among them libqt6gui6, which also holds the xcb platform plugin that
+# opens the windows. The fonts are loaded at run time by name, so they are listed here:
+# Liberation Sans stands in for Arial, DejaVu Sans for the dialogs' sans serif.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ocul)
+set(CPACK_PACKAGE_VERSION 2.2.0)
+set(CPACK_PACKAGE_VENDOR "The OCUL developers")
+set(CPACK_PACKAGE_CONTACT "The OCUL developers <ocul@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive simulation of the optics of the human eye")
+# The long description: lines of at most 79 characters, as Debian tools show them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "OCUL shows a cross-section of a human eye in millimetres, with five rays of"
+  "light that the cornea and the lens refract onto the retina, and the area of"
+  "the blur spot they make there. Drag the object point, let the lens"
+  "accommodate, make the eye longer or shorter, and try convex or concave"
+  "glasses of 0.5 to 9 dioptres; a second window shows the numbers."
+  "For teaching the optics of the eye in physics and biology.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/ocul/ocul")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+include(CPack)

@@ -1,0 +1,214 @@
+"""What an installation of OCUL holds, and readers for the files in it.
+
+Shared by the checks of the installed tree and of the Debian package: the list of files
+here is written out by hand, independently of the install rules, so that a rule that
+installs a file to the wrong place, under the wrong name or not at all is caught.
+"""
+
+import configparser
+import os
+import struct
+import xml.etree.ElementTree as ET
+import zlib
+
+APP_ID = "io.github.ocul.Ocul"
+ICON_SIZES = (48, 128, 256)
+
+EXECUTABLE = "bin/ocul"
+DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"
+METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
+SCALABLE_ICON = f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"
+
+
+def png_icon(size):
+    return f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"
+
+
+def expected_files():
+    """Every regular file of an installation, relative to the prefix."""
+    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON}
+    files.update(png_icon(size) for size in ICON_SIZES)
+    return files
+
+
+def files_under(root):
+    """The regular files and symbolic links under root, relative to it."""
+    found = set()
+    for dirpath, _dirs, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(dirpath, name), root))
+    return found
+
+
+class Problems:
+    """Collects failed checks so that one run reports all of them."""
+
+    def __init__(self):
+        self.messages = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.messages.append(message)
+        return condition
+
+    def report(self, what):
+        if self.messages:
+            print(f"FAILED: {what}")
+            for message in self.messages:
+                print("  - " + message)
+            return 1
+        print(f"OK: {what}")
+        return 0
+
+
+# ----------------------------------------------------------------- PNG ---------
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def _chunks(data):
+    pos = len(PNG_SIGNATURE)
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        yield kind, data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+
+
+def png_header(path):
+    """(width, height, bit depth, colour type) from the IHDR chunk."""
+    with open(path, "rb") as f:
+        data = f.read(33)
+    if data[:8] != PNG_SIGNATURE or data[12:16] != b"IHDR":
+        raise ValueError(f"{path} is not a PNG file")
+    width, height, depth, colour_type = struct.unpack(">IIBB", data[16:26])
+    return width, height, depth, colour_type
+
+
+def _paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def png_rgba(path):
+    """Decodes an 8-bit RGBA or RGB PNG without interlacing: (width, height, rows), each row
+    a list of (r, g, b, a) tuples."""
+    with open(path, "rb") as f:
+        data = f.read()
+    width, height, depth, colour_type = png_header(path)
+    channels = {6: 4, 2: 3}.get(colour_type)
+    if depth != 8 or channels is None or data[28] != 0:
+        raise ValueError(f"{path}: only 8-bit RGB(A) PNGs without interlacing are read")
+    raw = zlib.decompress(b"".join(body for kind, body in _chunks(data) if kind == b"IDAT"))
+    stride = width * channels
+    rows, previous, pos = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
+        pos += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            up_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                line[i] = (line[i] + _paeth(left, up, up_left)) & 0xFF
+            elif kind != 0:
+                raise ValueError(f"{path}: unknown PNG filter {kind}")
+        pixels = [tuple(line[x:x + channels]) + ((255,) if channels == 3 else ())
+                  for x in range(0, stride, channels)]
+        rows.append(pixels)
+        previous = line
+    return width, height, rows
+
+
+# Points of the icon's drawing (in units of the 256-unit square) and the colour each
+# must show in every rendering: background, eye, lens and a ray.
+ICON_SAMPLES = (
+    ("transparent corner", (1, 1), None),
+    ("olive background", (40, 230), (128, 128, 0)),
+    ("magenta eye", (150, 200), (255, 0, 255)),
+    ("cyan lens", (100, 112), (0, 255, 255)),
+    ("black rays where they meet", (222, 129), (0, 0, 0)),
+)
+ICON_COLOUR_TOLERANCE = 40  # per channel, for the antialiasing of small renderings
+
+
+def icon_sample_problems(path):
+    """Differences between a PNG rendering and the icon's drawing, as messages."""
+    width, height, rows = png_rgba(path)
+    problems = []
+    for name, (ux, uy), colour in ICON_SAMPLES:
+        x, y = int(ux * width / 256), int(uy * height / 256)
+        r, g, b, a = rows[y][x]
+        if colour is None:
+            if a > 10:
+                problems.append(f"{path}: {name} at ({x},{y}) is opaque (alpha {a})")
+        elif a < 245 or any(abs(c - e) > ICON_COLOUR_TOLERANCE for c, e in zip((r, g, b), colour)):
+            problems.append(f"{path}: {name} at ({x},{y}) is {(r, g, b, a)}, expected {colour}")
+    return problems
+
+
+# ------------------------------------------------------ desktop, metainfo ---------
+
+def read_desktop_entry(path):
+    parser = configparser.ConfigParser(interpolation=None, strict=True)
+    parser.optionxform = str  # keys are case-sensitive
+    with open(path, encoding="utf-8") as f:
+        parser.read_file(f)
+    return parser["Desktop Entry"]
+
+
+def desktop_entry_problems(path):
+    """What a desktop user's menu needs from the entry that desktop-file-validate does not
+    check: the program's name, its icon, the bare command, the categories."""
+    entry = read_desktop_entry(path)
+    problems = []
+    expect = {"Type": "Application", "Name": "OCUL", "Icon": APP_ID, "Exec": "ocul",
+              "Terminal": "false"}
+    for key, value in expect.items():
+        if entry.get(key) != value:
+            problems.append(f"{path}: {key}={entry.get(key)!r}, expected {value!r}")
+    categories = [c for c in entry.get("Categories", "").split(";") if c]
+    for needed in ("Education", "Science"):
+        if needed not in categories:
+            problems.append(f"{path}: Categories {categories} lack {needed}")
+    comment = entry.get("Comment", "")
+    if not comment or "\n" in comment or len(comment) > 100:
+        problems.append(f"{path}: Comment must be one short line, is {comment!r}")
+    return problems
+
+
+def metainfo_problems(path):
+    root = ET.parse(path).getroot()
+    problems = []
+
+    def text(tag):
+        node = root.find(tag)
+        return None if node is None else (node.text or "").strip()
+
+    expect = {"id": APP_ID, "name": "OCUL", "metadata_license": "CC0-1.0",
+              "project_license": "GPL-3.0-or-later", "launchable": f"{APP_ID}.desktop"}
+    for tag, value in expect.items():
+        if text(tag) != value:
+            problems.append(f"{path}: <{tag}> is {text(tag)!r}, expected {value!r}")
+    if root.get("type") != "desktop-application":
+        problems.append(f"{path}: component type is {root.get('type')!r}")
+    if not root.findall("description/p"):
+        problems.append(f"{path}: the description has no paragraph")
+    releases = [(r.get("version"), r.get("date")) for r in root.findall("releases/release")]
+    if ("2.2", "2000-11-01") not in releases:
+        problems.append(f"{path}: release 2.2 of 2000-11-01 missing, have {releases}")
+    images = [(i.text or "").strip() for i in root.findall("screenshots/screenshot/image")]
+    if not any(url.endswith("/docs/screenshot.png") for url in images):
+        problems.append(f"{path}: no screenshot of docs/screenshot.png, have {images}")
+    rating = root.find("content_rating")
+    if rating is None or rating.get("type") != "oars-1.1":
+        problems.append(f"{path}: no OARS 1.1 content rating")
+    return problems
