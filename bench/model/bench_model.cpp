@@ -1,0 +1,93 @@
+// The eye model's hot paths: the five-ray trace (every mouse move of a drag runs it, twice
+// for the object point) and the accommodation step with its radius searches.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "model/geometry.h"
+#include "model/glasses.h"
+#include "model/state.h"
+#include "model/trace.h"
+
+namespace {
+
+using namespace ocul;
+
+void startModel() {
+    dpt = 0.0;
+    tFactor = 1.0;
+    initGlobalVars();
+    makeColors();
+    calculationOfU();
+    eyeCalculation();
+    lenseCalculations();
+    rayCalculation();
+}
+
+void BM_RayCalculationDefaults(benchmark::State& state) {
+    startModel();
+    for (auto _ : state) {
+        rayCalculation();
+        benchmark::DoNotOptimize(a[4][0]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RayCalculationDefaults);
+
+void BM_RayCalculationWithGlass(benchmark::State& state) {
+    startModel();
+    dpt = 3.0;
+    glassesShape();
+    for (auto _ : state) {
+        rayCalculation();
+        benchmark::DoNotOptimize(a[4][0]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RayCalculationWithGlass);
+
+/// One lens-drag event: acceptance, clamp, both radius searches, new centres, geometry and
+/// trace. The argument is the mouse height in thousandths of a millimetre.
+void BM_AccommodationStep(benchmark::State& state) {
+    startModel();
+    const double mouseY = double(state.range(0)) / 1000.0;
+    for (auto _ : state) {
+        double y = 0;
+        if (accommodationAccepts(mouseY, &y)) accommodate(y);
+        benchmark::DoNotOptimize(r[1]);
+        benchmark::ClobberMemory();
+    }
+}
+// Lower clamp, a mid value, and the upper clamp (the longest front-radius search).
+BENCHMARK(BM_AccommodationStep)->Arg(4000)->Arg(4200)->Arg(4600)->Arg(5200);
+
+/// The front radius search alone when only its limit stops it (15 000 steps of 0.01).
+void BM_RadiusSearchToTheLimit(benchmark::State& state) {
+    startModel();
+    const double start = 2 * l[1] / 3.14159;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lensRadiusSearch(start, l[1], 1e9, 150.0));
+    }
+}
+BENCHMARK(BM_RadiusSearchToTheLimit);
+
+/// Read through volatile so the compiler cannot assume the height.
+volatile double unreachableHeight = 1e9;
+
+/// The same search one step at a time, as a yardstick for the blocked search.
+void BM_SteppedRadiusSearchToTheLimit(benchmark::State& state) {
+    startModel();
+    const double start = 2 * l[1] / 3.14159;
+    for (auto _ : state) {
+        double R = start;
+        const double arc = l[1];
+        const double height = unreachableHeight;
+        while (R * std::sin(arc / R) < height && R < 150.0) R = R + 0.01;
+        benchmark::DoNotOptimize(R);
+    }
+}
+BENCHMARK(BM_SteppedRadiusSearchToTheLimit);
+
+}  // namespace
+
+BENCHMARK_MAIN();
