@@ -2,6 +2,7 @@
 /// Windows, menu, panels, About box and the glasses commands.
 class CPMenu;
 class CPModalDialog;
+class CPModelessDialog;
 class CPPushButton;
 
 namespace ocul {
@@ -22,4 +23,11 @@ void glCalcAndNewSit();
 /// The About box "About This Program" and its OK button: program-lifetime objects.
 extern CPModalDialog aboutDialog;
 extern CPPushButton shutAboutBoxButton;
+
+/// The zoom panel "ButtonBar" with "Zoom in" and "Zoom out", and the microscope panel
+/// "Microscope" with its one button: program-lifetime objects, opened by showButtons.
+extern CPModelessDialog myButtonBar;
+extern CPPushButton inButton, outButton;
+extern CPModelessDialog myMicroscope;
+extern CPPushButton microButton;
 }  // namespace ocul

@@ -1,0 +1,54 @@
+#pragma once
+/// Polylines in world coordinates that leave out every segment with a non-finite end.
+/// The model may hold NaN or infinite values (an index read from the setup dialog can make
+/// a radius infinite); such a point is not drawn, and the line starts again at the next
+/// finite point. Drawing and erasing the same points therefore cover the same pixels.
+#include <cmath>
+
+#include "platform/canvas.h"
+
+namespace ocul {
+
+inline bool finitePoint(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+class WorldPath {
+public:
+    explicit WorldPath(CPCanvas& canvas) : canvas_(canvas) {}
+
+    /// Makes (x, y) the current point.
+    void moveTo(double x, double y) {
+        down_ = finitePoint(x, y);
+        if (down_) canvas_.move(x, y);
+    }
+    /// A line from the current point to (x, y), which becomes current. Without a finite
+    /// current point it only moves there.
+    void lineTo(double x, double y) {
+        if (!finitePoint(x, y)) {
+            down_ = false;
+            return;
+        }
+        if (down_)
+            canvas_.draw(x, y);
+        else
+            canvas_.move(x, y);
+        down_ = true;
+    }
+
+private:
+    CPCanvas& canvas_;
+    bool down_ = false;
+};
+
+/// A small filled disc of the given radius, centred on (cx, cy): the ellipse inscribed in
+/// the square of side 2 * radius in world units.
+inline void marker(CPCanvas& canvas, double cx, double cy, double radius) {
+    if (!finitePoint(cx, cy) || !std::isfinite(radius)) return;
+    canvas.ellipse(cx - radius, cy + radius, cx + radius, cy - radius);
+}
+
+/// Flood fill from a seed, left out when the seed is not a finite point.
+inline void fillFrom(CPCanvas& canvas, double x, double y, CPColor border) {
+    if (finitePoint(x, y)) canvas.floodFill(x, y, border);
+}
+
+}  // namespace ocul
