@@ -40,6 +40,23 @@ protected:
     }
 };
 
+// A dialog shown modally: it takes the activation and the keyboard focus starts on the
+// first control of its layout, at every show.
+class ModalDialog : public QDialog {
+public:
+    ModalDialog(CPDialog::Impl& impl, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), impl_(impl) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        if (QWidget* first = impl_.firstFocusControl()) first->setFocus(Qt::ActiveWindowFocusReason);
+        activateWindow();
+    }
+
+private:
+    CPDialog::Impl& impl_;
+};
+
 QWidget* makeControl(const CP::ControlLayout& layout, QWidget* parent) {
     switch (layout.kind) {
     case ControlKind::PushButton:
@@ -123,7 +140,7 @@ QWidget* CPDialog::Impl::ensureWidget(QWidget* parent, bool modal) {
             flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         else
             flags |= Qt::FramelessWindowHint;
-        auto* dialog = new QDialog(parent, flags);
+        auto* dialog = new ModalDialog(*this, parent, flags);
         dialog->setSizeGripEnabled(false);
         dialog->setWindowTitle(QString::fromUtf8(layout->title ? layout->title : ""));
         frame = dialog;
