@@ -57,6 +57,7 @@ int runModal(CPDialog::Impl& impl, QWidget* owner, QPoint origin) {
     if (QWidget* first = impl.firstFocusControl()) first->setFocus(Qt::TabFocusReason);
     // Escape and the close button end the loop through reject(), code 0, without calling
     // any of the program's callbacks.
+    FocusReturn focus;
     const QPointer<QDialog> guard(dialog);
     const int code = dialog->exec();
     // The widgets live only while the dialog is open; the texts stay with the bindings.
@@ -65,6 +66,7 @@ int runModal(CPDialog::Impl& impl, QWidget* owner, QPoint origin) {
         delete guard.data();
         for (auto& entry : impl.controls) entry.second.widget = nullptr;
     }
+    focus.restore();
     return code;
 }
 

@@ -2,17 +2,17 @@
 // beep and modal for the whole program. The keyboard focus goes back where it was.
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 
 #include "platform/app.h"
 #include "platform/internal/bridge.h"
+#include "platform/internal/dialog_impl.h"
 
 namespace CP {
 
 int msgBox(const char* caption, int /*style: only MB_OK exists*/, const char* text) {
     CP::internal::ensureApplication();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
+    CP::internal::FocusReturn focus;
     QWidget* over = QApplication::activeModalWidget();
     if (over == nullptr) over = QApplication::activeWindow();
 
@@ -25,10 +25,7 @@ int msgBox(const char* caption, int /*style: only MB_OK exists*/, const char* te
     QApplication::beep();
     box.exec();
 
-    if (focus != nullptr) {
-        focus->activateWindow();
-        focus->setFocus(Qt::OtherFocusReason);
-    }
+    focus.restore();
     return 1;  // the OK button's code, the only way out of the box
 }
 

@@ -42,6 +42,16 @@ struct CPDialog::Impl {
 };
 
 namespace CP::internal {
+/// Remembers which widget has the keyboard focus and gives it back after a modal dialog
+/// or message box has closed, without waiting for the window system to hand the
+/// activation back.
+class FocusReturn {
+public:
+    FocusReturn();
+    void restore();
+private:
+    QPointer<QWidget> focus_;
+};
 /// Shows a text in a control widget (button, edit field or label).
 void applyControlText(QWidget* control, const std::string& text);
 /// Runs a dialog modally with the given top-level owner (may be null); `origin` is the
