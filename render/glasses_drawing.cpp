@@ -53,6 +53,7 @@ void drawGlasses() {
     const GlassShape shape{dpt > 0 ? 1.0 : -1.0};
     // A glass whose radius is smaller than its half-height ends where its surfaces do.
     const double top = std::min(gh, std::fabs(rg));
+    if (!(top > 0)) return;  // a glass of radius 0 has no surface to draw
     drawSurface(canvas, [&](double h) { return shape.front(h); }, gh, top);
     drawSurface(canvas, [&](double h) { return shape.back(h); }, gh, top);
 
