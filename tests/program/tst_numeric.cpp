@@ -19,8 +19,8 @@ using programtest::Picture;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
 const char* const enDash = "\xE2\x80\x93";
 
 /// Every text written into the numeric window, with its world position.
@@ -131,10 +131,10 @@ void TestNumeric::boxTexts_data() {
         {"fifteen characters in a shorter form", 3, 12345678901.5, "1.23457e+10"},
         {"huge negative", 1, -1e300, "-1e+300"},
         {"most negative double", 5, -std::numeric_limits<double>::max(), "-1.79769e+308"},
-        {"not a number", 3, nan, enDash},
-        {"negative not a number", 1, -nan, enDash},
-        {"infinite", 3, inf, "inf"},
-        {"negative infinite", 7, -inf, "-inf"},
+        {"not a number", 3, notANumber, enDash},
+        {"negative not a number", 1, -notANumber, enDash},
+        {"infinite", 3, infinity, "inf"},
+        {"negative infinite", 7, -infinity, "-inf"},
     };
     for (const auto& row : rows) QTest::newRow(row.name) << row.box << row.value << QString::fromUtf8(row.text);
 }
@@ -227,7 +227,7 @@ void TestNumeric::shorterValueFullyReplacesALongerOne_data() {
     QTest::addColumn<double>("shorter");
     QTest::newRow("x-coord") << 1 << -1234.5 << 0.0;
     QTest::newRow("area") << 3 << 888.888 << 0.5;
-    QTest::newRow("area after not a number") << 3 << nan << 1.0;
+    QTest::newRow("area after not a number") << 3 << notANumber << 1.0;
     QTest::newRow("dpt glasses") << 7 << -8.5 << 1.0;
 }
 

@@ -23,8 +23,8 @@ namespace {
 
 using Setup = std::function<void()>;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
 /// The static picture of the current model (eye, glasses, axes), without rays and figure.
 Picture staticPicture() {
@@ -167,25 +167,25 @@ void TestPictureRays::glassThinnerThanItsHeightIsClosedAndFilled() {
 void TestPictureRays::valuesThatAreNotFiniteLeaveThePictureWhole_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<bool>("glassDrawn");
-    QTest::newRow("object point x NaN") << Setup([] { ocul::a0 = nan; }) << false;
-    QTest::newRow("object point y infinite") << Setup([] { ocul::b0 = inf; }) << false;
+    QTest::newRow("object point x NaN") << Setup([] { ocul::a0 = notANumber; }) << false;
+    QTest::newRow("object point y infinite") << Setup([] { ocul::b0 = infinity; }) << false;
     QTest::newRow("glass of radius 0 (glass index 1)") << Setup([] {
         ocul::ng = 1.0;
         setGlass(3.0);
     }) << false;
     QTest::newRow("glass index NaN") << Setup([] {
-        ocul::ng = nan;
+        ocul::ng = notANumber;
         setGlass(-3.0);
     }) << false;
     QTest::newRow("glass index infinite") << Setup([] {
-        ocul::ng = inf;
+        ocul::ng = infinity;
         setGlass(2.0);
     }) << false;
-    QTest::newRow("lens index NaN") << Setup([] { ocul::n[2] = nan; }) << false;
-    QTest::newRow("retina stretch NaN") << Setup([] { ocul::tFactor = nan; }) << false;
+    QTest::newRow("lens index NaN") << Setup([] { ocul::n[2] = notANumber; }) << false;
+    QTest::newRow("retina stretch NaN") << Setup([] { ocul::tFactor = notANumber; }) << false;
     QTest::newRow("glass and object point NaN") << Setup([] {
         setGlass(4.0);
-        ocul::a0 = nan;
+        ocul::a0 = notANumber;
     }) << true;
 }
 

@@ -22,7 +22,7 @@ void press(const QString& buttons) {
     }
 }
 
-QString caption() { return QString::fromStdString(ocul::microButton.text()); }
+QString shownCaption() { return QString::fromStdString(ocul::microButton.text()); }
 
 constexpr double viewTolerance = 5e-7;  // the table's values are given to six decimals
 
@@ -96,7 +96,7 @@ void TestViews::viewsCaptionsAndMode() {
     QCOMPARE(ocul::xright, 28.0);
     QCOMPARE(ocul::ybottom, -ocul::ytop);
     QCOMPARE(ocul::normalView, normal);
-    QCOMPARE(caption(), caption);
+    QCOMPARE(shownCaption(), caption);
     // The window shows exactly the view.
     const CP::WorldMap& map = ocul::pWnd1->worldMap();
     QCOMPARE(map.left(), ocul::xleft);
