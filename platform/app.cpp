@@ -1,0 +1,47 @@
+// The application object, the event dispatch of the main loop and the blocking delay.
+#include <chrono>
+#include <thread>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "platform/app.h"
+#include "platform/internal/bridge.h"
+#include "platform/internal/canvas_impl.h"
+
+namespace CP::internal {
+
+void ensureApplication() {
+    if (QCoreApplication::instance() != nullptr) return;
+    // Only when the framework's entry point did not run (the program's parts used on
+    // their own): one application object for the rest of the process.
+    static int argc = 1;
+    static char name[] = "ocul";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace CP::internal
+
+namespace CP {
+
+void yield() {
+    CP::internal::ensureApplication();
+    // Handles what is pending; with nothing pending, sleeps until the next event comes.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Objects whose deletion was deferred are deleted here, since the main loop is no
+    // Qt event loop of its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace CP
+
+void CPTimer::delay(int ticks) {
+    // Show what was drawn so far, then pause without handling any event.
+    for (CPCanvas::Impl* canvas : CP::internal::liveCanvases())
+        if (canvas->area != nullptr) canvas->area->flush();
+    const long long ms = (static_cast<long long>(ticks) + 1) * 10;
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}

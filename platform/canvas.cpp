@@ -1,0 +1,89 @@
+// The canvas state: the world mapping, colours, pen, fill style and reading the kept
+// picture back. The drawing primitives are in canvas_raster.cpp and canvas_text.cpp.
+#include <cmath>
+
+#include <QWidget>
+
+#include "platform/internal/canvas_impl.h"
+
+CPCanvas::CPCanvas() : d_(std::make_unique<Impl>()) {}
+CPCanvas::~CPCanvas() = default;
+
+void CPCanvas::Impl::touch(const QRectF& logical, double margin) {
+    if (area == nullptr) return;
+    const QRectF grown = logical.normalized().adjusted(-margin, -margin, margin, margin);
+    const QRectF bounds(0, 0, map.width(), map.height());
+    const QRectF clipped = grown.intersected(bounds);
+    if (clipped.isEmpty()) return;
+    area->schedule(clipped.toAlignedRect());
+}
+
+void CPCanvas::Impl::touchAll() {
+    if (area != nullptr) area->schedule(QRect(0, 0, map.width(), map.height()));
+}
+
+void CPCanvas::window(double x1, double x2, double y1, double y2) {
+    d_->map = CP::WorldMap(x1, x2, y1, y2, d_->map.width(), d_->map.height());
+}
+
+const CP::WorldMap& CPCanvas::worldMap() const { return d_->map; }
+
+bool CPCanvas::isWindow() const { return !d_->closed && d_->area != nullptr; }
+
+CPColor CPCanvas::penColor(CPColor c) {
+    const CPColor old = d_->pen;
+    d_->pen = c;
+    return old;
+}
+
+CPColor CPCanvas::fillColor(CPColor c) {
+    const CPColor old = d_->fill;
+    d_->fill = c;
+    return old;
+}
+
+int CPCanvas::penWidthM(int width) {
+    const int old = d_->penWidth;
+    // A pen is at least one pixel wide; a width beyond any screen is no pen at all.
+    if (width >= 1 && width <= 1000) d_->penWidth = width;
+    return old;
+}
+
+CPFillStyle CPCanvas::fillStyle(CPFillStyle style) {
+    const CPFillStyle old = d_->style;
+    if (style == HS_SOLID || style == HS_HOLLOW) d_->style = style;
+    return old;
+}
+
+CPColor CPCanvas::bkColor(CPColor c) {
+    const CPColor old = d_->background;
+    d_->background = c;
+    return old;
+}
+
+void CPCanvas::move(double x, double y) {
+    d_->curX = x;
+    d_->curY = y;
+}
+
+std::uint32_t CPCanvas::pixel(int px, int py) const {
+    const Impl& d = *d_;
+    if (px < 0 || py < 0 || px >= d.map.width() || py >= d.map.height() || d.picture.isNull())
+        return 0xFFFFFFFFu;
+    // The device pixel at the top-left of the logical pixel.
+    const int dx = std::min(int(px * d.dpr), d.picture.width() - 1);
+    const int dy = std::min(int(py * d.dpr), d.picture.height() - 1);
+    const auto* line = reinterpret_cast<const std::uint32_t*>(d.picture.constScanLine(dy));
+    return CP::internal::toColorRef(line[dx]);
+}
+
+std::uint32_t CPCanvas::pixelAt(double x, double y) const {
+    const double px = std::floor(d_->map.toPixelX(x));
+    const double py = std::floor(d_->map.toPixelY(y));
+    if (!(px >= 0.0 && py >= 0.0 && px < d_->map.width() && py < d_->map.height())) return 0xFFFFFFFFu;
+    return pixel(int(px), int(py));
+}
+
+namespace CP::internal {
+QImage pictureOf(const CPCanvas* canvas) { return canvas->impl()->picture; }
+}  // namespace CP::internal

@@ -1,0 +1,162 @@
+// Lines, arcs, ellipses, rectangles, clearing and the border fill, drawn at once into
+// the kept picture without antialiasing, so that every pixel has exactly the colour it
+// was painted with. Each call schedules a repaint of only the pixels it touched.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/internal/canvas_impl.h"
+
+namespace {
+
+using CP::internal::kFarPixel;
+using CP::internal::toPixelValue;
+
+// Pixel (i, j) covers [i, i+1) x [j, j+1) of the mapping, while Qt's aliased raster
+// lights the pixel whose centre is nearest to a point placed at integer corners: moving
+// by half a pixel makes a point light the pixel it lies in.
+constexpr double kRasterShift = -0.5;
+
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kFarPixel; }
+
+/// The logical pixel position of a world point, or nothing when it is far off or not
+/// a number.
+std::optional<QPointF> toPixel(const CP::WorldMap& map, double x, double y) {
+    const double px = map.toPixelX(x);
+    const double py = map.toPixelY(y);
+    if (!usable(px) || !usable(py)) return std::nullopt;
+    return QPointF(px, py);
+}
+
+QPointF raster(QPointF p) { return p + QPointF(kRasterShift, kRasterShift); }
+
+QColor qColor(CPColor c) { return QColor::fromRgb(toPixelValue(c.ref())); }
+
+/// A painter on the kept picture with the canvas's pen and brush.
+class PicturePainter {
+public:
+    explicit PicturePainter(CPCanvas::Impl& d, bool withBrush) : p_(&d.picture) {
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        if (d.pen.isNone())
+            p_.setPen(Qt::NoPen);
+        else
+            p_.setPen(QPen(qColor(d.pen), d.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (withBrush && d.style == HS_SOLID && !d.fill.isNone())
+            p_.setBrush(qColor(d.fill));
+        else
+            p_.setBrush(Qt::NoBrush);
+    }
+    QPainter* operator->() { return &p_; }
+
+private:
+    QPainter p_;
+};
+
+/// How far a primitive may reach beyond its mathematical outline, in logical pixels.
+double margin(const CPCanvas::Impl& d) { return d.penWidth + 2.0; }
+
+/// The box with the given opposite corners, in raster positions, or nothing.
+std::optional<QRectF> box(const CPCanvas::Impl& d, double x1, double y1, double x2, double y2) {
+    const auto a = toPixel(d.map, x1, y1);
+    const auto b = toPixel(d.map, x2, y2);
+    if (!a || !b) return std::nullopt;
+    return QRectF(raster(*a), raster(*b)).normalized();
+}
+
+}  // namespace
+
+void CPCanvas::draw(double x, double y) {
+    Impl& d = *d_;
+    const auto from = toPixel(d.map, d.curX, d.curY);
+    const auto to = toPixel(d.map, x, y);
+    d.curX = x;
+    d.curY = y;
+    if (!from || !to || d.picture.isNull() || d.pen.isNone()) return;
+    {
+        PicturePainter p(d, false);
+        p->drawLine(raster(*from), raster(*to));
+    }
+    d.touch(QRectF(*from, *to), margin(d));
+}
+
+void CPCanvas::arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                   double y4) {
+    Impl& d = *d_;
+    const auto outline = box(d, x1, y1, x2, y2);
+    const auto p3 = toPixel(d.map, x3, y3);
+    const auto p4 = toPixel(d.map, x4, y4);
+    if (!outline || !p3 || !p4 || d.picture.isNull() || d.pen.isNone()) return;
+    const QRectF r = *outline;
+    const QPointF c = r.center();
+    const double rx = r.width() / 2.0;
+    const double ry = r.height() / 2.0;
+    // The point of the ellipse on the ray from the centre through p is at the parametric
+    // angle atan2(dy / ry, dx / rx), with dy measured upward on the screen; Qt's arcs
+    // take that angle counterclockwise on the screen from three o'clock.
+    const auto angleOf = [&](QPointF p) {
+        const double dx = p.x() + kRasterShift - c.x();
+        const double dy = c.y() - (p.y() + kRasterShift);
+        return std::atan2(dy * rx, dx * ry) * (180.0 / std::numbers::pi);
+    };
+    const double start = angleOf(*p3);
+    double sweep = angleOf(*p4) - start;
+    while (sweep <= 0.0) sweep += 360.0;  // the same ray twice: the whole ellipse
+    QPainterPath path;
+    path.arcMoveTo(r, start);
+    path.arcTo(r, start, sweep);
+    {
+        PicturePainter p(d, false);
+        p->drawPath(path);
+    }
+    d.touch(path.boundingRect().translated(-kRasterShift, -kRasterShift), margin(d));
+}
+
+void CPCanvas::ellipse(double x1, double y1, double x2, double y2) {
+    Impl& d = *d_;
+    const auto outline = box(d, x1, y1, x2, y2);
+    if (!outline || d.picture.isNull()) return;
+    {
+        PicturePainter p(d, true);
+        p->drawEllipse(*outline);
+    }
+    d.touch(outline->translated(-kRasterShift, -kRasterShift), margin(d));
+}
+
+void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
+    Impl& d = *d_;
+    const auto outline = box(d, x1, y1, x2, y2);
+    if (!outline || d.picture.isNull()) return;
+    {
+        PicturePainter p(d, true);
+        p->drawRect(*outline);
+    }
+    d.touch(outline->translated(-kRasterShift, -kRasterShift), margin(d));
+}
+
+void CPCanvas::clear(CPColor c) {
+    Impl& d = *d_;
+    if (d.picture.isNull()) return;
+    d.picture.fill(toPixelValue(c.isNone() ? 0x00FFFFFFu : c.ref()));
+    d.touchAll();
+}
+
+void CPCanvas::floodFill(double x, double y, CPColor border) {
+    Impl& d = *d_;
+    if (d.picture.isNull() || d.style != HS_SOLID || d.fill.isNone()) return;
+    const double px = std::floor(d.map.toPixelX(x) * d.dpr);
+    const double py = std::floor(d.map.toPixelY(y) * d.dpr);
+    if (!(px >= 0.0 && py >= 0.0 && px < d.picture.width() && py < d.picture.height())) return;
+    auto* bits = reinterpret_cast<std::uint32_t*>(d.picture.bits());
+    const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+    const QRect filled = CP::internal::borderFill(
+        bits, d.picture.width(), d.picture.height(), stride, int(px), int(py),
+        toPixelValue(border.ref()), toPixelValue(d.fill.ref()), d.fillStamps, d.fillGeneration);
+    if (filled.isEmpty()) return;
+    const QRectF logical(filled.x() / d.dpr, filled.y() / d.dpr, filled.width() / d.dpr,
+                         filled.height() / d.dpr);
+    d.touch(logical, 1.0);
+}

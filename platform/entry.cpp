@@ -1,0 +1,25 @@
+// The framework's entry point: starts Qt, runs the program's main routine once and ends
+// with exit status 0.
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/app.h"
+
+int main(int argc, char** argv) {
+    {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        gmain();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Windows still open (dialogs the program keeps for its whole run) go with the
+        // application object; the program-lifetime objects that made them are destroyed
+        // after main returns and then find their widgets gone.
+        QList<QPointer<QWidget>> remaining;
+        for (QWidget* w : QApplication::topLevelWidgets()) remaining.append(w);
+        for (const QPointer<QWidget>& w : remaining)
+            if (w != nullptr && w->parentWidget() == nullptr) delete w.data();
+    }
+    return 0;
+}

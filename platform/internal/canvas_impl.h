@@ -1,0 +1,126 @@
+#pragma once
+/// The inner state of a window's canvas: the kept picture, the drawing state in world
+/// coordinates, the widgets that show it and the mouse objects attached to it.
+/// Internal to platform/ and its tests.
+#include <cstdint>
+#include <vector>
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/mouse.h"
+#include "platform/world_map.h"
+
+class QMainWindow;
+
+namespace CP::internal {
+
+/// Coordinates beyond this many pixels from the drawing area's origin are treated as
+/// far off: the primitive is not drawn (nothing on any screen is that large, and Qt's
+/// integer rasteriser must never see such values).
+inline constexpr double kFarPixel = 1.0e6;
+
+/// Colour-reference value (0x00BBGGRR) to the picture's pixel value (0xFFRRGGBB) and back.
+constexpr std::uint32_t toPixelValue(std::uint32_t ref) {
+    return 0xFF000000u | ((ref & 0xFFu) << 16) | (ref & 0xFF00u) | ((ref >> 16) & 0xFFu);
+}
+constexpr std::uint32_t toColorRef(std::uint32_t pixel) {
+    return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+}
+
+class DrawingArea;
+
+}  // namespace CP::internal
+
+struct CPCanvas::Impl {
+    QImage picture;       ///< the kept picture, device pixels, Format_RGB32
+    qreal dpr = 1.0;      ///< device pixels per logical pixel
+    CP::WorldMap map;     ///< world -> logical pixels of the drawing area
+    bool closed = false;  ///< the user closed the window
+
+    // Drawing state.
+    CPColor pen{0};
+    CPColor fill{0x00FFFFFFu};
+    CPColor background{-1};
+    CPColor textColor{0};  ///< text is always black
+    int penWidth = 1;
+    CPFillStyle style = HS_SOLID;
+    double curX = 0.0, curY = 0.0;  ///< current position, world coordinates
+    QFont font;
+
+    // Visit stamps of the flood fill (one per device pixel), reused between fills.
+    std::vector<std::uint16_t> fillStamps;
+    std::uint16_t fillGeneration = 0;
+
+    QPointer<QMainWindow> top;                 ///< the top-level window
+    QPointer<CP::internal::DrawingArea> area;  ///< shows the picture, takes the mouse
+    std::vector<CPMouse::Impl*> mice;          ///< attached mouse objects
+
+    /// Schedules a repaint of a rectangle of logical pixels (clipped to the area).
+    void touch(const QRectF& logical, double margin);
+    void touchAll();
+};
+
+struct CPMouse::Impl {
+    CPMouse* owner = nullptr;
+    CPCanvas::Impl* canvas = nullptr;  ///< null once the window is gone
+    unsigned mask = 0;
+    CPMouse::Callback callback = nullptr;
+    unsigned event = 0;
+    double x = 0.0, y = 0.0;
+};
+
+namespace CP::internal {
+
+/// The widget that shows a window's kept picture and delivers its mouse events.
+class DrawingArea : public QWidget {
+public:
+    DrawingArea(CPCanvas* canvas, QWidget* parent);
+    CPCanvas* canvas() const { return canvas_; }
+    /// The part of the area scheduled for repainting and not painted yet.
+    const QRegion& pendingRegion() const { return pending_; }
+    void schedule(const QRect& rect);
+    /// Paints the pending part at once (before a pause, so the user sees each step).
+    void flush();
+    void detach() { canvas_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void deliver(unsigned code, QMouseEvent* event);
+    CPCanvas* canvas_;
+    QRegion pending_;
+};
+
+/// The context menu of every window: copy, save and print the kept picture.
+void showContextMenu(QWidget* area, const QImage& picture, QPoint globalPos);
+/// The picture of a canvas as logical pixels (device-pixel ratio kept).
+QImage pictureOf(const CPCanvas* canvas);
+
+/// Fills, in a 32-bit image, the region 4-connected to (sx, sy) whose pixels are not
+/// `border`, with `fill`. `stamps`/`generation` mark the pixels already visited.
+/// Returns the bounding rectangle of the filled pixels (empty when nothing was filled).
+QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWords, int sx,
+                 int sy, std::uint32_t border, std::uint32_t fill,
+                 std::vector<std::uint16_t>& stamps, std::uint16_t& generation);
+
+}  // namespace CP::internal
+
+namespace CP::internal {
+/// The canvases of every window that exists, oldest first.
+std::vector<CPCanvas::Impl*>& liveCanvases();
+/// The screen size pretended by tests; 0 x 0 when the real screen counts.
+extern int screenOverrideWidth;
+extern int screenOverrideHeight;
+}  // namespace CP::internal
