@@ -16,13 +16,14 @@ namespace ocul {
 namespace {
 
 /// Arc of the circle centred on the axis at (cx, 0) with radius `radius`, counterclockwise
-/// from the ray through (x3, y3) to the ray through (x4, y4). Left out when any value is
-/// not finite.
-void axisArc(double cx, double radius, double x3, double y3, double x4, double y4) {
+/// from the ray through (x3, y3) to the ray through (x4, y4). Left out, returning false,
+/// when any value is not finite.
+bool axisArc(double cx, double radius, double x3, double y3, double x4, double y4) {
     const double values[] = {cx, radius, x3, y3, x4, y4};
     for (double value : values)
-        if (!std::isfinite(value)) return;
+        if (!std::isfinite(value)) return false;
     pWnd1->arc(cx - radius, radius, cx + radius, -radius, x3, y3, x4, y4);
+    return true;
 }
 
 }  // namespace
@@ -51,13 +52,15 @@ void drawRetinaHornskin() {
     canvas.penColor(CPColor(eyeColor));
 
     // Cornea: the left part of its circle, from (u, w) through the vertex (0, 0) to (u, -w).
+    // Only a closed outline is filled: through a gap the fill would run over the window.
+    bool closed = true;
     const double radius1 = std::sqrt((x[0] - u) * (x[0] - u) + w * w);
-    axisArc(x[0], radius1, u, w, u, -w);
+    closed &= axisArc(x[0], radius1, u, w, u, -w);
 
     // Front part of the retina, below and above the axis, up to its lowest and highest point.
     const double radius2 = std::sqrt((x[3] - u) * (x[3] - u) + w * w);
-    axisArc(x[3], radius2, u, -w, x[3], -radius2);
-    axisArc(x[3], radius2, x[3], radius2, u, w);
+    closed &= axisArc(x[3], radius2, u, -w, x[3], -radius2);
+    closed &= axisArc(x[3], radius2, x[3], radius2, u, w);
 
     // Rear half, stretched horizontally by tFactor about x[3]: 181 points from 90 degrees
     // down to -90 degrees in one-degree steps (the bound's margin keeps the last one).
@@ -65,19 +68,20 @@ void drawRetinaHornskin() {
     rear.moveTo(x[3], radius2);
     for (double angle = 1.570795; angle >= -1.5865029499999999; angle -= 0.017453277777777776)
         rear.lineTo(x[3] + tFactor * radius2 * std::cos(angle), radius2 * std::sin(angle));
+    closed &= rear.complete();
 
     // Discs over the joints close the outline for the flood fill.
     const double circRadius = (xright - xleft) / 300;
     canvas.fillColor(CPColor(eyeColor));
-    marker(canvas, u, w, circRadius);
-    marker(canvas, u, -w, circRadius);
+    closed &= marker(canvas, u, w, circRadius);
+    closed &= marker(canvas, u, -w, circRadius);
     canvas.fillColor(CPColor(eyeColor));
-    marker(canvas, x[3], radius2, circRadius / 2);
-    marker(canvas, x[3], -radius2, circRadius / 2);
+    closed &= marker(canvas, x[3], radius2, circRadius / 2);
+    closed &= marker(canvas, x[3], -radius2, circRadius / 2);
 
     // Aqueous humour, lens region and vitreous body; the lens is painted over it next.
     canvas.fillColor(CPColor(eyeColor));
-    fillFrom(canvas, u, 0, CPColor(eyeColor));
+    if (closed) fillFrom(canvas, u, 0, CPColor(eyeColor));
 
     // Where the back of the eye can be grabbed in the magnified view.
     if (!normalView) {
@@ -91,20 +95,21 @@ void drawLense() {
     canvas.penColor(CPColor(lenseColor));
 
     // Front surface: the left part of its circle, through the front vertex.
+    bool closed = true;
     const double radius1 = std::sqrt((x[1] - u) * (x[1] - u) + v * v);
-    axisArc(x[1], radius1, u, v, u, -v);
+    closed &= axisArc(x[1], radius1, u, v, u, -v);
     // Back surface: the right part of its circle, through the back vertex.
     const double radius2 = std::sqrt((x[2] - u) * (x[2] - u) + v * v);
-    axisArc(x[2], radius2, u, -v, u, v);
+    closed &= axisArc(x[2], radius2, u, -v, u, v);
 
     // The lens edge lies between the two vertices, so (u, 0) is inside the lens.
     const double mid = u;
     canvas.fillColor(CPColor(lenseColor));
     const double circRadius = (xright - xleft) / 400;
-    marker(canvas, u, v, circRadius);
-    marker(canvas, u, -v, circRadius);
+    closed &= marker(canvas, u, v, circRadius);
+    closed &= marker(canvas, u, -v, circRadius);
     canvas.fillColor(CPColor(lenseColor));
-    fillFrom(canvas, mid, 0, CPColor(lenseColor));
+    if (closed) fillFrom(canvas, mid, 0, CPColor(lenseColor));
 }
 
 void drawMuscles() {

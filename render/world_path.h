@@ -18,13 +18,17 @@ public:
     /// Makes (x, y) the current point.
     void moveTo(double x, double y) {
         down_ = finitePoint(x, y);
-        if (down_) canvas_.move(x, y);
+        if (down_)
+            canvas_.move(x, y);
+        else
+            complete_ = false;
     }
     /// A line from the current point to (x, y), which becomes current. Without a finite
     /// current point it only moves there.
     void lineTo(double x, double y) {
         if (!finitePoint(x, y)) {
             down_ = false;
+            complete_ = false;
             return;
         }
         if (down_)
@@ -33,17 +37,21 @@ public:
             canvas_.move(x, y);
         down_ = true;
     }
+    /// True while no point has been left out: the line is drawn without gaps.
+    bool complete() const { return complete_; }
 
 private:
     CPCanvas& canvas_;
     bool down_ = false;
+    bool complete_ = true;
 };
 
 /// A small filled disc of the given radius, centred on (cx, cy): the ellipse inscribed in
-/// the square of side 2 * radius in world units.
-inline void marker(CPCanvas& canvas, double cx, double cy, double radius) {
-    if (!finitePoint(cx, cy) || !std::isfinite(radius)) return;
+/// the square of side 2 * radius in world units. False when it could not be drawn.
+inline bool marker(CPCanvas& canvas, double cx, double cy, double radius) {
+    if (!finitePoint(cx, cy) || !std::isfinite(radius)) return false;
     canvas.ellipse(cx - radius, cy + radius, cx + radius, cy - radius);
+    return true;
 }
 
 /// Flood fill from a seed, left out when the seed is not a finite point.

@@ -178,6 +178,7 @@ void TestNumeric::startUpBoxesReadTheStartValues() {
     // Writing the window again from the start-up model gives the very same picture, and
     // these are the texts it writes.
     Recorder recorder;
+    ocul::pWnd2->penColor(CPColor(0, 0, 0));  // the pen a new window starts with
     ocul::drawSecondWindow();
     ocul::showData();
     const double values[] = {ocul::a0, ocul::b0, ocul::f(), ocul::r[1], ocul::r[2], ocul::xr, 0.0};

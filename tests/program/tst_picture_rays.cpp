@@ -167,31 +167,36 @@ void TestPictureRays::glassThinnerThanItsHeightIsClosedAndFilled() {
 void TestPictureRays::valuesThatAreNotFiniteLeaveThePictureWhole_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<bool>("glassDrawn");
-    QTest::newRow("object point x NaN") << Setup([] { ocul::a0 = notANumber; }) << false;
-    QTest::newRow("object point y infinite") << Setup([] { ocul::b0 = infinity; }) << false;
+    QTest::addColumn<bool>("eyeFilled");
+    QTest::newRow("object point x NaN") << Setup([] { ocul::a0 = notANumber; }) << false << true;
+    QTest::newRow("object point y infinite") << Setup([] { ocul::b0 = infinity; }) << false << true;
     QTest::newRow("glass of radius 0 (glass index 1)") << Setup([] {
         ocul::ng = 1.0;
         setGlass(3.0);
-    }) << false;
+    }) << false << true;
     QTest::newRow("glass index NaN") << Setup([] {
         ocul::ng = notANumber;
         setGlass(-3.0);
-    }) << false;
+    }) << false << true;
     QTest::newRow("glass index infinite") << Setup([] {
         ocul::ng = infinity;
         setGlass(2.0);
-    }) << false;
-    QTest::newRow("lens index NaN") << Setup([] { ocul::n[2] = notANumber; }) << false;
-    QTest::newRow("retina stretch NaN") << Setup([] { ocul::tFactor = notANumber; }) << false;
+    }) << false << true;
+    QTest::newRow("lens index NaN") << Setup([] { ocul::n[2] = notANumber; }) << false << true;
     QTest::newRow("glass and object point NaN") << Setup([] {
         setGlass(4.0);
         ocul::a0 = notANumber;
-    }) << true;
+    }) << true << true;
+    // Without a back to the eye its outline is open: it is drawn but not filled, since the
+    // fill would run out over the whole window.
+    QTest::newRow("retina stretch NaN") << Setup([] { ocul::tFactor = notANumber; }) << false << false;
+    QTest::newRow("retina stretch infinite") << Setup([] { ocul::tFactor = infinity; }) << false << false;
 }
 
 void TestPictureRays::valuesThatAreNotFiniteLeaveThePictureWhole() {
     QFETCH(Setup, setup);
     QFETCH(bool, glassDrawn);
+    QFETCH(bool, eyeFilled);
     setup();
     ocul::redrawView();
     ocul::rayCalculation();
@@ -202,11 +207,12 @@ void TestPictureRays::valuesThatAreNotFiniteLeaveThePictureWhole() {
     long others = 0;
     for (std::uint32_t c : pic.pixels) others += !programtest::sceneColour(c);
     QCOMPARE(others, 0L);
-    // The eye is still drawn and filled, the air around it untouched.
+    // The air around the eye is untouched, the lens drawn and filled.
     QCOMPARE(ocul::pWnd1->pixelAt(-45.0, 15.0), ocul::backColor);
     QCOMPARE(ocul::pWnd1->pixelAt(10.0, 15.0), ocul::backColor);
-    QCOMPARE(ocul::pWnd1->pixelAt(2.5, 4.5), ocul::eyeColor);
     QCOMPARE(ocul::pWnd1->pixelAt(5.5, 3.5), ocul::lenseColor);
+    QCOMPARE(ocul::pWnd1->pixelAt(2.5, 4.5), eyeFilled ? ocul::eyeColor : ocul::backColor);
+    QCOMPARE(ocul::pWnd1->pixelAt(15.0, 6.0), eyeFilled ? ocul::eyeColor : ocul::backColor);
     QCOMPARE(pic.count(ocul::glassesColor) > 0, glassDrawn);
 }
 
