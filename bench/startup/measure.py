@@ -84,7 +84,7 @@ def one_run(xs, exe, args, painted_when, close, idle_s):
     grab = Grabber(xs.display)
     try:
         t0 = time.monotonic()
-        proc = subprocess.Popen([exe, *args], env=xs.env(extra=h.sanitizer_env()),
+        proc = subprocess.Popen([os.path.abspath(exe), *args], env=xs.env(extra=h.sanitizer_env()),
                                 cwd=xs.tmp, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         frames = []   # (time, bytes) of the grabs since the picture became complete

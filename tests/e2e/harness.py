@@ -237,7 +237,8 @@ class Program:
         self.err_path = tempfile.mktemp(prefix="ocul-stderr-", dir=xserver.tmp)
         self.err = open(self.err_path, "w")
         self.started = time.monotonic()
-        self.proc = subprocess.Popen([exe, *args], env=xserver.env(lang, sanitizer_env()),
+        self.proc = subprocess.Popen([os.path.abspath(exe), *args],
+                                     env=xserver.env(lang, sanitizer_env()),
                                      cwd=xserver.tmp, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=self.err)
 
@@ -294,6 +295,11 @@ class Image:
         data = blob[pos:pos + 3 * w * h]
         check(len(data) == 3 * w * h, "short PPM data")
         return Image(w, h, data)
+
+    def save_ppm(self, path):
+        with open(path, "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % (self.width, self.height))
+            f.write(self.data)
 
     def px(self, x, y):
         i = 3 * (int(y) * self.width + int(x))
@@ -364,6 +370,12 @@ class WorldView:
         px = (x - self.xl) / (self.xr - self.xl) * self.w
         py = (self.yt - y) / (self.yt - self.yb) * self.h
         return self.ox + int(px), self.oy + int(py)
+
+    def to_world(self, sx, sy):
+        """World point at the centre of a screen pixel, rounded for messages."""
+        x = self.xl + (sx - self.ox + 0.5) * (self.xr - self.xl) / self.w
+        y = self.yt - (sy - self.oy + 0.5) * (self.yt - self.yb) / self.h
+        return (round(x, 3), round(y, 3))
 
     def mm_per_px(self):
         return (self.xr - self.xl) / self.w

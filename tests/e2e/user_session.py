@@ -9,6 +9,7 @@ keyboard (an emptied field, the message box, Escape), Zoom in twice by clicking 
 a drag of the lens edge, and the three ways out, each ending the process with status 0.
 """
 import argparse
+import os
 import subprocess
 import sys
 import time
@@ -234,8 +235,11 @@ class Session:
         n = self.differing_count(self.after_drag, self.shot, (ox, oy, cornea_px, oy + H))
         check(n == 0, "%d pixels in front of the eye differ between the dragged picture and a "
               "fresh redraw of it: the drag left traces" % n)
-        log("     whole picture after the drag vs. redrawn: %d pixels differ"
-            % self.differing_count(self.after_drag, self.shot))
+        (ox, oy), (W, H) = self.origin1, self.area1
+        diff = self.after_drag.differing(self.shot, ox, oy, ox + W, oy + H)
+        log("     whole picture after the drag vs. redrawn: %d pixels differ %s"
+            % (len(diff), ["%s: %s -> %s" % (self.view.to_world(*p), self.after_drag.px(*p),
+                                               self.shot.px(*p)) for p in diff[:12]]))
 
     def open_setup(self):
         self.x.focus(self.main)
@@ -354,6 +358,7 @@ def main():
     ap.add_argument("--program", required=True)
     ap.add_argument("--screen", default="1024x768")
     ap.add_argument("--lang", default="C.UTF-8")
+    ap.add_argument("--shots", help="keep the screen after each step as PPM files here")
     args = ap.parse_args()
     if args.lang != "C.UTF-8" and not locale_available(args.lang):
         print("SKIPPED: the locale %s is not installed on this machine (locale -a); "
@@ -376,11 +381,14 @@ def main():
                      ("lens-edge drag", s.drag_lens_edge)]
             for name, step in steps:
                 step()
+                if args.shots:
+                    s.shot.save_ppm(os.path.join(args.shots, "%s.ppm" % name.replace(" ", "_")))
                 check(s.prog.alive(), "ocul ended during: %s\n%s" % (name, s.prog.stderr_text()))
                 log("ok   %s" % name)
             log("ok   File, Exit: status 0 after %.2f s" % s.exit_by_menu())
         finally:
-            s.prog.kill()
+            if hasattr(s, "prog"):
+                s.prog.kill()
         for which in ("main", "numeric"):
             log("ok   closing the %s window: status 0 after %.2f s"
                 % (which, exit_by_closing(xs, args.program, args.lang, which)))

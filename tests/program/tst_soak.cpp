@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "fixture.h"
 #include "interaction/mouse.h"
 #include "interaction/views.h"
 #include "model/geometry.h"
@@ -22,7 +23,6 @@
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
 #include "platform/internal/bridge.h"
-#include "platform/testing.h"
 #include "platform/window.h"
 #include "render/eye_drawing.h"
 #include "render/main_window.h"
@@ -269,18 +269,8 @@ class tst_soak : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        CP::testing::overrideScreenSize(1024, 768);
-        ocul::startUp();
-    }
-    void cleanup() {
-        ocul::deletePointers();
-        ocul::pWnd1 = nullptr;
-        ocul::pWnd2 = nullptr;
-        ocul::pMouse = nullptr;
-        ocul::pMenu = nullptr;
-        CP::testing::overrideScreenSize(0, 0);
-    }
+    void init() { program_.start(1024, 768); }
+    void cleanup() { program_.stop(); }
 
     void randomMouseUseLeavesTheProgramRunningWithFlatMemory() {
         Soak soak(kSeed);
@@ -339,6 +329,9 @@ private slots:
                  qPrintable(QString("VmRSS grew by %1 KiB after the warm-up").arg(endKiB - warmKiB)));
 #endif
     }
+
+private:
+    ProgramFixture program_;
 };
 
 QTEST_MAIN(tst_soak)
