@@ -42,8 +42,28 @@ void rayLayerUpdate(benchmark::State& state) {
     ocul::b0 = start;
 }
 
+// The two halves of the ray-layer update, to tell where its time goes.
+void raysEraseAndDraw(benchmark::State& state) {
+    for (auto _ : state) {
+        ocul::rayCalculation();
+        ocul::drawRays0();
+        ocul::rayCalculation();
+        ocul::drawRays1();
+    }
+}
+
+void threeValueBoxes(benchmark::State& state) {
+    for (auto _ : state) {
+        ocul::newButton(1, ocul::a0);
+        ocul::newButton(2, ocul::b0);
+        ocul::newButton(3, ocul::f());
+    }
+}
+
 BENCHMARK(fullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(rayLayerUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(raysEraseAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(threeValueBoxes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
