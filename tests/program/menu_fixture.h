@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "numeric/numeric_window.h"
+#include "fixture.h"
 #include "interaction/mouse.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
@@ -35,31 +36,10 @@
 
 namespace menutest {
 
-/// The program from scratch for each test: the model's start values (also those that are
-/// set only at program load), the menu, both windows and the first picture, on a
-/// pretended 800 x 600 screen so that no size depends on the machine; stop() releases it.
-class ProgramFixture {
-public:
-    void start() {
-        ocul::state = ocul::running;
-        ocul::dpt = 0.0;
-        ocul::glDist = 7.5;
-        ocul::tFactor = 1.0;
-        ocul::maxFactor = 1.3;
-        ocul::rg = 0.0;
-        ocul::xg[0] = ocul::xg[1] = 0.0;
-        CP::testing::overrideScreenSize(800, 600);
-        ocul::startUp();
-    }
-    void stop() {
-        ocul::deletePointers();
-        ocul::pWnd1 = nullptr;
-        ocul::pWnd2 = nullptr;
-        ocul::pMouse = nullptr;
-        ocul::pMenu = nullptr;
-        CP::testing::overrideScreenSize(0, 0);
-    }
-};
+/// The screen the tests of this folder pretend: small pictures keep the many full redraws
+/// and picture comparisons fast, and no size depends on the machine.
+constexpr int screenWidth = 800;
+constexpr int screenHeight = 600;
 
 /// The main window's top-level widget, found by its title.
 inline QWidget* mainWindowWidget() {
@@ -155,14 +135,7 @@ inline std::optional<double> streamRead(const std::string& text) {
 }
 
 /// The main window's picture, pixel by pixel.
-inline std::vector<std::uint32_t> picture() {
-    const CPSize size = ocul::pWnd1->drawingAreaSize();
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(std::size_t(size.width) * std::size_t(size.height));
-    for (int py = 0; py < size.height; ++py)
-        for (int px = 0; px < size.width; ++px) pixels.push_back(ocul::pWnd1->pixel(px, py));
-    return pixels;
-}
+inline programtest::Picture picture() { return programtest::picture(ocul::pWnd1); }
 
 /// What happened during one use of a modal dialog.
 struct DialogRun {
@@ -247,3 +220,12 @@ constexpr int cancelButton = 106;
 constexpr int defaultButton = 107;
 
 }  // namespace menutest
+
+/// QCOMPARE of doubles forgives a relative 1e-12; the values here must be the same bits
+/// (up to the sign of zero, which the tests check where it matters).
+#define COMPARE_EXACTLY(actual, expected)                                                        \
+    QVERIFY2(double(actual) == double(expected),                                                 \
+             qPrintable(QStringLiteral("%1 is %2, expected %3")                                  \
+                            .arg(QStringLiteral(#actual))                                        \
+                            .arg(double(actual), 0, 'g', 17)                                     \
+                            .arg(double(expected), 0, 'g', 17)))

@@ -46,7 +46,7 @@ Q_DECLARE_METATYPE(Closing)
 class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture_.start(); }
+    void init() { fixture_.start(screenWidth, screenHeight); }
     void cleanup() { fixture_.stop(); }
 
     void showsNameTextCreditsAndVersion();
@@ -61,8 +61,16 @@ void TestAboutBox::showsNameTextCreditsAndVersion() {
     QString text;
     bool okIsDefault = false;
     QString okText;
+    QSize needed, given;
     const DialogRun run = runModal(ocul::aboutDialog, ocul::aboutInfo, [&](QWidget* box) {
-        for (QLabel* label : box->findChildren<QLabel*>()) text += label->text();
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            text += label->text();
+            if (!label->text().contains("O C U L")) continue;
+            // The text block does not wrap: every line must fit the block's width, and
+            // all lines its height, in the dialog's font.
+            needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, label->text()).size();
+            given = label->contentsRect().size();
+        }
         if (auto* ok = control<QPushButton>(box, 1)) {
             okIsDefault = ok->isDefault();
             okText = ok->text();
@@ -82,6 +90,9 @@ void TestAboutBox::showsNameTextCreditsAndVersion() {
     QVERIFY(text.endsWith("Version 2.2, Nov. 2000"));
     QVERIFY(okIsDefault);
     QVERIFY(okText.contains("OK"));
+    QVERIFY2(needed.width() <= given.width() && needed.height() <= given.height(),
+             qPrintable(QStringLiteral("text %1 x %2 in a block of %3 x %4")
+                            .arg(needed.width()).arg(needed.height()).arg(given.width()).arg(given.height())));
 }
 
 void TestAboutBox::everyWayOfClosingLeavesTheModelAlone_data() {
@@ -97,7 +108,7 @@ void TestAboutBox::everyWayOfClosingLeavesTheModelAlone() {
     ocul::dpt = -2.5;
     ocul::glCalcAndNewSit();
     const ModelValues before = ModelValues::current();
-    const std::vector<std::uint32_t> pictureBefore = picture();
+    const programtest::Picture pictureBefore = picture();
     BoxTexts boxes;
     // Twice: the box can be opened again after each use.
     for (int use = 0; use < 2; ++use) {

@@ -121,7 +121,7 @@ bool sameValue(double a, double b) { return a == b && std::signbit(a) == std::si
 class TestFuzzSetup : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture_.start(); }
+    void init() { fixture_.start(screenWidth, screenHeight); }
     void cleanup() { fixture_.stop(); }
     void randomTextsThroughOk();
 
@@ -130,7 +130,7 @@ private:
 };
 
 void TestFuzzSetup::randomTextsThroughOk() {
-    const std::vector<std::uint32_t> startPicture = picture();
+    const programtest::Picture startPicture = picture();
     TextGenerator generator(seed);
     std::mt19937 commands(seed + 1);
     MessageCloser closer;

@@ -84,7 +84,7 @@ struct View {
 class TestMenuCommands : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture_.start(); }
+    void init() { fixture_.start(screenWidth, screenHeight); }
     void cleanup() { fixture_.stop(); }
 
     void menuBarHasTheThreeMenusWithAllItems();
@@ -148,11 +148,11 @@ void TestMenuCommands::glassesItemsReachTheirHandlers() {
 
     BoxTexts boxes;
     choose(popup, item);
-    QCOMPARE(ocul::dpt, dpt);  // exactly, not up to rounding
+    COMPARE_EXACTLY(ocul::dpt, dpt);  // exactly, not up to rounding
     QCOMPARE(QString::fromStdString(boxes[7]), box7);
     QCOMPARE(boxes.writes(3), 1);  // the new area after the new trace
-    QCOMPARE(ocul::ng, ngBefore);
-    QCOMPARE(ocul::glDist, glDistBefore);
+    COMPARE_EXACTLY(ocul::ng, ngBefore);
+    COMPARE_EXACTLY(ocul::glDist, glDistBefore);
     QVERIFY(View::current() == viewBefore);
     const std::uint32_t expected = dpt != 0.0 ? ocul::glassesColor : ocul::backColor;
     QCOMPARE(ocul::pWnd1->pixelAt(glassX, glassY), expected);
@@ -219,7 +219,7 @@ void TestMenuCommands::noGlassesFromEitherMenu_data() {
 void TestMenuCommands::noGlassesFromEitherMenu() {
     QFETCH(QString, popup);
     QFETCH(double, glassBefore);
-    const std::vector<std::uint32_t> withoutGlasses = picture();
+    const programtest::Picture withoutGlasses = picture();
     if (glassBefore != 0.0) {
         ocul::dpt = glassBefore;
         ocul::glCalcAndNewSit();
@@ -231,23 +231,23 @@ void TestMenuCommands::noGlassesFromEitherMenu() {
 
     BoxTexts boxes;
     choose(popup, "No Glasses");
-    QCOMPARE(ocul::dpt, 0.0);
+    COMPARE_EXACTLY(ocul::dpt, 0.0);
     // Box 7 is rewritten even when it showed 0.0 already, and the scene is redrawn.
     QCOMPARE(boxes.writes(7), 1);
     QCOMPARE(boxes[7], std::string("0.0"));
     QCOMPARE(boxes.writes(3), 1);
     QVERIFY(picture() == withoutGlasses);
     // The shape of the last glass stays; it is simply not used.
-    QCOMPARE(ocul::rg, rgBefore);
-    QCOMPARE(ocul::xg[0], xg0Before);
-    QCOMPARE(ocul::xg[1], xg1Before);
+    COMPARE_EXACTLY(ocul::rg, rgBefore);
+    COMPARE_EXACTLY(ocul::xg[0], xg0Before);
+    COMPARE_EXACTLY(ocul::xg[1], xg1Before);
 }
 
 void TestMenuCommands::samePowerTwiceGivesTheSamePictureAndValues() {
     for (const QString& popup : {convex, concave}) {
         BoxTexts boxes;
         choose(popup, "2.0 dpt");
-        const std::vector<std::uint32_t> once = picture();
+        const programtest::Picture once = picture();
         const std::string area = boxes[3];
         const std::string power = boxes[7];
         const double rg = ocul::rg;
@@ -255,7 +255,7 @@ void TestMenuCommands::samePowerTwiceGivesTheSamePictureAndValues() {
         QVERIFY(picture() == once);
         QCOMPARE(boxes[3], area);
         QCOMPARE(boxes[7], power);
-        QCOMPARE(ocul::rg, rg);
+        COMPARE_EXACTLY(ocul::rg, rg);
         QCOMPARE(boxes.writes(7), 2);
     }
 }
@@ -264,13 +264,13 @@ void TestMenuCommands::anotherPowerReplacesTheGlassCompletely() {
     // A strong convex glass then a weak concave one must look exactly like the weak
     // concave one chosen alone: nothing of the first glass may remain on the screen.
     choose(concave, "1.0 dpt");
-    const std::vector<std::uint32_t> alone = picture();
+    const programtest::Picture alone = picture();
     const double rgAlone = ocul::rg;
     choose(convex, "9.0 dpt");
     QVERIFY(picture() != alone);
     choose(concave, "1.0 dpt");
     QVERIFY(picture() == alone);
-    QCOMPARE(ocul::rg, rgAlone);
+    COMPARE_EXACTLY(ocul::rg, rgAlone);
 }
 
 QTEST_MAIN(TestMenuCommands)

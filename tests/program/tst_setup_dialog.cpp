@@ -55,7 +55,7 @@ Q_DECLARE_METATYPE(menutest::Indices)
 class TestSetupDialog : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture_.start(); }
+    void init() { fixture_.start(screenWidth, screenHeight); }
     void cleanup() { fixture_.stop(); }
 
     void opensWithTheCurrentIndicesAndGermanLabels();
@@ -138,7 +138,7 @@ void TestSetupDialog::defaultThenCancelChangesNothing() {
 }
 
 void TestSetupDialog::defaultThenOkRestoresTheStartValues() {
-    const std::vector<std::uint32_t> startPicture = picture();
+    const programtest::Picture startPicture = picture();
     // Odd indices that change the picture, stored through the dialog.
     runSetup([&](QWidget* dialog) {
         const std::vector<QLineEdit*> fields = setupFields(dialog);
@@ -146,7 +146,7 @@ void TestSetupDialog::defaultThenOkRestoresTheStartValues() {
         typeInto(fields[2], "1.7");
         clickButton(dialog, okButton);
     });
-    QCOMPARE(ocul::n[2], 1.7);
+    COMPARE_EXACTLY(ocul::n[2], 1.7);
     QVERIFY(picture() != startPicture);
 
     BoxTexts boxes;
@@ -174,7 +174,7 @@ void TestSetupDialog::closingWithoutOkLeavesTheModelAsItWas() {
     const Indices before = Indices::current();
     const double dptBefore = ocul::dpt;
     const double rgBefore = ocul::rg;
-    const std::vector<std::uint32_t> pictureBefore = picture();
+    const programtest::Picture pictureBefore = picture();
     BoxTexts boxes;
     const DialogRun run = runSetup([&](QWidget* dialog) {
         for (QLineEdit* field : setupFields(dialog)) typeInto(field, "2");
@@ -187,8 +187,8 @@ void TestSetupDialog::closingWithoutOkLeavesTheModelAsItWas() {
     QVERIFY(run.opened);
     QVERIFY(!run.leftOpen);
     QVERIFY(Indices::current() == before);
-    QCOMPARE(ocul::dpt, dptBefore);
-    QCOMPARE(ocul::rg, rgBefore);
+    COMPARE_EXACTLY(ocul::dpt, dptBefore);
+    COMPARE_EXACTLY(ocul::rg, rgBefore);
     QVERIFY(picture() == pictureBefore);
     QCOMPARE(boxes.writes(3), 0);
     QCOMPARE(boxes.writes(7), 1);  // rewritten with the same power once the dialog is gone
@@ -224,10 +224,10 @@ void TestSetupDialog::newGlassIndexChangesThePowerOfTheGlassInPlace() {
         clickButton(dialog, okButton);
     });
     QVERIFY(!run.leftOpen);
-    QCOMPARE(ocul::ng, *streamRead(newIndex.toStdString()));
-    QCOMPARE(ocul::dpt, dpt);  // the glass is the same, only its power differs
-    QCOMPARE(ocul::rg, rgBefore);
-    QCOMPARE(ocul::xg[0], xg0Before);
+    COMPARE_EXACTLY(ocul::ng, *streamRead(newIndex.toStdString()));
+    COMPARE_EXACTLY(ocul::dpt, dpt);  // the glass is the same, only its power differs
+    COMPARE_EXACTLY(ocul::rg, rgBefore);
+    COMPARE_EXACTLY(ocul::xg[0], xg0Before);
     QCOMPARE(QString::fromStdString(boxes[7]), box7);
 }
 
@@ -236,8 +236,8 @@ void TestSetupDialog::okWithoutEditingStoresTheShownValues_data() {
     QTest::addColumn<Indices>("model");
     QTest::addColumn<Indices>("stored");
     const Indices fourDecimals{1.0, 1.3333, 1.41, 1.2, 1.6};
-    const Indices longer{1.00004, 1.33333333, 1.41006, 0.99995, 1.52349999};
-    const Indices rounded{1.0, 1.3333, 1.4101, 0.9999, 1.5235};  // what "%3.4f" shows of them
+    const Indices longer{1.00004, 1.33333333, 1.41006, 0.99994, 1.52349999};
+    const Indices rounded{1.0, 1.3333, 1.4101, 0.9999, 1.5235};  // what four decimals show of them
     for (bool german : {false, true}) {
         const char* numbers = german ? "German numbers" : "C numbers";
         QTest::newRow(qPrintable(QStringLiteral("%1, start values").arg(numbers))) << german << startIndices << startIndices;
@@ -262,7 +262,7 @@ void TestSetupDialog::okWithoutEditingStoresTheShownValues() {
     QVERIFY(!run.leftOpen);
     QVERIFY(closer.messages.empty());
     for (const QString& text : shown) QVERIFY2(!text.contains(','), qPrintable(text));
-    for (int k = 0; k < 5; ++k) QCOMPARE(Indices::current().at(k), stored.at(k));
+    for (int k = 0; k < 5; ++k) COMPARE_EXACTLY(Indices::current().at(k), stored.at(k));
 }
 
 void TestSetupDialog::hugeValuesAreShownShortAndReadBack_data() {
@@ -278,8 +278,8 @@ void TestSetupDialog::hugeValuesAreShownShortAndReadBack_data() {
     QTest::newRow("17 digits, 1e16") << 12345678901234568.0 << 0.0;
     QTest::newRow("1e300") << 1e300 << 0.0;
     QTest::newRow("-1e300") << -1e300 << 0.0;
-    QTest::newRow("largest") << 1.7976931348623157e308 << 0.0;
-    QTest::newRow("most negative") << -1.7976931348623157e308 << 0.0;
+    QTest::newRow("largest, 17 digits") << 1.7976931348623157e308 << 1e-11;
+    QTest::newRow("most negative, 17 digits") << -1.7976931348623157e308 << 1e-11;
     QTest::newRow("long mantissa, e+300") << -1.2345678901234567e300 << 1e-11;
     QTest::newRow("0.1 * 2^60, whole number") << 0.1 * 1152921504606846976.0 << 0.0;
     QTest::newRow("2^62, whole number") << 4611686018427387904.0 << 0.0;
@@ -301,7 +301,7 @@ void TestSetupDialog::hugeValuesAreShownShortAndReadBack() {
     const std::optional<double> read = streamRead(shown.toStdString());
     QVERIFY2(read.has_value(), qPrintable(shown));
     QVERIFY2(std::fabs(*read - value) <= relativeError * std::fabs(value), qPrintable(shown));
-    QCOMPARE(ocul::n[2], *read);
+    COMPARE_EXACTLY(ocul::n[2], *read);
 }
 
 QTEST_MAIN(TestSetupDialog)

@@ -31,7 +31,7 @@ Q_DECLARE_METATYPE(Outcome)
 class TestSetupReading : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture_.start(); }
+    void init() { fixture_.start(screenWidth, screenHeight); }
     void cleanup() { fixture_.stop(); }
 
     void oneFieldIsReadLikeAStream_data();
@@ -103,7 +103,7 @@ void TestSetupReading::oneFieldIsReadLikeAStream() {
         if (outcome == Outcome::Stored) {
             QVERIFY2(!openAfterOk, qPrintable(QStringLiteral("field %1").arg(field)));
             QVERIFY(closer.messages.empty());
-            QCOMPARE(modelIndex(field), value);
+            COMPARE_EXACTLY(modelIndex(field), value);
             QCOMPARE(std::signbit(modelIndex(field)), std::signbit(value));
             modelIndex(field) = start.at(field);
             QVERIFY(Indices::current() == start);  // the other four read back unchanged
@@ -169,7 +169,7 @@ void TestSetupReading::refusedAnyNumberOfTimesThenStored() {
     QCOMPARE(closer.messages[1].text, floatingPointValues);
     QCOMPARE(closer.messages[2].text, newValues);
     QCOMPARE(closer.messages[3].text, floatingPointValues);
-    QCOMPARE(ocul::n[2], 1.41);
+    COMPARE_EXACTLY(ocul::n[2], 1.41);
     QCOMPARE(boxes.writes(3), 1);  // one redraw, after the accepted OK only
     QCOMPARE(boxes.writes(7), 1);  // once the dialog has closed
 }
@@ -191,7 +191,7 @@ void TestSetupReading::oddValuesAreStoredAndTheNextValidOkRestoresThePicture_dat
 
 void TestSetupReading::oddValuesAreStoredAndTheNextValidOkRestoresThePicture() {
     QFETCH(QStringList, texts);
-    const std::vector<std::uint32_t> startPicture = picture();
+    const programtest::Picture startPicture = picture();
     BoxTexts boxes;
     // With a glass in place, store the odd values; then choose glasses with them, open
     // the dialog again, and store the defaults.
@@ -202,7 +202,7 @@ void TestSetupReading::oddValuesAreStoredAndTheNextValidOkRestoresThePicture() {
         clickButton(dialog, okButton);
     });
     QVERIFY(!odd.leftOpen);
-    for (int k = 0; k < 5; ++k) QCOMPARE(modelIndex(k), *streamRead(texts[k].toStdString()));
+    for (int k = 0; k < 5; ++k) COMPARE_EXACTLY(modelIndex(k), *streamRead(texts[k].toStdString()));
     ocul::insLense90();
     ocul::insLenseM90();
     ocul::insLenseM05();
