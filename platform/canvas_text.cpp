@@ -58,8 +58,9 @@ void CPCanvas::textFont(const char* face, double height, double width) {
     Impl& d = *d_;
     const double h = std::fabs(height * d.map.scaleY());
     const double w = std::fabs(width * d.map.scaleX());
-    if (!std::isfinite(h) || !std::isfinite(w) || h < 0.5 || w <= 0.0) return;
-    d.font = fittedFont(face, std::min(h, kMaxFontPixels), std::min(w, kMaxFontPixels));
+    // A font larger than any screen, or of no size, leaves the current font.
+    if (!(h >= 0.5 && h <= kMaxFontPixels && w > 0.0 && w <= kMaxFontPixels)) return;
+    d.font = fittedFont(face, h, w);
 }
 
 int CPCanvas::textWidth(const char* text) {

@@ -1,0 +1,109 @@
+// The world-to-pixel mapping shared by drawing and the mouse: corners, centre, round trips,
+// and that a window's canvas and its picture use it.
+#include <QtTest>
+
+#include <cmath>
+
+#include "canvas_fixture.h"
+#include "platform/world_map.h"
+
+class TestWorldMap : public QObject {
+    Q_OBJECT
+private slots:
+    void cornersAndCentre_data();
+    void cornersAndCentre();
+    void roundTrips_data() { cornersAndCentre_data(); }
+    void roundTrips();
+    void canvasDrawsWhereTheMapSays();
+};
+
+void TestWorldMap::cornersAndCentre_data() {
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("y1");
+    QTest::addColumn<double>("y2");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("main view at start") << -52.0 << 28.0 << -20.2 << 20.2 << 1728 << 720;
+    QTest::newRow("numeric window") << 0.0 << 111.1 << 0.0 << 10.0 << 921 << 141;
+    QTest::newRow("magnified, tiny world") << 1.0 << 1.001 << -0.0005 << 0.0005 << 640 << 480;
+    QTest::newRow("one pixel") << -1.0 << 1.0 << -1.0 << 1.0 << 1 << 1;
+    QTest::newRow("x running leftward") << 10.0 << -10.0 << 0.0 << 5.0 << 200 << 50;
+}
+
+void TestWorldMap::cornersAndCentre() {
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, y1);
+    QFETCH(double, y2);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    const CP::WorldMap m(x1, x2, y1, y2, w, h);
+    const double tol = 1e-9 * std::max(w, h);
+    struct Corner { double x, y, px, py; };
+    const Corner corners[] = {
+        {x1, y2, 0.0, 0.0},  // top-left
+        {x2, y2, double(w), 0.0},
+        {x1, y1, 0.0, double(h)},
+        {x2, y1, double(w), double(h)},  // bottom-right
+        {(x1 + x2) / 2, (y1 + y2) / 2, w / 2.0, h / 2.0},
+    };
+    for (const Corner& c : corners) {
+        QVERIFY2(std::fabs(m.toPixelX(c.x) - c.px) <= tol, qPrintable(QString::number(m.toPixelX(c.x))));
+        QVERIFY2(std::fabs(m.toPixelY(c.y) - c.py) <= tol, qPrintable(QString::number(m.toPixelY(c.y))));
+        QVERIFY(std::fabs(m.toWorldX(c.px) - c.x) <= 1e-12 * std::max(1.0, std::fabs(x2 - x1)) * 8);
+        QVERIFY(std::fabs(m.toWorldY(c.py) - c.y) <= 1e-12 * std::max(1.0, std::fabs(y2 - y1)) * 8);
+    }
+    // y grows upward: a higher world point lies on a smaller pixel row.
+    QVERIFY(m.toPixelY(y2) < m.toPixelY(y1));
+    QVERIFY(m.scaleY() < 0.0);
+    QCOMPARE(m.scaleX() * (x2 - x1), double(w));
+}
+
+void TestWorldMap::roundTrips() {
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, y1);
+    QFETCH(double, y2);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    const CP::WorldMap m(x1, x2, y1, y2, w, h);
+    const double xTol = 1e-12 * std::max({1.0, std::fabs(x1), std::fabs(x2)}) * 16;
+    const double yTol = 1e-12 * std::max({1.0, std::fabs(y1), std::fabs(y2)}) * 16;
+    // Points inside the view and beyond it (a captured mouse reports those).
+    for (double fx : {-0.5, 0.0, 0.1234, 0.5, 0.999, 1.0, 2.5}) {
+        for (double fy : {-1.0, 0.0, 0.37, 1.0, 3.0}) {
+            const double x = x1 + fx * (x2 - x1);
+            const double y = y1 + fy * (y2 - y1);
+            QVERIFY(std::fabs(m.toWorldX(m.toPixelX(x)) - x) <= xTol * (1 + std::fabs(fx)));
+            QVERIFY(std::fabs(m.toWorldY(m.toPixelY(y)) - y) <= yTol * (1 + std::fabs(fy)));
+            const double px = fx * w, py = fy * h;
+            QVERIFY(std::fabs(m.toPixelX(m.toWorldX(px)) - px) <= 1e-9 * (w + std::fabs(px)));
+            QVERIFY(std::fabs(m.toPixelY(m.toWorldY(py)) - py) <= 1e-9 * (h + std::fabs(py)));
+        }
+    }
+}
+
+void TestWorldMap::canvasDrawsWhereTheMapSays() {
+    // A window's canvas keeps the size of its drawing area when the world window changes,
+    // and a dot drawn at a world point lands in the pixel the map names.
+    canvastest::PixelWindow win(300, 200);
+    win->window(-52.0, 28.0, -20.2, 20.2);
+    const CP::WorldMap& m = win->worldMap();
+    QCOMPARE(m.width(), 300);
+    QCOMPARE(m.height(), 200);
+    struct Point { double x, y; };
+    for (const Point p : {Point{-40.0, 0.0}, Point{0.0, 0.0}, Point{20.0, -15.0}, Point{-51.9, 20.1}}) {
+        win->clear(CPColor(canvastest::kWhite));
+        win->penColor(CPColor(canvastest::kRed));
+        win->move(p.x, p.y);
+        win->draw(p.x, p.y);
+        const int px = int(std::floor(m.toPixelX(p.x)));
+        const int py = int(std::floor(m.toPixelY(p.y)));
+        QCOMPARE(win.at(px, py), canvastest::kRed);
+        QCOMPARE(win->pixelAt(p.x, p.y), canvastest::kRed);
+    }
+}
+
+QTEST_MAIN(TestWorldMap)
+#include "tst_worldmap.moc"
