@@ -110,7 +110,11 @@ def main():
     code, output = run(["dpkg-deb", "-x", deb, root])
     problems.check(code == 0, f"dpkg-deb -x exited {code}: {output}")
     program = os.path.join(root, "usr", layout.EXECUTABLE)
-    problems.check(os.access(program, os.X_OK), f"{program} is not an executable file")
+    if problems.check(os.access(program, os.X_OK), f"{program} is not an executable file"):
+        with open(program, "rb") as f:
+            image = f.read()
+        # A stripped program has no debug sections, so their names are not in the file.
+        problems.check(b".debug_info" not in image, f"{program} is not stripped")
     return problems.report("Debian package")
 
 
