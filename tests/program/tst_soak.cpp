@@ -43,7 +43,6 @@ namespace {
 constexpr int kEvents = 100000;
 constexpr int kBlock = 2500;             ///< events between two changes of the scene
 constexpr int kScenes = 8;               ///< one cycle of scenes visits every view kind
-constexpr int kWarmUp = kBlock * kScenes;
 constexpr long kFlatKiB = 1024;          ///< allowed growth of VmRSS after the warm-up
 constexpr std::uint64_t kSeed = 0x0C01u;
 
@@ -133,15 +132,16 @@ public:
         retinaBudget_ = (block % kScenes == 1 || block % kScenes == 5) ? 1 : 0;
     }
 
-    /// One random gesture; returns when at least one event was delivered.
+    /// One random gesture of at least one event and never more than limit - events().
     void gesture(int limit) {
+        const int room = limit - events_;
         const double g = uniform(0.0, 1.0);
-        if (g < 0.35) {
+        if (g < 0.35 || room < 2) {
             hoverPath(limit);
         } else if (g < 0.85) {
             dragPath(limit);
-        } else if (g < 0.95) {
-            doubleClick(limit);
+        } else if (g < 0.95 && room >= 5) {
+            doubleClick();
         } else {
             strayRelease();
         }
@@ -241,16 +241,14 @@ private:
         release(p);
     }
 
-    void doubleClick(int limit) {
+    /// Press, release, the second press as a double-click event, maybe a move, release.
+    void doubleClick() {
         const QPoint p = coin(0.5) ? near(ocul::a0, ocul::b0) : inside();
         press(p);
-        if (events_ >= limit) return release(p);
         release(p);
-        if (events_ >= limit) return;
-        // The second press of a double click arrives as a double-click event.
         QTest::mouseDClick(area(), Qt::LeftButton, {}, p);
         ++events_;
-        if (coin(0.5) && events_ < limit) heldMove(p + QPoint(pick(-20, 20), pick(-20, 20)));
+        if (coin(0.5)) heldMove(p + QPoint(pick(-20, 20), pick(-20, 20)));
         release(p);
     }
 
@@ -263,14 +261,28 @@ private:
     int retinaDrags_ = 0;
 };
 
+/// The offscreen platform cannot grab the mouse and says so at every press; the capture
+/// itself is the drawing area's own business. Every other message passes on.
+QtMessageHandler previousHandler = nullptr;
+void dropGrabNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("does not support grabbing the mouse"))) return;
+    previousHandler(type, context, text);
+}
+
 }  // namespace
 
 class tst_soak : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { program_.start(1024, 768); }
-    void cleanup() { program_.stop(); }
+    void init() {
+        previousHandler = qInstallMessageHandler(dropGrabNotice);
+        program_.start(1024, 768);
+    }
+    void cleanup() {
+        program_.stop();
+        qInstallMessageHandler(previousHandler);
+    }
 
     void randomMouseUseLeavesTheProgramRunningWithFlatMemory() {
         Soak soak(kSeed);
@@ -295,8 +307,9 @@ private slots:
             QVERIFY(ocul::pWnd2->isWindow());
             QCOMPARE(ocul::state, ocul::running);
             ++block;
-            if (soak.events() == kWarmUp) warmKiB = vmRssKiB();
+            if (block == kScenes) warmKiB = vmRssKiB();  // every scene visited once
         }
+        QCOMPARE(soak.events(), kEvents);
         const long endKiB = vmRssKiB();
         QVERIFY(warmKiB > 0 && endKiB > 0);
         qInfo("%d events (%d retina drags) in %.1f s; VmRSS %ld KiB after the warm-up, %ld KiB "
