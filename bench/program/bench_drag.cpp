@@ -1,0 +1,222 @@
+// One drag step of the object point and one of the lens edge, end to end: a real mouse
+// move event delivered to the main window's drawing area, through the platform's mouse
+// object to the program's callback, the recomputation and the partial redraw. The window
+// has the size it gets on a 1920 x 1080 screen.
+//
+// Variants "...AndRepaint" also let Qt paint what the step scheduled, and report the
+// repainted share of the drawing area as the counter "repainted".
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "interaction/mouse.h"
+#include "model/geometry.h"
+#include "model/trace.h"
+#include "numeric/numeric_window.h"
+#include "render/axes_figure.h"
+#include "render/eye_drawing.h"
+#include "render/rays_drawing.h"
+#include "interaction/views.h"
+#include "model/state.h"
+#include "platform/internal/bridge.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "render/main_window.h"
+#include "shell/ocul.h"
+#include "shell/oculwind.h"
+
+namespace {
+
+QWidget* area() { return CP::internal::drawingArea(ocul::pWnd1); }
+
+QPoint pixelOf(double x, double y) {
+    const CP::WorldMap& m = ocul::pWnd1->worldMap();
+    return QPoint(int(m.toPixelX(x)), int(m.toPixelY(y)));
+}
+
+void send(QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
+    const QPoint p = pixelOf(x, y);
+    QMouseEvent event(type, QPointF(p), QPointF(area()->mapToGlobal(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(area(), &event);
+}
+
+/// Sums the area of the paint events of the drawing area.
+class PaintCounter : public QObject {
+public:
+    long pixels = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += long(r.width()) * r.height();
+        return false;
+    }
+};
+
+struct Program {
+    Program() {
+        CP::testing::overrideScreenSize(1920, 1080);
+        ocul::startUp();
+        QApplication::processEvents();
+    }
+    ~Program() {
+        ocul::deletePointers();
+        CP::testing::overrideScreenSize(0, 0);
+    }
+};
+
+/// Drags between two positions, one move event per iteration.
+void dragSteps(benchmark::State& state, double x1, double y1, double x2, double y2, bool repaint) {
+    PaintCounter counter;
+    if (repaint) {
+        QApplication::processEvents();
+        area()->installEventFilter(&counter);
+    }
+    long steps = 0;
+    for (auto _ : state) {
+        const bool odd = (steps++ & 1) != 0;
+        send(QEvent::MouseMove, odd ? x1 : x2, odd ? y1 : y2, Qt::LeftButton);
+        if (repaint) QApplication::processEvents();
+    }
+    if (repaint) {
+        area()->removeEventFilter(&counter);
+        const double whole = double(area()->width()) * area()->height();
+        state.counters["repainted"] = double(counter.pixels) / whole / double(steps);
+    }
+}
+
+void objectPoint(benchmark::State& state, bool repaint) {
+    Program program;
+    send(QEvent::MouseButtonPress, -40.0, 0.0, Qt::LeftButton);
+    dragSteps(state, -38.0, 3.0, -42.0, -2.0, repaint);
+    send(QEvent::MouseButtonRelease, -42.0, -2.0, Qt::NoButton);
+}
+
+void lensEdge(benchmark::State& state, bool repaint) {
+    Program program;
+    ocul::micro();
+    send(QEvent::MouseButtonPress, ocul::u, ocul::v, Qt::LeftButton);
+    dragSteps(state, ocul::u, 4.4, ocul::u, 4.6, repaint);
+    send(QEvent::MouseButtonRelease, ocul::u, 4.6, Qt::NoButton);
+}
+
+void BM_ObjectPointStep(benchmark::State& state) { objectPoint(state, false); }
+void BM_ObjectPointStepAndRepaint(benchmark::State& state) { objectPoint(state, true); }
+void BM_LensStep(benchmark::State& state) { lensEdge(state, false); }
+void BM_LensStepAndRepaint(benchmark::State& state) { lensEdge(state, true); }
+
+// The parts of an object-point step, to see where its time goes.
+void BM_PartRayTrace(benchmark::State& state) {
+    Program program;
+    for (auto _ : state) ocul::rayCalculation();
+}
+void BM_PartEraseAndDrawRays(benchmark::State& state) {
+    Program program;
+    for (auto _ : state) {
+        ocul::drawRays0();
+        ocul::drawRays1();
+    }
+}
+void BM_PartThreeValueBoxes(benchmark::State& state) {
+    Program program;
+    for (auto _ : state) {
+        ocul::newButton(1, ocul::a0);
+        ocul::newButton(2, ocul::b0);
+        ocul::newButton(3, ocul::f());
+    }
+}
+/// One short line on the main window's canvas: the cost of a single drawing primitive.
+void BM_PartOneLine(benchmark::State& state) {
+    Program program;
+    for (auto _ : state) {
+        ocul::pWnd1->move(-45.0, 5.0);
+        ocul::pWnd1->draw(-44.0, 6.0);
+    }
+}
+/// The lens step without its model step and rays: the axis overpainted, the old lens
+/// refilled, lens, muscles and axes drawn again.
+void BM_PartLensRepaint(benchmark::State& state) {
+    Program program;
+    ocul::micro();
+    CPWindow& c = *ocul::pWnd1;
+    for (auto _ : state) {
+        c.penColor(CPColor(ocul::eyeColor));
+        c.move(0.0, 0.0);
+        c.draw(ocul::x[1] - ocul::r[1], 0.0);
+        c.penColor(CPColor(ocul::lenseColor));
+        c.draw(ocul::x[2] + ocul::r[2], 0.0);
+        c.penColor(CPColor(ocul::eyeColor));
+        c.draw(ocul::x[3] + (ocul::xr - ocul::x[3]) * ocul::tFactor, 0.0);
+        c.fillColor(CPColor(ocul::eyeColor));
+        c.floodFill(ocul::u, 0.0, CPColor(ocul::eyeColor));
+        ocul::drawLense();
+        ocul::drawMuscles();
+        ocul::coordSystem();
+    }
+}
+
+// Qt alone, for comparison with one primitive of the canvas: a painter opened on an
+// image of the main window's size for one short line, and the same line with one painter
+// kept open; and scheduling a repaint of a small rectangle of a widget.
+void BM_QtPainterPerLine(benchmark::State& state) {
+    QImage image(1728, 720, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawLine(QPointF(100.5, 100.5), QPointF(121.5, 118.5));
+    }
+}
+void BM_QtLineOnOpenPainter(benchmark::State& state) {
+    QImage image(1728, 720, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (auto _ : state) p.drawLine(QPointF(100.5, 100.5), QPointF(121.5, 118.5));
+}
+void BM_QtWidgetUpdateSmallRect(benchmark::State& state) {
+    Program program;
+    QWidget* w = area();
+    int i = 0;
+    for (auto _ : state) {
+        w->update(QRect((i * 37) % 1600, (i * 11) % 600, 24, 20));
+        if ((++i & 63) == 0) {
+            state.PauseTiming();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PartRayTrace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartEraseAndDrawRays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartThreeValueBoxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartOneLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartLensRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtPainterPerLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtLineOnOpenPainter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtWidgetUpdateSmallRect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObjectPointStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObjectPointStepAndRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LensStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LensStepAndRepaint)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
