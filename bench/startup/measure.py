@@ -4,12 +4,15 @@
     /usr/bin/python3 bench/startup/measure.py --ocul build/shell/ocul \
         --reference build/bench/startup/ocul_reference_window [--runs 5] [--screen 1024x768]
 
-Both programs run in turn under one Xvfb (no window manager, 24 bit, 96 dpi) in the same
-clean environment. For each run:
+Three programs run in turn under one Xvfb (no window manager, 24 bit, 96 dpi) in the same
+clean environment: ocul, the bare window, and the bare window writing one line of text
+(which shows what loading fontconfig and a font costs any Qt window with text). Per run:
 - painted: time from just before the process is started until the screen shows the
   finished picture (ocul: the eye in the main window and the yellow numeric window, then
   unchanged for three grabs; reference: its window filled, unchanged for three grabs). The
   time is that of the first grab showing the final picture; grabs are taken back to back.
+- CPU until painted: the CPU time of all the process's threads (schedstat) when the
+  final picture was first seen.
 - peak memory: VmHWM of the process (/proc/PID/status), read after the idle period.
 - idle CPU: utime + stime (/proc/PID/stat) used over 10 s with no input, from 1 s after
   the picture settled.
@@ -19,11 +22,9 @@ start-up time and the memory, 0.0 % idle CPU).
 import argparse
 import array
 import os
-import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -72,6 +73,18 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])   # utime, stime
 
 
+def cpu_ns_all_threads(pid):
+    """CPU time of every thread of the process so far, in ns (schedstat's first field)."""
+    total = 0
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total
+
+
 def vm_hwm_kib(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -102,6 +115,8 @@ def one_run(xs, exe, args, painted_when, close, idle_s):
             if frames and frames[-1][1] != data:
                 frames = []
             frames.append((t, data))
+            if len(frames) == 1:
+                start_cpu = cpu_ns_all_threads(proc.pid) / 1e6
             if len(frames) >= 3:
                 painted = frames[0][0] - t0
                 break
@@ -117,7 +132,8 @@ def one_run(xs, exe, args, painted_when, close, idle_s):
         except subprocess.TimeoutExpired:
             proc.kill()
             raise h.Failure("%s did not end after the close request" % exe)
-        return {"painted_s": painted, "hwm_kib": hwm, "idle_pct": idle_pct, "status": status}
+        return {"painted_s": painted, "hwm_kib": hwm, "idle_pct": idle_pct, "status": status,
+                "start_cpu_ms": start_cpu}
     finally:
         grab.close()
 
@@ -138,7 +154,8 @@ def main():
             return colour_present(px, h.EYE) and colour_present(px, h.NUMERIC_BACK)
 
         def ref_painted(px):
-            return colour_count(px, h.AIR) >= W * H
+            # The whole window in its colour, but for the one line of text of --text.
+            return colour_count(px, h.AIR) >= 0.98 * W * H
 
         def close_titled(title):
             def close(proc):
@@ -149,28 +166,30 @@ def main():
                 xs.close_request(wins[0])
             return close
 
-        res = {"ocul": [], "reference": []}
+        programs = [
+            ("reference", a.reference, ["--stay"], ref_painted, close_titled("OCUL reference window")),
+            ("reference+text", a.reference, ["--stay", "--text"], ref_painted,
+             close_titled("OCUL reference window")),
+            ("ocul", a.ocul, [], ocul_painted, close_titled(h.MAIN_TITLE)),
+        ]
+        res = {p[0]: [] for p in programs}
         for i in range(a.runs):
-            # Alternate the order so that neither program always runs on a warm cache.
-            order = [("reference", a.reference, ["--stay"], ref_painted,
-                      close_titled("OCUL reference window")),
-                     ("ocul", a.ocul, [], ocul_painted, close_titled(h.MAIN_TITLE))]
-            if i % 2:
-                order.reverse()
-            for name, exe, args, painted, close in order:
+            # Rotate the order so that no program always runs first or on a warm cache.
+            k = i % len(programs)
+            for name, exe, args, painted, close in programs[k:] + programs[:k]:
                 r = one_run(xs, exe, args, painted, close, a.idle)
                 res[name].append(r)
-                print("run %d %-9s painted %.3f s  VmHWM %.1f MiB  idle CPU %.2f %%  status %d"
-                      % (i + 1, name, r["painted_s"], r["hwm_kib"] / 1024, r["idle_pct"],
-                         r["status"]), flush=True)
+                print("run %d %-14s painted %.3f s  CPU to start %.0f ms  VmHWM %.1f MiB  "
+                      "idle CPU %.2f %%  status %d"
+                      % (i + 1, name, r["painted_s"], r["start_cpu_ms"], r["hwm_kib"] / 1024,
+                         r["idle_pct"], r["status"]), flush=True)
 
         # The reference in its plain form: paint once and quit, under GNU time.
-        gnu = shutil.which("time") and os.path.exists("/usr/bin/time")
         ref_exit = ref_maxrss = None
-        if gnu:
-            out = tempfile.mktemp(dir=xs.tmp)
+        if os.path.exists("/usr/bin/time"):
+            out = os.path.join(xs.tmp, "gnu-time.txt")
             t0 = time.monotonic()
-            subprocess.run(["/usr/bin/time", "-v", "-o", out, a.reference],
+            subprocess.run(["/usr/bin/time", "-v", "-o", out, os.path.abspath(a.reference)],
                            env=xs.env(), cwd=xs.tmp, timeout=60,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             ref_exit = time.monotonic() - t0
@@ -178,24 +197,30 @@ def main():
                 if "Maximum resident set size" in line:
                     ref_maxrss = int(line.split(":")[1])
 
-    med = {k: {f: statistics.median(r[f] for r in v) for f in ("painted_s", "hwm_kib", "idle_pct")}
-           for k, v in res.items()}
-    o, r = med["ocul"], med["reference"]
+    fields = ("painted_s", "hwm_kib", "idle_pct", "start_cpu_ms")
+    med = {k: {f: statistics.median(r[f] for r in v) for f in fields} for k, v in res.items()}
+    o, r, t = med["ocul"], med["reference"], med["reference+text"]
     print()
     print("Screen %s under Xvfb, no window manager; medians of %d runs each, idle over %.0f s."
           % (a.screen, a.runs, a.idle))
     print()
-    print("| figure | ocul | bare Qt window | ratio | goal |")
-    print("|---|---|---|---|---|")
-    print("| start to both windows painted | %.0f ms | %.0f ms | %.2f | <= 1.3 |"
-          % (o["painted_s"] * 1000, r["painted_s"] * 1000, o["painted_s"] / r["painted_s"]))
-    print("| peak memory (VmHWM) | %.1f MiB | %.1f MiB | %.2f | <= 1.3 |"
-          % (o["hwm_kib"] / 1024, r["hwm_kib"] / 1024, o["hwm_kib"] / r["hwm_kib"]))
-    print("| CPU while idle | %.2f %% | %.2f %% | | 0.0 %% |" % (o["idle_pct"], r["idle_pct"]))
+    print("| figure | ocul | bare Qt window | ratio (goal) | bare window + one line of text | ratio |")
+    print("|---|---|---|---|---|---|")
+    print("| start to both windows painted | %.0f ms | %.0f ms | %.2f (<= 1.3) | %.0f ms | %.2f |"
+          % (o["painted_s"] * 1e3, r["painted_s"] * 1e3, o["painted_s"] / r["painted_s"],
+             t["painted_s"] * 1e3, o["painted_s"] / t["painted_s"]))
+    print("| CPU used until painted (all threads) | %.0f ms | %.0f ms | %.2f | %.0f ms | %.2f |"
+          % (o["start_cpu_ms"], r["start_cpu_ms"], o["start_cpu_ms"] / r["start_cpu_ms"],
+             t["start_cpu_ms"], o["start_cpu_ms"] / t["start_cpu_ms"]))
+    print("| peak memory (VmHWM) | %.1f MiB | %.1f MiB | %.2f (<= 1.3) | %.1f MiB | %.2f |"
+          % (o["hwm_kib"] / 1024, r["hwm_kib"] / 1024, o["hwm_kib"] / r["hwm_kib"],
+             t["hwm_kib"] / 1024, o["hwm_kib"] / t["hwm_kib"]))
+    print("| CPU while idle, 10 s | %.2f %% | %.2f %% | (0.0 %%) | %.2f %% | |"
+          % (o["idle_pct"], r["idle_pct"], t["idle_pct"]))
     if ref_maxrss is not None:
         print()
-        print("Reference painting once and quitting, under GNU time: %.0f ms to exit, "
-              "maximum resident set size %.1f MiB." % (ref_exit * 1000, ref_maxrss / 1024))
+        print("The bare window painting once and quitting, under GNU time: %.0f ms from start "
+              "to exit, maximum resident set size %.1f MiB." % (ref_exit * 1000, ref_maxrss / 1024))
     return 0
 
 
