@@ -7,21 +7,23 @@
 Three programs run in turn under one Xvfb (no window manager, 24 bit, 96 dpi) in the same
 clean environment: ocul, the bare window, and the bare window writing one line of text
 (which shows what loading fontconfig and a font costs any Qt window with text). Per run:
-- painted: time from just before the process is started until the screen shows the
-  finished picture (ocul: the eye in the main window and the yellow numeric window, then
-  unchanged for three grabs; reference: its window filled, unchanged for three grabs). The
-  time is that of the first grab showing the final picture; grabs are taken back to back.
-- CPU until painted: the CPU time of all the process's threads (schedstat) when the
-  final picture was first seen.
+- painted: time from just before the process is started until the last change of the
+  screen before 0.5 s without any (the X DAMAGE extension reports every change as an
+  event, so watching does not slow the X server down); a grab of the screen then must show
+  the finished picture (ocul: the eye and the yellow numeric window; reference: its window
+  filled), otherwise the wait goes on.
+- CPU until painted: the CPU time of all the process's threads (schedstat) once the
+  screen has been quiet for 0.5 s.
 - peak memory: VmHWM of the process (/proc/PID/status), read after the idle period.
-- idle CPU: utime + stime (/proc/PID/stat) used over 10 s with no input, from 1 s after
-  the picture settled.
+- idle CPU: utime + stime (/proc/PID/stat) used over 10 s with no input, right after the
+  quiet 0.5 s.
 The medians go into a Markdown table, with ocul / reference ratios (goal <= 1.3 for the
 start-up time and the memory, 0.0 % idle CPU).
 """
 import argparse
 import array
 import os
+import select
 import statistics
 import subprocess
 import sys
@@ -32,6 +34,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import harness as h  # noqa: E402
 
 from Xlib import X, display as xdisplay  # noqa: E402
+from Xlib.ext import damage  # noqa: E402
 
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
@@ -93,34 +96,45 @@ def vm_hwm_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def one_run(xs, exe, args, painted_when, close, idle_s):
+def one_run(xs, exe, args, painted_when, close, idle_s, quiet_s=0.5):
+    """Starts exe and follows the screen's damage (every change to the framebuffer is
+    reported as an event, so watching costs the X server nothing): the picture counts as
+    painted at the last change before quiet_s without any, once it passes painted_when."""
+    d = xdisplay.Display(xs.display)
     grab = Grabber(xs.display)
     try:
+        d.damage_query_version()   # the extension answers nothing before this
+        dmg = d.screen().root.damage_create(damage.DamageReportRawRectangles)
+        d.sync()
+        while d.pending_events():   # what creating the damage object reported
+            d.next_event()
         t0 = time.monotonic()
         proc = subprocess.Popen([os.path.abspath(exe), *args], env=xs.env(extra=h.sanitizer_env()),
                                 cwd=xs.tmp, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        frames = []   # (time, bytes) of the grabs since the picture became complete
+        last = None
         deadline = t0 + 60
         while True:
-            if time.monotonic() > deadline or proc.poll() is not None:
+            now = time.monotonic()
+            if now > deadline or proc.poll() is not None:
                 proc.kill()
                 raise h.Failure("%s: no finished picture (status %s)" % (exe, proc.poll()))
-            px = grab.grab()
-            t = time.monotonic()
-            if not painted_when(px):
-                frames = []
+            ready, _, _ = select.select([d.fileno()], [], [], 0.02)
+            got = False
+            while d.pending_events():
+                d.next_event()
+                got = True
+            if got:
+                last = time.monotonic()
                 continue
-            data = px.tobytes()
-            if frames and frames[-1][1] != data:
-                frames = []
-            frames.append((t, data))
-            if len(frames) == 1:
-                start_cpu = cpu_ns_all_threads(proc.pid) / 1e6
-            if len(frames) >= 3:
-                painted = frames[0][0] - t0
-                break
-        time.sleep(1.0)
+            if last is not None and time.monotonic() - last >= quiet_s:
+                if painted_when(grab.grab()):
+                    painted = last - t0
+                    break
+                last = None   # not the final picture yet: wait for the next change
+        start_cpu = cpu_ns_all_threads(proc.pid) / 1e6
+        d.damage_destroy(dmg)
+        d.sync()
         c0 = cpu_ticks(proc.pid)
         time.sleep(idle_s)
         c1 = cpu_ticks(proc.pid)
@@ -136,6 +150,7 @@ def one_run(xs, exe, args, painted_when, close, idle_s):
                 "start_cpu_ms": start_cpu}
     finally:
         grab.close()
+        d.close()
 
 
 def main():
@@ -215,8 +230,8 @@ def main():
     print("| peak memory (VmHWM) | %.1f MiB | %.1f MiB | %.2f (<= 1.3) | %.1f MiB | %.2f |"
           % (o["hwm_kib"] / 1024, r["hwm_kib"] / 1024, o["hwm_kib"] / r["hwm_kib"],
              t["hwm_kib"] / 1024, o["hwm_kib"] / t["hwm_kib"]))
-    print("| CPU while idle, 10 s | %.2f %% | %.2f %% | (0.0 %%) | %.2f %% | |"
-          % (o["idle_pct"], r["idle_pct"], t["idle_pct"]))
+    print("| CPU while idle, %.0f s | %.2f %% | %.2f %% | (0.0 %%) | %.2f %% | |"
+          % (a.idle, o["idle_pct"], r["idle_pct"], t["idle_pct"]))
     if ref_maxrss is not None:
         print()
         print("The bare window painting once and quitting, under GNU time: %.0f ms from start "
