@@ -154,7 +154,7 @@ void CPCanvas::floodFill(double x, double y, CPColor border) {
     const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
     const QRect filled = CP::internal::borderFill(
         bits, d.picture.width(), d.picture.height(), stride, int(px), int(py),
-        toPixelValue(border.ref()), toPixelValue(d.fill.ref()), d.fillStamps, d.fillGeneration);
+        toPixelValue(border.ref()), toPixelValue(d.fill.ref()));
     if (filled.isEmpty()) return;
     const QRectF logical(filled.x() / d.dpr, filled.y() / d.dpr, filled.width() / d.dpr,
                          filled.height() / d.dpr);

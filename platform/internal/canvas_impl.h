@@ -53,10 +53,6 @@ struct CPCanvas::Impl {
     double curX = 0.0, curY = 0.0;  ///< current position, world coordinates
     QFont font;
 
-    // Visit stamps of the flood fill (one per device pixel), reused between fills.
-    std::vector<std::uint16_t> fillStamps;
-    std::uint16_t fillGeneration = 0;
-
     QPointer<QMainWindow> top;                 ///< the top-level window
     QPointer<CP::internal::DrawingArea> area;  ///< shows the picture, takes the mouse
     std::vector<CPMouse::Impl*> mice;          ///< attached mouse objects
@@ -108,12 +104,11 @@ void showContextMenu(QWidget* area, const QImage& picture, QPoint globalPos);
 /// The picture of a canvas as logical pixels (device-pixel ratio kept).
 QImage pictureOf(const CPCanvas* canvas);
 
-/// Fills, in a 32-bit image, the region 4-connected to (sx, sy) whose pixels are not
-/// `border`, with `fill`. `stamps`/`generation` mark the pixels already visited.
+/// Fills, in an opaque 32-bit image (every pixel's top byte 0xFF), the region 4-connected
+/// to (sx, sy) whose pixels are not `border`, with `fill` (both opaque too).
 /// Returns the bounding rectangle of the filled pixels (empty when nothing was filled).
 QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWords, int sx,
-                 int sy, std::uint32_t border, std::uint32_t fill,
-                 std::vector<std::uint16_t>& stamps, std::uint16_t& generation);
+                 int sy, std::uint32_t border, std::uint32_t fill);
 
 }  // namespace CP::internal
 

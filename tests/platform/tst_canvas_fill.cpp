@@ -12,10 +12,13 @@ using namespace canvastest;
 
 class TestCanvasFill : public QObject {
     Q_OBJECT
+
 private slots:
     void staysInsideOutlines_data();
     void staysInsideOutlines();
     void crossesPixelsAlreadyOfTheFillColour();
+    void followsAWindingPassage_data();
+    void followsAWindingPassage();
     void regionAlreadyFilledIsLeftAsItIs();
     void withoutBorderPixelsFillsTheWholePicture();
     void stopsAtTheWindowEdges();
@@ -132,6 +135,40 @@ void TestCanvasFill::crossesPixelsAlreadyOfTheFillColour() {
     QCOMPARE(win.at(120, 120), kWhite);
     QCOMPARE(win.at(60, 2), kRed);   // still the line's own pixel
     QCOMPARE(win.at(59, 2), kWhite);
+}
+
+void TestCanvasFill::followsAWindingPassage_data() {
+    QTest::addColumn<QPoint>("seed");
+    QTest::newRow("from the first bend") << QPoint(3, 3);
+    QTest::newRow("from the middle") << QPoint(61, 40);
+    QTest::newRow("from the far end") << QPoint(116, 76);
+}
+
+void TestCanvasFill::followsAWindingPassage() {
+    // A box split by walls hanging alternately from the top and standing on the bottom:
+    // one passage winding up and down, which the fill must follow back and forth.
+    QFETCH(QPoint, seed);
+    PixelWindow win(121, 81);
+    win->penColor(CPColor(kBlack));
+    win->fillStyle(HS_HOLLOW);
+    win->rectangle(win.wx(1), win.wy(1), win.wx(119), win.wy(79));
+    for (int x = 8, k = 0; x < 118; x += 7, ++k) {
+        win.moveTo(x, k % 2 == 0 ? 1 : 6);
+        win.lineTo(x, k % 2 == 0 ? 74 : 79);
+    }
+    win->fillStyle(HS_SOLID);
+    win->fillColor(CPColor(kRed));
+    QCOMPARE(win.at(seed.x(), seed.y()), kWhite);
+    win->floodFill(win.wx(seed.x()), win.wy(seed.y()), CPColor(kBlack));
+    for (int y = 0; y < win.h; ++y)
+        for (int x = 0; x < win.w; ++x) {
+            const bool inside = x > 1 && x < 119 && y > 1 && y < 79;
+            const std::uint32_t c = win.at(x, y);
+            if (inside)
+                QVERIFY2(c == kBlack || c == kRed, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            else
+                QVERIFY2(c == kBlack || c == kWhite, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+        }
 }
 
 void TestCanvasFill::regionAlreadyFilledIsLeftAsItIs() {
