@@ -12,7 +12,7 @@ OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 # and locales-all so that the program is also tested in a German locale.
 OCUL_PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick python3 python3-xlib
