@@ -41,14 +41,14 @@ const double kValues[] = {
 };
 
 TEST(Text, FixedMatchesCPrintf) {
-    struct Spec {
+    struct Conversion {
         int width, decimals;
     };
-    const Spec specs[] = {{3, 4}, {3, 3}, {3, 1}, {0, 0}, {10, 2}, {1, 6}, {12, 0}};
-    for (const auto& spec : specs) {
-        const std::string format = "%" + std::to_string(spec.width) + "." + std::to_string(spec.decimals) + "f";
+    const Conversion conversions[] = {{3, 4}, {3, 3}, {3, 1}, {0, 0}, {10, 2}, {1, 6}, {12, 0}};
+    for (const auto& conv : conversions) {
+        const std::string format = "%" + std::to_string(conv.width) + "." + std::to_string(conv.decimals) + "f";
         for (double value : kValues)
-            EXPECT_EQ(fixed(value, spec.width, spec.decimals), cPrintf(format.c_str(), value))
+            EXPECT_EQ(fixed(value, conv.width, conv.decimals), cPrintf(format.c_str(), value))
                 << format << " of " << value;
     }
 }
