@@ -18,6 +18,32 @@ void CPCanvas::Impl::touch(const QRectF& logical, double margin) {
     area->schedule(clipped.toAlignedRect());
 }
 
+QPainter& CPCanvas::Impl::openPainter() {
+    if (!painter) painter = std::make_unique<QPainter>();
+    if (!painter->isActive()) {
+        painter->begin(&picture);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *painter;
+}
+
+void CPCanvas::Impl::endPainter() {
+    if (painter && painter->isActive()) painter->end();
+}
+
+std::uint32_t* CPCanvas::Impl::bitsForWriting() {
+    // Writing a shared picture copies it first; the painter would go on drawing into the
+    // old copy.
+    if (!picture.isDetached()) endPainter();
+    return reinterpret_cast<std::uint32_t*>(picture.bits());
+}
+
+const CP::internal::FittedFont& CPCanvas::Impl::fontInUse() {
+    if (!fitted) fitted = std::make_shared<const CP::internal::FittedFont>(font);
+    return *fitted;
+}
+
 void CPCanvas::Impl::touchAll() {
     if (area != nullptr) area->schedule(QRect(0, 0, map.width(), map.height()));
 }
@@ -67,6 +93,8 @@ void CPCanvas::move(double x, double y) {
 }
 
 std::uint32_t CPCanvas::pixel(int px, int py) const {
+    // Qt's painter draws at once; ending it makes the read independent of that.
+    d_->endPainter();
     const Impl& d = *d_;
     if (px < 0 || py < 0 || px >= d.map.width() || py >= d.map.height() || d.picture.isNull())
         return 0xFFFFFFFFu;
@@ -85,5 +113,8 @@ std::uint32_t CPCanvas::pixelAt(double x, double y) const {
 }
 
 namespace CP::internal {
-QImage pictureOf(const CPCanvas* canvas) { return canvas->impl()->picture; }
+QImage pictureOf(const CPCanvas* canvas) {
+    canvas->impl()->endPainter();
+    return canvas->impl()->picture;
+}
 }  // namespace CP::internal

@@ -1,6 +1,11 @@
 // Lines, arcs, ellipses, rectangles, clearing and the border fill, drawn at once into
 // the kept picture without antialiasing, so that every pixel has exactly the colour it
 // was painted with. Each call schedules a repaint of only the pixels it touched.
+//
+// Pixel (i, j) covers [i, i+1) x [j, j+1) of the mapping: a world point lies on the pixel
+// floor(px), floor(py), where lines start and end, outlines pass and fills begin, and
+// which pixelAt reads. Qt's aliased raster lights that same pixel for a point placed
+// there unshifted.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -16,11 +21,6 @@ namespace {
 using CP::internal::kFarPixel;
 using CP::internal::toPixelValue;
 
-// Pixel (i, j) covers [i, i+1) x [j, j+1) of the mapping, while Qt's aliased raster
-// lights the pixel whose centre is nearest to a point placed at integer corners: moving
-// by half a pixel makes a point light the pixel it lies in.
-constexpr double kRasterShift = -0.5;
-
 bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kFarPixel; }
 
 /// The logical pixel position of a world point, or nothing when it is far off or not
@@ -32,29 +32,29 @@ std::optional<QPointF> toPixel(const CP::WorldMap& map, double x, double y) {
     return QPointF(px, py);
 }
 
-QPointF raster(QPointF p) { return p + QPointF(kRasterShift, kRasterShift); }
-
 QColor qColor(CPColor c) { return QColor::fromRgb(toPixelValue(c.ref())); }
 
-/// A painter on the kept picture with the canvas's pen and brush.
-class PicturePainter {
-public:
-    explicit PicturePainter(CPCanvas::Impl& d, bool withBrush) : p_(&d.picture) {
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        if (d.pen.isNone())
-            p_.setPen(Qt::NoPen);
-        else
-            p_.setPen(QPen(qColor(d.pen), d.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        if (withBrush && d.style == HS_SOLID && !d.fill.isNone())
-            p_.setBrush(qColor(d.fill));
-        else
-            p_.setBrush(Qt::NoBrush);
-    }
-    QPainter* operator->() { return &p_; }
+/// The kept picture's painter with the canvas's pen and brush.
+QPainter& picturePainter(CPCanvas::Impl& d, bool withBrush) {
+    QPainter& p = d.openPainter();
+    if (d.pen.isNone())
+        p.setPen(Qt::NoPen);
+    else
+        p.setPen(QPen(qColor(d.pen), d.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    if (withBrush && d.style == HS_SOLID && !d.fill.isNone())
+        p.setBrush(qColor(d.fill));
+    else
+        p.setBrush(Qt::NoBrush);
+    return p;
+}
 
-private:
-    QPainter p_;
-};
+/// The device pixel a logical position lies on.
+long long devicePixel(double logical, qreal dpr) { return (long long)std::floor(logical * dpr); }
+
+/// A rectangle of device pixels as the logical pixels it covers.
+QRectF toLogical(const QRect& r, qreal dpr) {
+    return QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr);
+}
 
 /// How far a primitive may reach beyond its mathematical outline, in logical pixels.
 double margin(const CPCanvas::Impl& d) { return d.penWidth + 2.0; }
@@ -64,7 +64,7 @@ std::optional<QRectF> box(const CPCanvas::Impl& d, double x1, double y1, double 
     const auto a = toPixel(d.map, x1, y1);
     const auto b = toPixel(d.map, x2, y2);
     if (!a || !b) return std::nullopt;
-    return QRectF(raster(*a), raster(*b)).normalized();
+    return QRectF(*a, *b).normalized();
 }
 
 }  // namespace
@@ -76,11 +76,17 @@ void CPCanvas::draw(double x, double y) {
     d.curX = x;
     d.curY = y;
     if (!from || !to || d.picture.isNull() || d.pen.isNone()) return;
-    {
-        PicturePainter p(d, false);
-        p->drawLine(raster(*from), raster(*to));
-    }
-    d.touch(QRectF(*from, *to), margin(d));
+    // A line to the current position itself has no length and lights nothing.
+    if (*from == *to) return;
+    const qreal dpr = d.dpr;
+    // A pen of width w is w logical pixels wide on the screen: w * dpr device pixels.
+    const int thickness = std::max(1, int(std::lround(d.penWidth * dpr)));
+    const QRect written = CP::internal::drawSegment(
+        d.bitsForWriting(), d.picture.width(), d.picture.height(),
+        d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t)), devicePixel(from->x(), dpr),
+        devicePixel(from->y(), dpr), devicePixel(to->x(), dpr), devicePixel(to->y(), dpr), thickness,
+        toPixelValue(d.pen.ref()));
+    if (!written.isEmpty()) d.touch(toLogical(written, dpr), 0.0);
 }
 
 void CPCanvas::arc(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -98,8 +104,8 @@ void CPCanvas::arc(double x1, double y1, double x2, double y2, double x3, double
     // angle atan2(dy / ry, dx / rx), with dy measured upward on the screen; Qt's arcs
     // take that angle counterclockwise on the screen from three o'clock.
     const auto angleOf = [&](QPointF p) {
-        const double dx = p.x() + kRasterShift - c.x();
-        const double dy = c.y() - (p.y() + kRasterShift);
+        const double dx = p.x() - c.x();
+        const double dy = c.y() - p.y();
         return std::atan2(dy * rx, dx * ry) * (180.0 / std::numbers::pi);
     };
     const double start = angleOf(*p3);
@@ -108,38 +114,47 @@ void CPCanvas::arc(double x1, double y1, double x2, double y2, double x3, double
     QPainterPath path;
     path.arcMoveTo(r, start);
     path.arcTo(r, start, sweep);
-    {
-        PicturePainter p(d, false);
-        p->drawPath(path);
-    }
-    d.touch(path.boundingRect().translated(-kRasterShift, -kRasterShift), margin(d));
+    picturePainter(d, false).drawPath(path);
+    d.touch(path.boundingRect(), margin(d));
 }
 
 void CPCanvas::ellipse(double x1, double y1, double x2, double y2) {
     Impl& d = *d_;
     const auto outline = box(d, x1, y1, x2, y2);
     if (!outline || d.picture.isNull()) return;
-    {
-        PicturePainter p(d, true);
-        p->drawEllipse(*outline);
-    }
-    d.touch(outline->translated(-kRasterShift, -kRasterShift), margin(d));
+    picturePainter(d, true).drawEllipse(*outline);
+    d.touch(*outline, margin(d));
 }
 
 void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
     Impl& d = *d_;
     const auto outline = box(d, x1, y1, x2, y2);
     if (!outline || d.picture.isNull()) return;
-    {
-        PicturePainter p(d, true);
-        p->drawRect(*outline);
+    const bool boxFill = d.style == HS_SOLID && !d.fill.isNone() && d.fill == d.pen &&
+                         d.penWidth == 1 && d.dpr == 1.0;
+    if (boxFill) {
+        // A solid box in one colour: its outline runs through the pixels of its corners,
+        // so it covers exactly the rows and columns from corner to corner. Filled directly.
+        const QRect pixels(QPoint(int(std::floor(outline->left())), int(std::floor(outline->top()))),
+                           QPoint(int(std::floor(outline->right())), int(std::floor(outline->bottom()))));
+        const QRect clipped = pixels.intersected(d.picture.rect());
+        if (clipped.isEmpty()) return;
+        std::uint32_t* bits = d.bitsForWriting();
+        const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+        const std::uint32_t colour = toPixelValue(d.fill.ref());
+        for (int row = clipped.top(); row <= clipped.bottom(); ++row)
+            std::fill_n(bits + row * stride + clipped.left(), clipped.width(), colour);
+        d.touch(QRectF(clipped), 0.0);
+        return;
     }
-    d.touch(outline->translated(-kRasterShift, -kRasterShift), margin(d));
+    picturePainter(d, true).drawRect(*outline);
+    d.touch(*outline, margin(d));
 }
 
 void CPCanvas::clear(CPColor c) {
     Impl& d = *d_;
     if (d.picture.isNull()) return;
+    d.endPainter();
     d.picture.fill(toPixelValue(c.isNone() ? 0x00FFFFFFu : c.ref()));
     d.touchAll();
 }
@@ -150,6 +165,7 @@ void CPCanvas::floodFill(double x, double y, CPColor border) {
     const double px = std::floor(d.map.toPixelX(x) * d.dpr);
     const double py = std::floor(d.map.toPixelY(y) * d.dpr);
     if (!(px >= 0.0 && py >= 0.0 && px < d.picture.width() && py < d.picture.height())) return;
+    d.endPainter();
     auto* bits = reinterpret_cast<std::uint32_t*>(d.picture.bits());
     const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
     const QRect filled = CP::internal::borderFill(

@@ -4,6 +4,10 @@
 // with the left end of its baseline at the current position.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -52,6 +56,49 @@ QFont fittedFont(const char* face, double height, double width) {
     return font;
 }
 
+using CP::internal::FittedFont;
+
+/// The fitted fonts made so far, by face and pixel sizes (the program asks for a few).
+struct FontKey {
+    std::string face;
+    double height, width;
+};
+struct FontCacheEntry {
+    FontKey key;
+    std::shared_ptr<const FittedFont> fitted;
+};
+constexpr std::size_t kFontCacheSize = 32;
+
+std::shared_ptr<const FittedFont> cachedFont(const char* face, double height, double width) {
+    static std::vector<FontCacheEntry> cache;
+    const std::string_view name = face != nullptr ? face : "";
+    for (const FontCacheEntry& e : cache)
+        if (e.key.height == height && e.key.width == width && e.key.face == name) return e.fitted;
+    if (cache.size() >= kFontCacheSize) cache.erase(cache.begin());
+    auto fitted = std::make_shared<const FittedFont>(fittedFont(face, height, width));
+    cache.push_back({{std::string(name), height, width}, fitted});
+    return fitted;
+}
+
+/// Text widths in pixels of the latest texts, by font: a value box asks for the width of
+/// the text it then writes.
+struct WidthEntry {
+    std::shared_ptr<const FittedFont> font;
+    std::string text;
+    int width;
+};
+constexpr std::size_t kWidthCacheSize = 16;
+
+int cachedWidth(const std::shared_ptr<const FittedFont>& font, std::string_view text) {
+    static std::vector<WidthEntry> cache;
+    for (const WidthEntry& e : cache)
+        if (e.font == font && e.text == text) return e.width;
+    if (cache.size() >= kWidthCacheSize) cache.erase(cache.begin());
+    const int width = font->metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    cache.push_back({font, std::string(text), width});
+    return width;
+}
+
 }  // namespace
 
 void CPCanvas::textFont(const char* face, double height, double width) {
@@ -60,16 +107,18 @@ void CPCanvas::textFont(const char* face, double height, double width) {
     const double w = std::fabs(width * d.map.scaleX());
     // A font larger than any screen, or of no size, leaves the current font.
     if (!(h >= 0.5 && h <= kMaxFontPixels && w > 0.0 && w <= kMaxFontPixels)) return;
-    d.font = fittedFont(face, h, w);
+    d.fitted = cachedFont(face, h, w);
+    d.font = d.fitted->font;
 }
 
 int CPCanvas::textWidth(const char* text) {
     if (text == nullptr) return 0;
-    return QFontMetrics(d_->font).horizontalAdvance(QString::fromUtf8(text));
+    d_->fontInUse();
+    return cachedWidth(d_->fitted, text);
 }
 
 int CPCanvas::textHeight(const char* /*text: one line has one height*/) {
-    return QFontMetrics(d_->font).height();
+    return d_->fontInUse().metrics.height();
 }
 
 void CPCanvas::text(const char* text) {
@@ -83,21 +132,23 @@ void CPCanvas::text(const char* text) {
         return;
     const QString s = QString::fromUtf8(text);
     if (s.isEmpty()) return;
+    const FittedFont& f = d.fontInUse();
     const QPointF at(px, py);
-    {
-        QPainter p(&d.picture);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(d.font);
-        p.setPen(QColor::fromRgb(CP::internal::toPixelValue(d.textColor.ref())));
-        if (!d.background.isNone()) {
-            p.setBackgroundMode(Qt::OpaqueMode);
-            p.setBackground(QColor::fromRgb(CP::internal::toPixelValue(d.background.ref())));
-        }
-        p.drawText(at, s);
+    QPainter& p = d.openPainter();
+    p.setFont(f.font);
+    p.setPen(QColor::fromRgb(CP::internal::toPixelValue(d.textColor.ref())));
+    if (d.background.isNone()) {
+        p.setBackgroundMode(Qt::TransparentMode);
+    } else {
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(QColor::fromRgb(CP::internal::toPixelValue(d.background.ref())));
     }
-    const QFontMetricsF metrics(d.font);
-    const QRectF extent(px, py - metrics.ascent(), metrics.horizontalAdvance(s),
-                        metrics.ascent() + metrics.descent());
-    d.touch(extent.united(metrics.boundingRect(s).translated(at)), 2.0);
+    p.drawText(at, s);
+    // The advance box, widened by the glyphs' largest overhangs to either side.
+    const double advance = cachedWidth(d.fitted, text);
+    const double left = std::min(0.0, f.metricsF.minLeftBearing());
+    const double right = std::max(0.0, -f.metricsF.minRightBearing());
+    const QRectF extent(px + left, py - f.metricsF.ascent(), advance - left + right + 1.0,
+                        f.metricsF.ascent() + f.metricsF.descent());
+    d.touch(extent, 2.0);
 }

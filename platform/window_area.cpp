@@ -20,15 +20,71 @@ DrawingArea::DrawingArea(CPCanvas* canvas, QWidget* parent) : QWidget(parent), c
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
+namespace {
+
+// At most this many separate rectangles wait for a repaint; beyond it, a new one joins
+// the rectangle it enlarges least.
+constexpr std::size_t kMaxDirtyRects = 64;
+// Two rectangles are joined when their bounding box wastes at most this many pixels
+// over the two: neighbouring pieces of one line or box, not a ray and an axis.
+constexpr long long kJoinSlack = 64;
+
+long long areaOf(const QRect& r) { return (long long)r.width() * r.height(); }
+
+}  // namespace
+
+QRegion DrawingArea::pendingRegion() const {
+    QRegion pending = requested_;
+    for (const QRect& r : dirty_) pending += r;
+    return pending;
+}
+
 void DrawingArea::schedule(const QRect& rect) {
     if (rect.isEmpty()) return;
-    pending_ += rect;
-    update(rect);
+    if (!postQueued_) {
+        // One update per round of the event loop, however many primitives were drawn.
+        postQueued_ = true;
+        QMetaObject::invokeMethod(this, &DrawingArea::post, Qt::QueuedConnection);
+    }
+    const long long size = areaOf(rect);
+    // The latest rectangles are the likeliest neighbours (the next piece of a line).
+    for (auto it = dirty_.rbegin(); it != dirty_.rend(); ++it) {
+        const QRect joined = it->united(rect);
+        if (areaOf(joined) <= areaOf(*it) + size + kJoinSlack) {
+            *it = joined;
+            return;
+        }
+    }
+    if (dirty_.size() < kMaxDirtyRects) {
+        dirty_.push_back(rect);
+        return;
+    }
+    auto best = dirty_.begin();
+    long long bestGrowth = -1;
+    for (auto it = dirty_.begin(); it != dirty_.end(); ++it) {
+        const long long growth = areaOf(it->united(rect)) - areaOf(*it);
+        if (bestGrowth < 0 || growth < bestGrowth) {
+            bestGrowth = growth;
+            best = it;
+        }
+    }
+    *best = best->united(rect);
+}
+
+void DrawingArea::post() {
+    postQueued_ = false;
+    if (dirty_.empty()) return;
+    QRegion region;
+    for (const QRect& r : dirty_) region += r;
+    dirty_.clear();
+    requested_ += region;
+    update(region);
 }
 
 void DrawingArea::flush() {
-    if (pending_.isEmpty() || !isVisible()) return;
-    repaint(pending_);
+    post();
+    if (requested_.isEmpty() || !isVisible()) return;
+    repaint(requested_);
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event) {
@@ -36,13 +92,14 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     if (canvas_ == nullptr) {
         painter.fillRect(event->rect(), Qt::white);
     } else {
+        canvas_->impl()->endPainter();
         const QImage& picture = canvas_->impl()->picture;
         const qreal dpr = picture.devicePixelRatio();
         for (const QRect& r : event->region())
             painter.drawImage(QRectF(r), picture,
                               QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
     }
-    pending_ -= event->region();
+    requested_ -= event->region();
 }
 
 void DrawingArea::deliver(unsigned code, QMouseEvent* event) {
@@ -102,6 +159,7 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
 void DrawingArea::contextMenuEvent(QContextMenuEvent* event) {
     if (canvas_ == nullptr) return;
     event->accept();
+    canvas_->impl()->endPainter();
     showContextMenu(this, canvas_->impl()->picture, event->globalPos());
 }
 

@@ -3,10 +3,14 @@
 /// coordinates, the widgets that show it and the mouse objects attached to it.
 /// Internal to platform/ and its tests.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -35,6 +39,15 @@ constexpr std::uint32_t toColorRef(std::uint32_t pixel) {
 
 class DrawingArea;
 
+/// A font fitted to a character height and width in pixels, with its metrics, made once
+/// per face and size: fitting and matching a font is far dearer than drawing a text.
+struct FittedFont {
+    QFont font;
+    QFontMetricsF metricsF;
+    QFontMetrics metrics;
+    explicit FittedFont(const QFont& f) : font(f), metricsF(f), metrics(f) {}
+};
+
 }  // namespace CP::internal
 
 struct CPCanvas::Impl {
@@ -52,6 +65,21 @@ struct CPCanvas::Impl {
     CPFillStyle style = HS_SOLID;
     double curX = 0.0, curY = 0.0;  ///< current position, world coordinates
     QFont font;
+    /// `font` with its metrics; null until first needed after `font` was set directly.
+    std::shared_ptr<const CP::internal::FittedFont> fitted;
+    /// The fitted font of `font`, made on first use.
+    const CP::internal::FittedFont& fontInUse();
+
+    /// One painter kept open on the picture between the primitives drawn by Qt (declared
+    /// after the picture, so it ends before the picture goes).
+    std::unique_ptr<QPainter> painter;
+    /// The open painter, begun when needed; its pen, brush and font are the caller's to set.
+    QPainter& openPainter();
+    /// Ends the painter: before the picture's bits are read, written or copied directly.
+    void endPainter();
+    /// The picture's pixels for writing directly (the painter ended when the picture is
+    /// shared, so both always write the same pixels).
+    std::uint32_t* bitsForWriting();
 
     QPointer<QMainWindow> top;                 ///< the top-level window
     QPointer<CP::internal::DrawingArea> area;  ///< shows the picture, takes the mouse
@@ -79,7 +107,9 @@ public:
     DrawingArea(CPCanvas* canvas, QWidget* parent);
     CPCanvas* canvas() const { return canvas_; }
     /// The part of the area scheduled for repainting and not painted yet.
-    const QRegion& pendingRegion() const { return pending_; }
+    QRegion pendingRegion() const;
+    /// Marks a rectangle for repainting. The rectangles are collected (neighbours merged)
+    /// and handed to Qt once, when the event loop next runs.
     void schedule(const QRect& rect);
     /// Paints the pending part at once (before a pause, so the user sees each step).
     void flush();
@@ -95,8 +125,12 @@ protected:
 
 private:
     void deliver(unsigned code, QMouseEvent* event);
+    /// Hands the collected rectangles to Qt as one update.
+    void post();
     CPCanvas* canvas_;
-    QRegion pending_;
+    std::vector<QRect> dirty_;  ///< marked, not handed to Qt yet
+    QRegion requested_;         ///< handed to Qt, not painted yet
+    bool postQueued_ = false;
 };
 
 /// The context menu of every window: copy, save and print the kept picture.
@@ -109,6 +143,12 @@ QImage pictureOf(const CPCanvas* canvas);
 /// Returns the bounding rectangle of the filled pixels (empty when nothing was filled).
 QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWords, int sx,
                  int sy, std::uint32_t border, std::uint32_t fill);
+
+/// Draws the straight line between the pixels (x0, y0) and (x1, y1), both ends included,
+/// `thickness` pixels wide, into an opaque 32-bit image, clipped to it. The same end points
+/// always give the same pixels. Returns the bounding rectangle of the pixels written.
+QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWords, long long x0,
+                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour);
 
 }  // namespace CP::internal
 
