@@ -86,17 +86,19 @@ struct WidthEntry {
     std::shared_ptr<const FittedFont> font;
     std::string text;
     int width;
+    QRectF ink;  ///< the glyphs' bounding box, baseline origin
 };
 constexpr std::size_t kWidthCacheSize = 16;
 
-int cachedWidth(const std::shared_ptr<const FittedFont>& font, std::string_view text) {
+const WidthEntry& measured(const std::shared_ptr<const FittedFont>& font, std::string_view text) {
     static std::vector<WidthEntry> cache;
     for (const WidthEntry& e : cache)
-        if (e.font == font && e.text == text) return e.width;
+        if (e.font == font && e.text == text) return e;
     if (cache.size() >= kWidthCacheSize) cache.erase(cache.begin());
-    const int width = font->metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    cache.push_back({font, std::string(text), width});
-    return width;
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    cache.push_back({font, std::string(text), font->metrics.horizontalAdvance(s),
+                     font->metricsF.boundingRect(s)});
+    return cache.back();
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ void CPCanvas::textFont(const char* face, double height, double width) {
 int CPCanvas::textWidth(const char* text) {
     if (text == nullptr) return 0;
     d_->fontInUse();
-    return cachedWidth(d_->fitted, text);
+    return measured(d_->fitted, text).width;
 }
 
 int CPCanvas::textHeight(const char* /*text: one line has one height*/) {
@@ -144,11 +146,8 @@ void CPCanvas::text(const char* text) {
         p.setBackground(QColor::fromRgb(CP::internal::toPixelValue(d.background.ref())));
     }
     p.drawText(at, s);
-    // The advance box, widened by the glyphs' largest overhangs to either side.
-    const double advance = cachedWidth(d.fitted, text);
-    const double left = std::min(0.0, f.metricsF.minLeftBearing());
-    const double right = std::max(0.0, -f.metricsF.minRightBearing());
-    const QRectF extent(px + left, py - f.metricsF.ascent(), advance - left + right + 1.0,
-                        f.metricsF.ascent() + f.metricsF.descent());
-    d.touch(extent, 2.0);
+    // The advance box (the background) and the glyphs' ink.
+    const WidthEntry& m = measured(d.fitted, text);
+    const QRectF extent(px, py - f.metricsF.ascent(), m.width, f.metricsF.ascent() + f.metricsF.descent());
+    d.touch(extent.united(m.ink.translated(at)), 2.0);
 }

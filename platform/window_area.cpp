@@ -3,6 +3,8 @@
 // attached to the window, in the window's world coordinates at the time of the event.
 #include <algorithm>
 
+#include <QEvent>
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -18,6 +20,7 @@ DrawingArea::DrawingArea(CPCanvas* canvas, QWidget* parent) : QWidget(parent), c
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);  // moves are reported with and without a button held
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (parent != nullptr) parent->window()->installEventFilter(this);
 }
 
 namespace {
@@ -39,12 +42,19 @@ QRegion DrawingArea::pendingRegion() const {
     return pending;
 }
 
+bool DrawingArea::eventFilter(QObject* watched, QEvent* event) {
+    // Qt is about to paint what is marked in the window: hand it the collected rectangles.
+    if (event->type() == QEvent::UpdateRequest && watched == window()) post();
+    return false;
+}
+
 void DrawingArea::schedule(const QRect& rect) {
     if (rect.isEmpty()) return;
-    if (!postQueued_) {
-        // One update per round of the event loop, however many primitives were drawn.
-        postQueued_ = true;
-        QMetaObject::invokeMethod(this, &DrawingArea::post, Qt::QueuedConnection);
+    if (!updateAsked_) {
+        // The first rectangle since the last repaint makes Qt schedule one; the others
+        // are collected and handed over when that repaint comes.
+        updateAsked_ = true;
+        update(rect);
     }
     const long long size = areaOf(rect);
     // The latest rectangles are the likeliest neighbours (the next piece of a line).
@@ -72,7 +82,7 @@ void DrawingArea::schedule(const QRect& rect) {
 }
 
 void DrawingArea::post() {
-    postQueued_ = false;
+    updateAsked_ = false;
     if (dirty_.empty()) return;
     QRegion region;
     for (const QRect& r : dirty_) region += r;

@@ -109,13 +109,14 @@ public:
     /// The part of the area scheduled for repainting and not painted yet.
     QRegion pendingRegion() const;
     /// Marks a rectangle for repainting. The rectangles are collected (neighbours merged)
-    /// and handed to Qt once, when the event loop next runs.
+    /// and handed to Qt at once when it comes to repaint the window.
     void schedule(const QRect& rect);
     /// Paints the pending part at once (before a pause, so the user sees each step).
     void flush();
     void detach() { canvas_ = nullptr; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -130,7 +131,7 @@ private:
     CPCanvas* canvas_;
     std::vector<QRect> dirty_;  ///< marked, not handed to Qt yet
     QRegion requested_;         ///< handed to Qt, not painted yet
-    bool postQueued_ = false;
+    bool updateAsked_ = false;  ///< a repaint of the window is scheduled
 };
 
 /// The context menu of every window: copy, save and print the kept picture.

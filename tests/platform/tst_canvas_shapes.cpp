@@ -290,7 +290,7 @@ void TestCanvasShapes::unusableCoordinatesDrawNothing() {
     // The canvas still draws afterwards.
     win->move(2, 2);
     win->draw(20, 2);
-    QCOMPARE(win.at(10, 47), kRed);
+    QCOMPARE(win->pixelAt(10, 2), kRed);
 }
 
 void TestCanvasShapes::hugeButFiniteShapesStillDraw() {

@@ -96,8 +96,9 @@ void TestWorldMap::canvasDrawsWhereTheMapSays() {
     for (const Point p : {Point{-40.0, 0.0}, Point{0.0, 0.0}, Point{20.0, -15.0}, Point{-51.9, 20.1}}) {
         win->clear(CPColor(canvastest::kWhite));
         win->penColor(CPColor(canvastest::kRed));
+        // A line a quarter of a pixel long: one of no length draws nothing.
         win->move(p.x, p.y);
-        win->draw(p.x, p.y);
+        win->draw(p.x + 0.25 / m.scaleX(), p.y);
         const int px = int(std::floor(m.toPixelX(p.x)));
         const int py = int(std::floor(m.toPixelY(p.y)));
         QCOMPARE(win.at(px, py), canvastest::kRed);

@@ -1,0 +1,107 @@
+// Straight lines written directly into the rows of the kept picture. The end points are
+// whole device pixels; the pixels between follow the exact integer rule below, so a line
+// drawn again between the same end points covers exactly the same pixels (rays are erased
+// by drawing them again in the colour beneath). Clipping restricts the range of steps and
+// never moves an end point, so a clipped line lights the same pixels as the visible part
+// of the whole line.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/internal/canvas_impl.h"
+
+namespace {
+
+struct Target {
+    std::uint32_t* bits;
+    int width, height;
+    qsizetype stride;
+    std::uint32_t colour;
+};
+
+/// Walks the line along its major axis: at step t (0 <= t <= n) the major coordinate is
+/// major0 + majorStep * t and the minor one minor0 + minorStep * q(t), with
+/// q(t) = floor((2 t m + n) / (2 n)), the nearest whole number to t m / n (halves upward).
+/// `span` pixels across the major axis are painted at each step, starting `lo` from the
+/// line. XMajor tells which image axis is the major one.
+template <bool XMajor>
+QRect walk(const Target& g, long long major0, long long minor0, long long n, long long m,
+           int majorStep, int minorStep, int span, int lo) {
+    const long long majorSize = XMajor ? g.width : g.height;
+    const long long minorSize = XMajor ? g.height : g.width;
+    // Steps whose major coordinate lies inside the picture.
+    long long t0 = 0, t1 = n;
+    if (majorStep > 0) {
+        t0 = std::max(t0, -major0);
+        t1 = std::min(t1, majorSize - 1 - major0);
+    } else {
+        t0 = std::max(t0, major0 - (majorSize - 1));
+        t1 = std::min(t1, major0);
+    }
+    if (t0 > t1) return {};
+    const long long twoN = 2 * n, twoM = 2 * m;
+    const long long num = twoN == 0 ? 0 : 2 * t0 * m + n;
+    long long q = twoN == 0 ? 0 : num / twoN;
+    long long rest = twoN == 0 ? 0 : num % twoN;
+    long long major = major0 + majorStep * t0;
+    long long lowMinor = minorSize, highMinor = -1;
+    const auto plot = [&](long long atMajor, long long minor) {
+        const long long from = std::max(minor, 0LL);
+        const long long to = std::min(minor + span - 1, minorSize - 1);
+        if (from > to) return;
+        lowMinor = std::min(lowMinor, from);
+        highMinor = std::max(highMinor, to);
+        if constexpr (XMajor) {
+            for (long long y = from; y <= to; ++y) g.bits[y * g.stride + atMajor] = g.colour;
+        } else {
+            std::uint32_t* row = g.bits + atMajor * g.stride;
+            for (long long x = from; x <= to; ++x) row[x] = g.colour;
+        }
+    };
+    for (long long t = t0; t <= t1; ++t) {
+        plot(major, minor0 + minorStep * q + lo);
+        major += majorStep;
+        rest += twoM;
+        if (rest >= twoN && twoN != 0) {
+            rest -= twoN;
+            ++q;
+            // A thin line steps sideways before it steps on: its pixels share sides, so
+            // an outline of such lines has no gaps at its corners for a fill to miss.
+            if (span == 1 && t < t1) plot(major - majorStep, minor0 + minorStep * q + lo);
+        }
+    }
+    if (highMinor < 0) return {};
+    const long long majorA = major0 + majorStep * t0, majorB = major0 + majorStep * t1;
+    const int majorLow = int(std::min(majorA, majorB)), majorHigh = int(std::max(majorA, majorB));
+    return XMajor ? QRect(QPoint(majorLow, int(lowMinor)), QPoint(majorHigh, int(highMinor)))
+                  : QRect(QPoint(int(lowMinor), majorLow), QPoint(int(highMinor), majorHigh));
+}
+
+}  // namespace
+
+namespace CP::internal {
+
+QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWords, long long x0,
+                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour) {
+    const Target g{bits, width, height, strideWords, colour};
+    const long long dx = x1 - x0, dy = y1 - y0;
+    const long long adx = std::llabs(dx), ady = std::llabs(dy);
+    thickness = std::max(thickness, 1);
+    // A thick line keeps its width across its direction: the span along the minor axis
+    // grows with the slope (never narrower than the pen).
+    const auto spanOf = [&](long long major) {
+        if (thickness == 1 || major == 0) return thickness;
+        const double length = std::hypot(double(adx), double(ady));
+        return std::max(thickness, int(std::lround(thickness * length / double(major))));
+    };
+    // The span lies across the line, its middle pixel (or the lower of the two middle
+    // ones) on the line.
+    if (adx >= ady) {
+        const int span = spanOf(adx);
+        return walk<true>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, span, -(span / 2));
+    }
+    const int span = spanOf(ady);
+    return walk<false>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1, span, -(span / 2));
+}
+
+}  // namespace CP::internal
