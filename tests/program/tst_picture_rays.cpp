@@ -144,9 +144,11 @@ void TestPictureRays::glassThinnerThanItsHeightIsClosedAndFilled() {
     setGlass(power);
     QVERIFY(std::fabs(ocul::rg - radius) < 1e-9);
     const Picture pic = staticPicture();
-    // The glass reaches as high as its surfaces do, filled inside and no further.
-    QCOMPARE(ocul::pWnd1->pixelAt(-ocul::glDist, 0.5 * radius), ocul::glassesColor);
-    QCOMPARE(ocul::pWnd1->pixelAt(-ocul::glDist, -0.5 * radius), ocul::glassesColor);
+    // The glass reaches as high as its surfaces do, filled inside and no further. Probed
+    // at 0.4 of the radius: a convex glass of radius 18.95 is only 5 mm thick on the axis,
+    // so its two surfaces already cross at a height of about 9.41 mm.
+    QCOMPARE(ocul::pWnd1->pixelAt(-ocul::glDist, 0.4 * radius), ocul::glassesColor);
+    QCOMPARE(ocul::pWnd1->pixelAt(-ocul::glDist, -0.4 * radius), ocul::glassesColor);
     QCOMPARE(ocul::pWnd1->pixelAt(-ocul::glDist, radius + 0.5), ocul::backColor);
     QCOMPARE(ocul::pWnd1->pixelAt(-ocul::glDist, -radius - 0.5), ocul::backColor);
     // The fill did not leak: the air around and the eye are as without a glass.
