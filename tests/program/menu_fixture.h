@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "numeric/numeric_window.h"
+#include "box_texts.h"
 #include "fixture.h"
 #include "interaction/mouse.h"
 #include "platform/dialog.h"
@@ -67,35 +68,7 @@ W* control(QWidget* dialog, int id) {
     return dialog == nullptr ? nullptr : dialog->findChild<W*>(QStringLiteral("control%1").arg(id));
 }
 
-/// Records the texts written into the value boxes of the numeric window (boxes 1 to 9
-/// span x = 12k - 9 .. 12k, y = 4 .. 7; values are centred in them, labels lie below).
-class BoxTexts {
-public:
-    BoxTexts() {
-        ocul::pWnd2->onText = [this](std::string_view text, double x, double y) {
-            if (!(y > 3.5 && y < 7.0)) return;  // a label, not a value
-            const int box = int(std::floor((x + 10.5) / 12.0));
-            last_[box] = std::string(text);
-            ++writes_[box];
-        };
-    }
-    ~BoxTexts() { ocul::pWnd2->onText = nullptr; }
-    BoxTexts(const BoxTexts&) = delete;
-    BoxTexts& operator=(const BoxTexts&) = delete;
-
-    /// The last text written into box nr ("" when none since this recorder started).
-    std::string operator[](int nr) const {
-        const auto found = last_.find(nr);
-        return found == last_.end() ? std::string() : found->second;
-    }
-    int writes(int nr) const {
-        const auto found = writes_.find(nr);
-        return found == writes_.end() ? 0 : found->second;
-    }
-private:
-    std::map<int, std::string> last_;
-    std::map<int, int> writes_;
-};
+using programtest::BoxTexts;
 
 /// A message box the program showed: its caption and text.
 struct Message {
