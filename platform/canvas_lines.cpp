@@ -77,6 +77,70 @@ QRect walk(const Target& g, long long major0, long long minor0, long long n, lon
                   : QRect(QPoint(int(lowMinor), majorLow), QPoint(int(highMinor), majorHigh));
 }
 
+/// The same pixels as walk() for a line one pixel wide, written a run at a time: the
+/// steps that share a minor coordinate form one run along the major axis, and the side
+/// step puts the first pixel of each later run on the major coordinate of the last pixel
+/// of the run before (when that pixel is not the line's last one inside the picture).
+template <bool XMajor>
+QRect walkThin(const Target& g, long long major0, long long minor0, long long n, long long m,
+               int majorStep, int minorStep) {
+    const long long majorSize = XMajor ? g.width : g.height;
+    const long long minorSize = XMajor ? g.height : g.width;
+    long long t0 = 0, t1 = n;
+    if (majorStep > 0) {
+        t0 = std::max(t0, -major0);
+        t1 = std::min(t1, majorSize - 1 - major0);
+    } else {
+        t0 = std::max(t0, major0 - (majorSize - 1));
+        t1 = std::min(t1, major0);
+    }
+    if (t0 > t1) return {};
+    const long long twoN = 2 * n, twoM = 2 * m;
+    const long long num = twoN == 0 ? 0 : 2 * t0 * m + n;
+    long long q = twoN == 0 ? 0 : num / twoN;
+    long long rest = twoN == 0 ? 0 : num % twoN;
+    long long lowMinor = minorSize, highMinor = -1;
+    // Paints the steps first..last (first <= last) at the minor coordinate `minor`.
+    const auto run = [&](long long first, long long last, long long minor) {
+        if (minor < 0 || minor >= minorSize) return;
+        lowMinor = std::min(lowMinor, minor);
+        highMinor = std::max(highMinor, minor);
+        const long long a = major0 + majorStep * first, b = major0 + majorStep * last;
+        const long long lowMajor = std::min(a, b), count = std::max(a, b) - lowMajor + 1;
+        if constexpr (XMajor) {
+            std::fill_n(g.bits + minor * g.stride + lowMajor, count, g.colour);
+        } else {
+            std::uint32_t* p = g.bits + lowMajor * g.stride + minor;
+            for (long long k = 0; k < count; ++k, p += g.stride) *p = g.colour;
+        }
+    };
+    long long t = t0;      // the first step of the current minor coordinate
+    long long from = t0;   // the first pixel of its run (t, or t - 1 after a side step)
+    while (true) {
+        if (twoM == 0) {
+            run(from, t1, minor0 + minorStep * q);
+            break;
+        }
+        // Steps until the minor coordinate moves on: the least k with rest + k 2m >= 2n.
+        const long long k = (twoN - rest + twoM - 1) / twoM;
+        const long long last = t + k - 1;
+        if (last >= t1) {
+            run(from, t1, minor0 + minorStep * q);
+            break;
+        }
+        run(from, last, minor0 + minorStep * q);
+        rest += k * twoM - twoN;
+        ++q;
+        t = last + 1;
+        from = last;
+    }
+    if (highMinor < 0) return {};
+    const long long majorA = major0 + majorStep * t0, majorB = major0 + majorStep * t1;
+    const int majorLow = int(std::min(majorA, majorB)), majorHigh = int(std::max(majorA, majorB));
+    return XMajor ? QRect(QPoint(majorLow, int(lowMinor)), QPoint(majorHigh, int(highMinor)))
+                  : QRect(QPoint(int(lowMinor), majorLow), QPoint(int(highMinor), majorHigh));
+}
+
 }  // namespace
 
 namespace CP::internal {
@@ -96,6 +160,10 @@ QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWo
     };
     // The span lies across the line, its middle pixel (or the lower of the two middle
     // ones) on the line.
+    if (thickness == 1) {
+        if (adx >= ady) return walkThin<true>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1);
+        return walkThin<false>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1);
+    }
     if (adx >= ady) {
         const int span = spanOf(adx);
         return walk<true>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, span, -(span / 2));

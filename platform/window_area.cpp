@@ -34,6 +34,13 @@ constexpr long long kJoinSlack = 64;
 
 long long areaOf(const QRect& r) { return (long long)r.width() * r.height(); }
 
+/// The bounding box of two rectangles that are not empty (QRect::united without its
+/// checks, inline: it runs for every pending rectangle on every line drawn).
+QRect bounding(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 }  // namespace
 
 QRegion DrawingArea::pendingRegion() const {
@@ -59,7 +66,7 @@ void DrawingArea::schedule(const QRect& rect) {
     const long long size = areaOf(rect);
     // The latest rectangles are the likeliest neighbours (the next piece of a line).
     for (auto it = dirty_.rbegin(); it != dirty_.rend(); ++it) {
-        const QRect joined = it->united(rect);
+        const QRect joined = bounding(*it, rect);
         if (areaOf(joined) <= areaOf(*it) + size + kJoinSlack) {
             *it = joined;
             return;
@@ -72,13 +79,13 @@ void DrawingArea::schedule(const QRect& rect) {
     auto best = dirty_.begin();
     long long bestGrowth = -1;
     for (auto it = dirty_.begin(); it != dirty_.end(); ++it) {
-        const long long growth = areaOf(it->united(rect)) - areaOf(*it);
+        const long long growth = areaOf(bounding(*it, rect)) - areaOf(*it);
         if (bestGrowth < 0 || growth < bestGrowth) {
             bestGrowth = growth;
             best = it;
         }
     }
-    *best = best->united(rect);
+    *best = bounding(*best, rect);
 }
 
 void DrawingArea::post() {
@@ -105,9 +112,21 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
         canvas_->impl()->endPainter();
         const QImage& picture = canvas_->impl()->picture;
         const qreal dpr = picture.devicePixelRatio();
-        for (const QRect& r : event->region())
-            painter.drawImage(QRectF(r), picture,
-                              QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+        if (dpr == 1.0) {
+            // The picture is opaque and as large as the area: each rectangle is a straight
+            // copy. Clipped to one rectangle at a time, Qt copies rows instead of blending
+            // span by span through the area's region (the panels over it cut holes in it),
+            // which would also start its thread pool.
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& r : event->region()) {
+                painter.setClipRect(r);
+                painter.drawImage(r.topLeft(), picture, r);
+            }
+        } else {
+            for (const QRect& r : event->region())
+                painter.drawImage(QRectF(r), picture,
+                                  QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+        }
     }
     requested_ -= event->region();
 }
