@@ -108,7 +108,7 @@ QRect walkThin(const Target& g, long long major0, long long minor0, long long n,
         const long long a = major0 + majorStep * first, b = major0 + majorStep * last;
         const long long lowMajor = std::min(a, b), count = std::max(a, b) - lowMajor + 1;
         if constexpr (XMajor) {
-            std::fill_n(g.bits + minor * g.stride + lowMajor, count, g.colour);
+            CP::internal::fillPixels(g.bits + minor * g.stride + lowMajor, count, g.colour);
         } else {
             std::uint32_t* p = g.bits + lowMajor * g.stride + minor;
             for (long long k = 0; k < count; ++k, p += g.stride) *p = g.colour;

@@ -8,6 +8,7 @@
 // there unshifted.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -142,8 +143,12 @@ void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
         std::uint32_t* bits = d.bitsForWriting();
         const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
         const std::uint32_t colour = toPixelValue(d.fill.ref());
-        for (int row = clipped.top(); row <= clipped.bottom(); ++row)
-            std::fill_n(bits + row * stride + clipped.left(), clipped.width(), colour);
+        // The first row filled, the others copied from it.
+        std::uint32_t* first = bits + clipped.top() * stride + clipped.left();
+        CP::internal::fillPixels(first, clipped.width(), colour);
+        for (int row = clipped.top() + 1; row <= clipped.bottom(); ++row)
+            std::memcpy(bits + row * stride + clipped.left(), first,
+                        std::size_t(clipped.width()) * sizeof(std::uint32_t));
         d.touch(QRectF(clipped), 0.0);
         return;
     }

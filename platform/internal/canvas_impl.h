@@ -2,7 +2,9 @@
 /// The inner state of a window's canvas: the kept picture, the drawing state in world
 /// coordinates, the widgets that show it and the mouse objects attached to it.
 /// Internal to platform/ and its tests.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,19 @@ constexpr std::uint32_t toColorRef(std::uint32_t pixel) {
 }
 
 class DrawingArea;
+
+/// Sets `count` pixels from `row` on to `colour`: a few stores, then the written part copied
+/// onto what follows, doubling (a copy moves many pixels per instruction, a loop of stores
+/// one).
+inline void fillPixels(std::uint32_t* row, long long count, std::uint32_t colour) {
+    long long done = std::min<long long>(count, 16);
+    for (long long k = 0; k < done; ++k) row[k] = colour;
+    while (done < count) {
+        const long long part = std::min(done, count - done);
+        std::memcpy(row + done, row, std::size_t(part) * sizeof(std::uint32_t));
+        done += part;
+    }
+}
 
 /// A font fitted to a character height and width in pixels, with its metrics, made once
 /// per face and size: fitting and matching a font is far dearer than drawing a text.
