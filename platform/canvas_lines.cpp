@@ -19,6 +19,29 @@ struct Target {
     std::uint32_t colour;
 };
 
+/// The steps t0..t1 of a line whose major coordinate lies inside the picture (none when
+/// t0 > t1), and q(t0) = floor((2 t0 m + n) / (2 n)) with its remainder.
+struct Steps {
+    long long t0, t1, q, rest;
+};
+
+Steps visibleSteps(long long majorSize, long long major0, long long n, long long m, int majorStep) {
+    Steps s{0, n, 0, 0};
+    if (majorStep > 0) {
+        s.t0 = std::max(s.t0, -major0);
+        s.t1 = std::min(s.t1, majorSize - 1 - major0);
+    } else {
+        s.t0 = std::max(s.t0, major0 - (majorSize - 1));
+        s.t1 = std::min(s.t1, major0);
+    }
+    if (n != 0) {
+        const long long num = 2 * s.t0 * m + n;
+        s.q = num / (2 * n);
+        s.rest = num % (2 * n);
+    }
+    return s;
+}
+
 /// Walks the line along its major axis: at step t (0 <= t <= n) the major coordinate is
 /// major0 + majorStep * t and the minor one minor0 + minorStep * q(t), with
 /// q(t) = floor((2 t m + n) / (2 n)), the nearest whole number to t m / n (halves upward).
@@ -27,22 +50,13 @@ struct Target {
 template <bool XMajor>
 QRect walk(const Target& g, long long major0, long long minor0, long long n, long long m,
            int majorStep, int minorStep, int span, int lo) {
-    const long long majorSize = XMajor ? g.width : g.height;
     const long long minorSize = XMajor ? g.height : g.width;
-    // Steps whose major coordinate lies inside the picture.
-    long long t0 = 0, t1 = n;
-    if (majorStep > 0) {
-        t0 = std::max(t0, -major0);
-        t1 = std::min(t1, majorSize - 1 - major0);
-    } else {
-        t0 = std::max(t0, major0 - (majorSize - 1));
-        t1 = std::min(t1, major0);
-    }
-    if (t0 > t1) return {};
+    const Steps steps = visibleSteps(XMajor ? g.width : g.height, major0, n, m, majorStep);
+    if (steps.t0 > steps.t1) return {};
+    const long long t0 = steps.t0, t1 = steps.t1;
     const long long twoN = 2 * n, twoM = 2 * m;
-    const long long num = twoN == 0 ? 0 : 2 * t0 * m + n;
-    long long q = twoN == 0 ? 0 : num / twoN;
-    long long rest = twoN == 0 ? 0 : num % twoN;
+    long long q = steps.q;
+    long long rest = steps.rest;
     long long major = major0 + majorStep * t0;
     long long lowMinor = minorSize, highMinor = -1;
     const auto plot = [&](long long atMajor, long long minor) {
@@ -84,21 +98,13 @@ QRect walk(const Target& g, long long major0, long long minor0, long long n, lon
 template <bool XMajor>
 QRect walkThin(const Target& g, long long major0, long long minor0, long long n, long long m,
                int majorStep, int minorStep) {
-    const long long majorSize = XMajor ? g.width : g.height;
     const long long minorSize = XMajor ? g.height : g.width;
-    long long t0 = 0, t1 = n;
-    if (majorStep > 0) {
-        t0 = std::max(t0, -major0);
-        t1 = std::min(t1, majorSize - 1 - major0);
-    } else {
-        t0 = std::max(t0, major0 - (majorSize - 1));
-        t1 = std::min(t1, major0);
-    }
-    if (t0 > t1) return {};
+    const Steps steps = visibleSteps(XMajor ? g.width : g.height, major0, n, m, majorStep);
+    if (steps.t0 > steps.t1) return {};
+    const long long t0 = steps.t0, t1 = steps.t1;
     const long long twoN = 2 * n, twoM = 2 * m;
-    const long long num = twoN == 0 ? 0 : 2 * t0 * m + n;
-    long long q = twoN == 0 ? 0 : num / twoN;
-    long long rest = twoN == 0 ? 0 : num % twoN;
+    long long q = steps.q;
+    long long rest = steps.rest;
     long long lowMinor = minorSize, highMinor = -1;
     // Paints the steps first..last (first <= last) at the minor coordinate `minor`.
     const auto run = [&](long long first, long long last, long long minor) {
