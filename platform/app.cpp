@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include "platform/app.h"
+#include "platform/internal/app_style.h"
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
 
@@ -21,6 +22,7 @@ void ensureApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    installApplicationStyle();
 }
 
 }  // namespace CP::internal

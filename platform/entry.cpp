@@ -6,11 +6,13 @@
 #include <QWidget>
 
 #include "platform/app.h"
+#include "platform/internal/app_style.h"
 
 int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        CP::internal::installApplicationStyle();
         gmain();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Windows still open (dialogs the program keeps for its whole run) go with the

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -71,11 +72,18 @@ QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
     // The menu bar stays inside the window on every desktop, so the window's outer
     // height is always frame + caption + menu bar + drawing area.
     bar->setNativeMenuBar(false);
+    // The menus are written in the face of the windows' text and panels (Arial, or the
+    // metric-compatible face that stands in for it), at the desktop's size: a second face
+    // would be found, opened and rasterised at start-up for the menu bar alone.
+    QFont font = bar->font();
+    font.setFamilies({QStringLiteral("Arial")});
+    bar->setFont(font);
     if (menu == nullptr || menu->impl()->layout == nullptr) return bar;
     CPMenu::Impl* impl = menu->impl();
     for (const CP::MenuPopupLayout& popup : impl->layout->popups) {
         QMenu* drop = bar->addMenu(QString::fromUtf8(popup.text));
         drop->setSeparatorsCollapsible(false);
+        drop->setFont(font);  // a menu opens as a window of its own and takes no font from the bar
         for (const CP::MenuItemLayout& entry : popup.items) {
             QAction* action = drop->addAction(QString::fromUtf8(entry.text));
             action->setCheckable(false);
