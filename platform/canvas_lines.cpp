@@ -51,12 +51,9 @@ template <bool XMajor>
 QRect walk(const Target& g, long long major0, long long minor0, long long n, long long m,
            int majorStep, int minorStep, int span, int lo) {
     const long long minorSize = XMajor ? g.height : g.width;
-    const Steps steps = visibleSteps(XMajor ? g.width : g.height, major0, n, m, majorStep);
-    if (steps.t0 > steps.t1) return {};
-    const long long t0 = steps.t0, t1 = steps.t1;
+    auto [t0, t1, q, rest] = visibleSteps(XMajor ? g.width : g.height, major0, n, m, majorStep);
+    if (t0 > t1) return {};
     const long long twoN = 2 * n, twoM = 2 * m;
-    long long q = steps.q;
-    long long rest = steps.rest;
     long long major = major0 + majorStep * t0;
     long long lowMinor = minorSize, highMinor = -1;
     const auto plot = [&](long long atMajor, long long minor) {
@@ -99,12 +96,9 @@ template <bool XMajor>
 QRect walkThin(const Target& g, long long major0, long long minor0, long long n, long long m,
                int majorStep, int minorStep) {
     const long long minorSize = XMajor ? g.height : g.width;
-    const Steps steps = visibleSteps(XMajor ? g.width : g.height, major0, n, m, majorStep);
-    if (steps.t0 > steps.t1) return {};
-    const long long t0 = steps.t0, t1 = steps.t1;
+    auto [t0, t1, q, rest] = visibleSteps(XMajor ? g.width : g.height, major0, n, m, majorStep);
+    if (t0 > t1) return {};
     const long long twoN = 2 * n, twoM = 2 * m;
-    long long q = steps.q;
-    long long rest = steps.rest;
     long long lowMinor = minorSize, highMinor = -1;
     // Paints the steps first..last (first <= last) at the minor coordinate `minor`.
     const auto run = [&](long long first, long long last, long long minor) {

@@ -8,21 +8,13 @@
 #include "model/glasses.h"
 #include "model/state.h"
 #include "model/trace.h"
+#include "start_model.h"
 
 namespace {
 
 using namespace ocul;
 
-void startModel() {
-    dpt = 0.0;
-    tFactor = 1.0;
-    initGlobalVars();
-    makeColors();
-    calculationOfU();
-    eyeCalculation();
-    lenseCalculations();
-    rayCalculation();
-}
+using ocul::testing::startModel;
 
 void BM_RayCalculationDefaults(benchmark::State& state) {
     startModel();

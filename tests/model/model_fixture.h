@@ -11,32 +11,10 @@
 #include "model/glasses.h"
 #include "model/state.h"
 #include "model/trace.h"
+#include "start_model.h"
 
 namespace ocul::testing {
 
-/// What gmain does before the first drawing, from a clean slate.
-inline void startModel() {
-    auto zero = [](auto& arr) { std::fill(std::begin(arr), std::end(arr), 0.0); };
-    zero(x); zero(r); zero(l); zero(n); zero(m); zero(alpha); zero(beta);
-    zero(mg); zero(alphag); zero(betag); zero(xg);
-    for (auto& row : a) zero(row);
-    for (auto& row : b) zero(row);
-    for (auto& row : ag) zero(row);
-    for (auto& row : bg) zero(row);
-    xr = u = v = w = ng = a0 = b0 = rg = 0.0;
-    // The variables that start with the program rather than with initGlobalVars.
-    dpt = 0.0;
-    glDist = 7.5;
-    tFactor = 1.0;
-    maxFactor = 1.3;
-
-    initGlobalVars();
-    makeColors();
-    calculationOfU();
-    eyeCalculation();
-    lenseCalculations();
-    rayCalculation();
-}
 
 /// The menu command's computing half: choose a glass and retrace.
 inline void chooseGlass(double power) {
