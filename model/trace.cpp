@@ -57,41 +57,33 @@ double refract(double mIn, double p, double X, double Y, double nIn, double nOut
     return std::sin(theta) / std::cos(theta);
 }
 
-/// Moves the retina hits of all five rays from the circle onto the ellipse
-/// ((X - x3) / tFactor)² + Y² = r3² by 15 halvings between the circle hit P and the point Q
-/// of the ray's line at the stretched x of P. The rays are halved side by side so their
-/// independent chains overlap; each ray's arithmetic is the same as alone.
-void stretchOntoRetina() {
-    double px[5], py[5], qx[5], qy[5], mx[5], my[5];
-    for (int i = 0; i < 5; ++i) {
-        px[i] = a[4][i];
-        py[i] = b[4][i];
-        qx[i] = (a[4][i] - x[3]) * tFactor + x[3];
-        qy[i] = b[3][i] + (b[4][i] - b[3][i]) * (qx[i] - a[3][i]) / (a[4][i] - a[3][i]);
-        mx[i] = px[i];
-        my[i] = py[i];
+/// The forward end, on the stretched retina ((X - x3) / t)² + Y² = r3², of the line through
+/// the lens back hit (fromX, fromY) and the hit (*endX, *endY) on the unstretched circle.
+/// The line is X = endX + s dx, Y = endY + s dy with (dx, dy) the segment's direction; the
+/// larger root s of the quadratic is the hit ahead of the ray. Where the line does not meet
+/// the ellipse (or the numbers are not usable) the circle hit stays.
+void endOnStretchedRetina(double fromX, double fromY, double* endX, double* endY) {
+    const double t = tFactor;
+    const double dx = (*endX - fromX) / t;  // direction and start in the unstretched frame
+    const double dy = *endY - fromY;
+    const double ex = (*endX - x[3]) / t;
+    const double ey = *endY;
+    const double A = dx * dx + dy * dy;
+    const double halfB = ex * dx + ey * dy;
+    const double C = ex * ex + ey * ey - r[3] * r[3];
+    const double disc = halfB * halfB - A * C;
+    if (!(A > 0) || !(disc >= 0)) return;
+    // Both roots without cancellation: q = -(halfB + sign(halfB) sqrt(disc)), roots q / A, C / q.
+    const double root = std::sqrt(disc);
+    const double q = halfB >= 0 ? -(halfB + root) : -(halfB - root);
+    double s = q / A;
+    if (q != 0) {
+        const double other = C / q;
+        if (other > s) s = other;
     }
-    const double r2 = r[3] * r[3];
-    const bool widened = tFactor >= 1;
-    const bool narrowed = tFactor < 1;  // not !widened: a NaN stretch is neither
-    for (int step = 0; step < 15; ++step) {
-        for (int i = 0; i < 5; ++i) {
-            mx[i] = (px[i] + qx[i]) / 2;
-            my[i] = (py[i] + qy[i]) / 2;
-            const double ex = (mx[i] - x[3]) / tFactor;
-            const bool inside = r2 > ex * ex + my[i] * my[i];
-            const bool towardsQ = (inside && widened) || (!inside && narrowed);
-            // Selects rather than branches: the side taken is data-dependent.
-            px[i] = towardsQ ? mx[i] : px[i];
-            py[i] = towardsQ ? my[i] : py[i];
-            qx[i] = towardsQ ? qx[i] : mx[i];
-            qy[i] = towardsQ ? qy[i] : my[i];
-        }
-    }
-    for (int i = 0; i < 5; ++i) {
-        a[4][i] = mx[i];
-        b[4][i] = my[i];
-    }
+    if (!std::isfinite(s)) return;
+    *endX = *endX + s * (*endX - fromX);
+    *endY = *endY + s * dy;
 }
 
 void traceGlasses(int i) {
@@ -140,6 +132,9 @@ void traceEye(bool glasses) {
     for (int i = 0; i < 5; ++i) {
         a[4][i] = xs1(a[3][i], b[3][i], m3[i], x[3], r[3]);
         b[4][i] = ys(a[3][i], b[3][i], m3[i], a[4][i]);
+        // An eye stretched about x[3] ends the ray on the ellipse; a missed circle ends it there.
+        const bool missed = discriminant(a[3][i], b[3][i], m3[i], x[3], r[3]) < 0;
+        if (tFactor != 1 && !missed) endOnStretchedRetina(a[3][i], b[3][i], &a[4][i], &b[4][i]);
     }
 }
 
@@ -178,7 +173,6 @@ void rayCalculation() {
         for (int i = 0; i < 5; ++i) traceGlasses(i);
     }
     traceEye(glasses);
-    stretchOntoRetina();  // also when tFactor is 1
     blockAtLensEdge(glasses);
 }
 

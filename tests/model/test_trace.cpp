@@ -1,4 +1,7 @@
 // The ray trace at the defaults, with the stretched retina, with glasses, and blocked.
+#include <algorithm>
+#include <vector>
+
 #include "model_fixture.h"
 
 namespace ocul::testing {
@@ -59,8 +62,7 @@ Point ellipseHit(Point p, Point d, double x3, double r3, double t) {
 }
 
 TEST_F(ModelTest, StretchedRetinaOnTheAxis) {
-    // Ray 2 ends at the stretched rear vertex x[3] + tFactor r[3], to within the 15 halvings.
-    constexpr double kHalvings = 1e-4;
+    // Ray 2 runs along the axis and ends at the stretched rear vertex x[3] + tFactor r[3].
     struct Row {
         double t, quotedEnd;
     };
@@ -69,61 +71,80 @@ TEST_F(ModelTest, StretchedRetinaOnTheAxis) {
         startModel();
         tFactor = row.t;
         rayCalculation();
-        EXPECT_NEAR(a[4][2], x[3] + row.t * r[3], kHalvings) << "t " << row.t;
+        EXPECT_NEAR(a[4][2], x[3] + row.t * r[3], kExact) << "t " << row.t;
         if (!std::isnan(row.quotedEnd)) {
-            EXPECT_NEAR(a[4][2], row.quotedEnd, kHalvings) << "t " << row.t;
+            EXPECT_NEAR(a[4][2], row.quotedEnd, kFourDecimals) << "t " << row.t;
         }
         EXPECT_EQ(b[4][2], 0.0) << "t " << row.t;
     }
 }
 
-TEST_F(ModelTest, StretchedRetinaHalvingsBetweenCircleAndStretchedX) {
-    // The halvings run between P, the hit on the unstretched circle, and Q, the point of the
-    // ray's line at the stretched x of P. When the ellipse crosses the segment PQ, the end
-    // point lands within 1e-4 of the exact ellipse hit. When it does not (a ray converging on
-    // the axis sees Q on the inner side of the ellipse), the search stays on the line and
-    // ends at Q.
-    constexpr double kHalvings = 1e-4;
-    const double stretches[] = {0.8, 0.9, 1.1, 1.2, 1.25};
-    const Point objects[] = {{-40, 0}, {-40, 5}, {-25, -8}, {-300, 2}, {-40, -12}};
-    int bracketed = 0, unbracketed = 0;
-    for (double t : stretches) {
-        for (const auto& o : objects) {
-            startModel();
+TEST_F(ModelTest, StretchedRetinaHitIsTheForwardEllipseHitOfTheLastSegment) {
+    // Every unblocked ray ends on ((X - x3) / t)² + Y² = r3², ahead of the lens, on the line of
+    // its last segment in the unstretched eye (lens back hit through the circle hit): also where
+    // the stretched point of the circle hit still lies inside the ellipse (rays converging on
+    // the axis of a longer eye).
+    const double stretches[] = {0.78, 0.8, 0.9, 0.97, 1.03, 1.1, 1.2, 1.25, 1.29};
+    const Point objects[] = {{-40, 0}, {-40, 5}, {-25, -8}, {-300, 2}, {-40, -12}, {-52, 18}};
+    int checked = 0;
+    for (const auto& o : objects) {
+        startModel();
+        placeObject(o.x, o.y);
+        Point lensBack[5], circleHit[5];
+        for (int i = 0; i < 5; ++i) {
+            lensBack[i] = {a[3][i], b[3][i]};
+            circleHit[i] = {a[4][i], b[4][i]};
+        }
+        for (double t : stretches) {
             tFactor = t;
-            placeObject(o.x, o.y);
+            rayCalculation();
             for (int i = 0; i < 5; ++i) {
                 if (rayBlocked(i)) continue;
                 SCOPED_TRACE(::testing::Message() << "t " << t << " object " << o.x << ", " << o.y
                                                   << " ray " << i);
-                const Point from{a[3][i], b[3][i]};
-                const Point dir{a[4][i] - a[3][i], b[4][i] - b[3][i]};
-                const Point circle = ellipseHit(from, dir, x[3], r[3], 1.0);
-                const Point exact = ellipseHit(from, dir, x[3], r[3], t);
-                const double qx = (circle.x - x[3]) * t + x[3];
-                const Point q{qx, from.y + dir.y / dir.x * (qx - from.x)};
-                const double eq = (q.x - x[3]) / t;
-                const bool qInside = eq * eq + q.y * q.y < r[3] * r[3];
-                if (qInside == (t < 1)) {
-                    ++bracketed;
-                    EXPECT_NEAR(a[4][i], exact.x, kHalvings);
-                    EXPECT_NEAR(b[4][i], exact.y, kHalvings);
-                } else {
-                    ++unbracketed;
-                    EXPECT_NEAR(a[4][i], q.x, kHalvings);
-                    EXPECT_NEAR(b[4][i], q.y, kHalvings);
-                }
+                const double ex = (a[4][i] - x[3]) / t;
+                EXPECT_NEAR((ex * ex + b[4][i] * b[4][i]) / (r[3] * r[3]), 1.0, 1e-12);
+                const Point dir{circleHit[i].x - lensBack[i].x, circleHit[i].y - lensBack[i].y};
+                const Point exact = ellipseHit(lensBack[i], dir, x[3], r[3], t);
+                EXPECT_NEAR(a[4][i], exact.x, 1e-9);
+                EXPECT_NEAR(b[4][i], exact.y, 1e-9);
+                EXPECT_GT(a[4][i], a[3][i]) << "ahead of the lens";
+                ++checked;
             }
         }
     }
-    EXPECT_GT(bracketed, 0);
-    EXPECT_GT(unbracketed, 0);
+    EXPECT_GT(checked, 200);
+}
+
+/// The largest change of the blur area between neighbouring eye lengths h apart in tFactor,
+/// over the whole retina drag range, for an object on the axis at x0.
+double largestAreaStep(double x0, double h) {
+    double previous = NAN, largest = 0.0;
+    for (double t = 0.78; t < 1.29; t += h) {
+        startModel();
+        tFactor = t;
+        placeObject(x0, 0.0);
+        const double area = f();
+        if (!std::isnan(previous)) largest = std::max(largest, std::fabs(area - previous));
+        previous = area;
+    }
+    return largest;
+}
+
+TEST_F(ModelTest, BlurAreaChangesContinuouslyWithTheEyeLength) {
+    // A continuous area (kinks allowed where the outermost rays swap) halves its largest step
+    // when the spacing of the eye lengths halves; a jump keeps it. Far objects focus near the
+    // retina, where rays converging on the axis once ended short of the stretched retina.
+    for (double x0 : {-25.0, -40.0, -100.0, -300.0, -1000.0, -1e4}) {
+        const double coarse = largestAreaStep(x0, 0.001);
+        const double fine = largestAreaStep(x0, 0.0005);
+        EXPECT_LT(fine, 0.6 * coarse) << "object at " << x0;
+    }
 }
 
 TEST_F(ModelTest, UnstretchedRetinaHitStaysOnTheCircle) {
-    // With tFactor 1 the halvings start and end on the circle hit.
     for (int i = 0; i < 5; ++i)
-        EXPECT_NEAR(std::hypot(a[4][i] - x[3], b[4][i]), r[3], 1e-9) << "ray " << i;
+        EXPECT_NEAR(std::hypot(a[4][i] - x[3], b[4][i]), r[3], 1e-12) << "ray " << i;
 }
 
 TEST_F(ModelTest, ConvexGlassOfThreeDioptres) {
