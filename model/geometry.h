@@ -2,6 +2,8 @@
 /// Eye geometry derived from the free variables, the blur-spot area, and the two rules
 /// the mouse drags apply: accommodation (lens edge) and eye length (retina stretch).
 
+#include "model/eye.h"
+
 namespace ocul {
 
 /// u = x of the intersection of the lens front and back circles. Start-up only.
@@ -20,11 +22,7 @@ bool accommodationAccepts(double mouseY, double* clampedY);
 /// Accommodation step, second half: v = clampedY, the radius searches, the new lens
 /// centres, then eyeCalculation() and rayCalculation().
 void accommodate(double clampedY);
-/// The radius search of the accommodation step: starting at start and adding 0.01 again
-/// and again, the first R for which R * sin(arc / R) < height && R < limit is false.
-/// Returns the same bits as that stepping loop but evaluates the sine far less often.
-/// Ends for every finite limit.
-double lensRadiusSearch(double start, double arc, double height, double limit);
+/// (lensRadiusSearch, the radius search of the accommodation step, is in model/eye.h.)
 
 /// Eye-length step: true when x[3] + r[3]/maxFactor < mouseX < x[3] + r[3]*maxFactor.
 bool eyeLengthAccepts(double mouseX);

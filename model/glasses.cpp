@@ -1,30 +1,13 @@
-// The shape and power of the glasses.
+// The program-wide forms of the glass shape and power (pure forms in model/eye.h).
 #include "model/glasses.h"
 
-#include <cmath>
-
-#include "model/state.h"
+#include "model/eye.h"
+#include "model/state_values.h"
 
 namespace ocul {
 
-void glassesShape() {
-    if (dpt == 0) return;  // no glass: keep the last shape
-    // Thin-lens maker's formula with two equal surfaces, radius in mm.
-    rg = 2.0 / std::fabs(dpt) * (ng - 1) * 1000.0;
-    if (dpt > 0) {
-        // Convex, 5 mm thick on the axis: x = -glDist - 2.5 .. -glDist + 2.5.
-        xg[0] = -glDist + rg - 2.5;
-        xg[1] = -glDist - rg + 2.5;
-    } else {
-        // Concave, 2 mm thick on the axis: x = -glDist - 1 .. -glDist + 1.
-        xg[0] = -glDist - rg - 1.0;
-        xg[1] = -glDist + rg + 1.0;
-    }
-}
+void glassesShape() { storeSpectacles(shaped(currentSpectacles())); }
 
-double glassesPower() {
-    if (dpt == 0) return 0.0;
-    return (dpt / std::fabs(dpt)) * (ng - 1) * 2.0 / rg * 1000.0;
-}
+double glassesPower() { return backComputedPower(currentSpectacles()); }
 
 }  // namespace ocul

@@ -9,6 +9,9 @@ namespace ocul {
 double incidence(double m, double p, double x, double y);
 /// y at abscissa x of the line through (a, b) with slope m: m * (x - a) + b.
 double ys(double a, double b, double m, double x);
+/// r² (m² + 1) - (m (a - p) - b)² for the line through (a, b) of slope m and the circle
+/// centred at (p, 0) of radius r: negative when the line misses the circle.
+double discriminant(double a, double b, double m, double p, double r);
 /// Right intersection x of the line through (a, b), slope m, with the circle centred at
 /// (p, 0) of radius r; 0.0 when the line misses the circle.
 double xs1(double a, double b, double m, double p, double r);
@@ -17,7 +20,8 @@ double xs2(double a, double b, double m, double p, double r);
 /// atan(x / sqrt(1 - x²)) for |x| < 1, otherwise 1e-06.
 double arcsin(double x);
 
-/// Traces the five rays from (a0, b0) and fills a, b (and ag, bg with glasses).
+/// Traces the five rays from (a0, b0) through the eye and glasses the program-wide variables
+/// describe (traceFiveRays in model/ray_trace.h) and fills a, b, ag, bg and the working values.
 /// Fixed work, no allocation; every loop ends whatever the model holds.
 void rayCalculation();
 
