@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/geometry.h"
 #include "model/glasses.h"
+#include "model/parallel.h"
+#include "model/ray_trace.h"
 #include "model/state.h"
 #include "model/trace.h"
 #include "start_model.h"
@@ -79,6 +82,38 @@ void BM_SteppedRadiusSearchToTheLimit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SteppedRadiusSearchToTheLimit);
+
+/// The pure trace of one object point on values, without and with a +3 dpt glass.
+void BM_PureFiveRayTrace(benchmark::State& state) {
+    const Eye eye = startEye();
+    const Spectacles glasses = shaped({double(state.range(0)), 1.523, 0, {}, 7.5});
+    const ObjectPoint object = ObjectPoint::at(-40.0, 0.0);
+    for (auto _ : state) {
+        FiveRayTrace trace = traceFiveRays(eye, glasses, object);
+        benchmark::DoNotOptimize(trace);
+    }
+}
+BENCHMARK(BM_PureFiveRayTrace)->Arg(0)->Arg(3);
+
+/// 1000 object points from 25 mm to 6 m in front of the eye, on one thread and on all.
+void BM_SweepThousandObjectPoints(benchmark::State& state) {
+    const Eye eye = startEye();
+    const Spectacles glasses;
+    std::vector<FiveRayTrace> out(1000);
+    const unsigned threads = state.range(0) == 0 ? analysisThreads() : unsigned(state.range(0));
+    for (auto _ : state) {
+        parallelFor(out.size(), [&](std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k) {
+                const double x0 = -25.0 - double(k) * 6.0;
+                out[k] = traceFiveRays(eye, glasses, ObjectPoint::at(x0, 0.0));
+            }
+        }, threads);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["threads"] = threads;
+}
+BENCHMARK(BM_SweepThousandObjectPoints)->Arg(1)->Arg(0)->UseRealTime();
 
 }  // namespace
 
