@@ -127,9 +127,14 @@ bool eyeLengthAccepts(const Eye& eye, double mouseX) {
     return x3 + r3 / eye.maxStretch < mouseX && mouseX < x3 + r3 * eye.maxStretch;
 }
 
-Eye stretchedTo(const Eye& eye, double mouseX) {
+double retinaStretchFor(const Eye& eye, double mouseX) {
+    return (mouseX - eye.centre[3]) / (eye.axialLength - eye.centre[3]);
+}
+
+std::optional<Eye> stretchedTo(const Eye& eye, double mouseX) {
+    if (!eyeLengthAccepts(eye, mouseX)) return std::nullopt;
     Eye out = eye;
-    out.retinaStretch = (mouseX - eye.centre[3]) / (eye.axialLength - eye.centre[3]);
+    out.retinaStretch = retinaStretchFor(eye, mouseX);
     return out;
 }
 

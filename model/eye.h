@@ -67,8 +67,10 @@ double roundestLensHeight(const Eye& eye);
 
 /// Eye length: true when a retina drag to mouseX is inside the stretch window.
 bool eyeLengthAccepts(const Eye& eye, double mouseX);
-/// The eye with its retina dragged to mouseX (accepted or not; see eyeLengthAccepts).
-Eye stretchedTo(const Eye& eye, double mouseX);
+/// The retina stretch that puts the stretched rear vertex at mouseX.
+double retinaStretchFor(const Eye& eye, double mouseX);
+/// The eye with its retina dragged to mouseX, or nullopt when the drag is refused.
+std::optional<Eye> stretchedTo(const Eye& eye, double mouseX);
 /// x of the stretched rear vertex, centre[3] + retinaStretch * radius[3].
 double stretchedRearVertex(const Eye& eye);
 

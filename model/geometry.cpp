@@ -41,7 +41,7 @@ void accommodate(double clampedY) {
 
 bool eyeLengthAccepts(double mouseX) { return eyeLengthAccepts(currentEye(), mouseX); }
 
-void stretchEye(double mouseX) { tFactor = stretchedTo(currentEye(), mouseX).retinaStretch; }
+void stretchEye(double mouseX) { tFactor = retinaStretchFor(currentEye(), mouseX); }
 
 double eyeLength() { return stretchedRearVertex(currentEye()); }
 

@@ -26,7 +26,10 @@ TEST_F(ModelTest, PureStepsLeaveTheProgramWideModelAlone) {
     const double x1 = x[1], tf = tFactor, a40 = a[4][0];
     const auto lens = accommodatedTo(before, 4.2);
     ASSERT_TRUE(lens.has_value());
-    const Eye longer = stretchedTo(before, 25.0);
+    const auto longer = stretchedTo(before, 25.0);
+    ASSERT_TRUE(longer.has_value());
+    EXPECT_FALSE(stretchedTo(before, 30.0).has_value()) << "beyond the stretch window";
+    EXPECT_FALSE(stretchedTo(before, NAN).has_value());
     (void)traceFiveRays(*lens, currentSpectacles(), ObjectPoint::at(-30.0, 4.0));
     EXPECT_TRUE(currentEye() == before);
     EXPECT_EQ(x[1], x1);
@@ -37,7 +40,7 @@ TEST_F(ModelTest, PureStepsLeaveTheProgramWideModelAlone) {
     EXPECT_TRUE(currentEye() == *lens);
     startModel();
     stretchEye(25.0);
-    EXPECT_EQ(tFactor, longer.retinaStretch);
+    EXPECT_EQ(tFactor, longer->retinaStretch);
 }
 
 TEST(EyeValues, AccommodationRefusesAndClamps) {
@@ -77,7 +80,7 @@ TEST(EyeValues, FanRaysAtTheFiveHeightsAreTheFiveRays) {
     std::vector<double> heights;
     for (int k = 0; k <= 40; ++k) heights.push_back(-3.0 + k * 0.15);
     const int fiveAt[] = {0, 10, 20, 30, 40};
-    Eye eye = stretchedTo(startEye(), 25.2);
+    const Eye eye = stretchedTo(startEye(), 25.2).value();
     for (double power : {0.0, 3.0, -4.5}) {
         const Spectacles glasses = shaped({power, 1.523, 0, {}, 7.5});
         const ObjectPoint object = ObjectPoint::at(-45.0, 6.0);

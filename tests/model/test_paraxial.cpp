@@ -130,7 +130,7 @@ TEST(Paraxial, ExactRaysNearTheAxisCrossItAtTheBackFocalPoint) {
     const Row rows[] = {
         {"start eye", start, 0.0},
         {"roundest lens", accommodated(start, roundestLensHeight(start)), 0.0},
-        {"stretched", stretchedTo(start, 25.5), 0.0},
+        {"stretched", stretchedTo(start, 25.5).value(), 0.0},
         {"convex +3", start, 3.0},
         {"concave -3", start, -3.0},
         {"convex +9", start, 9.0},
