@@ -83,20 +83,32 @@ double lensRadiusSearch(double start, double arc, double height, double limit) {
     return R;
 }
 
-std::optional<double> accommodationHeight(const Eye& eye, double mouseY) {
+namespace {
+
+/// The clamps of the lens drag: at least R2 * 1.17 (and the presbyopic limit), at most l1 * 0.98.
+double clampLensHeight(const Eye& eye, double Y) {
     const double R2 = quarterRadius(eye.arcLength[2]);
     const double l1 = eye.arcLength[1];
-    double Y = std::fabs(mouseY);
-    // Refuse outside [R2 * 1.05, l1 * 1.05]; a NaN height is refused too.
-    if (!(R2 * 1.05 <= Y && Y <= l1 * 1.05)) return std::nullopt;
     if (Y < R2 * 1.17) Y = R2 * 1.17;
+    if (Y < eye.presbyopicLimit) Y = eye.presbyopicLimit;
     if (Y >= l1 * 0.98) Y = l1 * 0.98;
     return Y;
 }
 
-double relaxedLensHeight(const Eye& eye) { return eye.arcLength[1] * 0.98; }
+}  // namespace
 
-double roundestLensHeight(const Eye& eye) { return quarterRadius(eye.arcLength[2]) * 1.17; }
+std::optional<double> accommodationHeight(const Eye& eye, double mouseY) {
+    const double R2 = quarterRadius(eye.arcLength[2]);
+    const double l1 = eye.arcLength[1];
+    const double Y = std::fabs(mouseY);
+    // Refuse outside [R2 * 1.05, l1 * 1.05]; a NaN height is refused too.
+    if (!(R2 * 1.05 <= Y && Y <= l1 * 1.05)) return std::nullopt;
+    return clampLensHeight(eye, Y);
+}
+
+double relaxedLensHeight(const Eye& eye) { return clampLensHeight(eye, eye.arcLength[1]); }
+
+double roundestLensHeight(const Eye& eye) { return clampLensHeight(eye, 0.0); }
 
 Eye accommodated(const Eye& eye, double clampedY) {
     Eye out = eye;

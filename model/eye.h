@@ -23,6 +23,9 @@ struct Eye {
     std::array<double, 3> arcLength{};  ///< mm, [1], [2]: arc of each lens surface, vertex to edge
     double retinaStretch = 1;         ///< horizontal stretch of the retina about centre[3] (tFactor)
     double maxStretch = 1.3;          ///< the stretch stays strictly within (1 / max, max)
+    /// mm, the smallest lens edge height the lens drag reaches (a presbyopic lens that cannot
+    /// round as far as a young one); 0: the lens's own clamp.
+    double presbyopicLimit = 0;
 
     bool operator==(const Eye&) const = default;
 };

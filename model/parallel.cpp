@@ -105,10 +105,8 @@ WorkerPool& pool() {
 unsigned analysisThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 void parallelFor(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work,
-                 unsigned threads) {
-    // Fewer than this many items a part do not pay for handing them to a worker.
-    constexpr std::size_t kMinimumChunk = 16;
-    const std::size_t usable = std::max<std::size_t>(1, count / kMinimumChunk);
+                 unsigned threads, std::size_t minimumChunk) {
+    const std::size_t usable = std::max<std::size_t>(1, count / std::max<std::size_t>(1, minimumChunk));
     const std::size_t parts = std::min<std::size_t>(std::max(1u, threads), usable);
     if (count == 0) return;
     const std::size_t chunk = (count + parts - 1) / parts;

@@ -38,6 +38,7 @@ double dpt = 0.0;
 double glDist = 7.5;
 double tFactor = 1.0;
 double maxFactor = 1.3;
+double presbyopicLimit = 0.0;
 
 double xleft, xright, ybottom, ytop;
 double xleftOld, xrightOld, ybottomOld, ytopOld;

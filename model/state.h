@@ -58,6 +58,9 @@ extern double glDist;       ///< mm, distance of the glasses' mid-plane in front
 extern double tFactor;      ///< horizontal stretch of the retina about x[3]; 1 = unstretched
 extern double maxFactor;    ///< tFactor stays strictly between 1 / maxFactor and maxFactor, 1.3
 
+// --- Presbyopia (set only by the presbyopic eye of the Explore menu) --------------------
+extern double presbyopicLimit;  ///< mm, smallest lens edge height the lens drag reaches; 0: none
+
 // --- Views (owned by the view commands; start values set by initGlobalVars) ---------
 extern double xleft, xright, ybottom, ytop;            ///< mm, the main window's view
 extern double xleftOld, xrightOld, ybottomOld, ytopOld; ///< mm, the saved view

@@ -33,6 +33,7 @@ Eye currentEye() {
     copyFrom(eye.arcLength, l);
     eye.retinaStretch = tFactor;
     eye.maxStretch = maxFactor;
+    eye.presbyopicLimit = presbyopicLimit;
     return eye;
 }
 
@@ -47,6 +48,7 @@ void storeEye(const Eye& eye) {
     copyInto(l, eye.arcLength);
     tFactor = eye.retinaStretch;
     maxFactor = eye.maxStretch;
+    presbyopicLimit = eye.presbyopicLimit;
 }
 
 Spectacles currentSpectacles() {

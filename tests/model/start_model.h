@@ -25,6 +25,7 @@ inline void startModel() {
     glDist = 7.5;
     tFactor = 1.0;
     maxFactor = 1.3;
+    presbyopicLimit = 0.0;
 
     initGlobalVars();
     makeColors();

@@ -48,6 +48,7 @@ public:
         ocul::glDist = 7.5;
         ocul::tFactor = 1.0;
         ocul::maxFactor = 1.3;
+        ocul::presbyopicLimit = 0.0;
         ocul::rg = 0.0;
         ocul::xg[0] = ocul::xg[1] = 0.0;
         std::memset(ocul::ag, 0, sizeof ocul::ag);

@@ -1,0 +1,194 @@
+// Best focus by a grid and golden-section refinement; the refraction figures built on it.
+#include "model/refraction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/parallel.h"
+#include "model/ray_trace.h"
+#include "model/state_values.h"
+
+namespace ocul {
+
+double axialBlurArea(const Eye& eye, const Spectacles& glasses, double vergence) {
+    // Rays 2, 3 and 4 of the program's five; an object on the axis images rays 1 and 0 as the
+    // mirror images of 3 and 4 (the trace is odd in the height, bit for bit).
+    static constexpr double heights[3] = {0.0, 1.5, 3.0};
+    RayPath rays[3];
+    traceRays(eye, glasses, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
+    const Point retina[5] = {{rays[2].point[4].x, -rays[2].point[4].y},
+                             {rays[1].point[4].x, -rays[1].point[4].y},
+                             rays[0].point[4], rays[1].point[4], rays[2].point[4]};
+    return blurArea(retina);
+}
+
+namespace {
+
+constexpr int kGridSteps = 600;  // 0.1 D
+constexpr double kResolution = 0.001;
+constexpr int kRefinedMinima = 3;
+
+double gridVergence(int k) {
+    return kNearestVergence + (kFarthestVergence - kNearestVergence) * k / kGridSteps;
+}
+
+/// A blur area that can be compared: not a number counts as no focus at all.
+double comparable(double area) { return std::isnan(area) ? INFINITY : area; }
+
+struct Sample {
+    double vergence, area;
+};
+
+/// Golden-section search for the smallest area in [lo, hi], given the area at both ends;
+/// returns the best point evaluated.
+Sample refine(const Eye& eye, const Spectacles& glasses, Sample lo, Sample hi) {
+    constexpr double invPhi = 0.6180339887498949;
+    Sample best = lo.area <= hi.area ? lo : hi;
+    double a = lo.vergence, b = hi.vergence;
+    double c = b - (b - a) * invPhi, d = a + (b - a) * invPhi;
+    double fc = comparable(axialBlurArea(eye, glasses, c));
+    double fd = comparable(axialBlurArea(eye, glasses, d));
+    while (b - a > kResolution / 2) {
+        if (fc <= fd) {
+            if (fc < best.area) best = {c, fc};
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - (b - a) * invPhi;
+            fc = comparable(axialBlurArea(eye, glasses, c));
+        } else {
+            if (fd < best.area) best = {d, fd};
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + (b - a) * invPhi;
+            fd = comparable(axialBlurArea(eye, glasses, d));
+        }
+    }
+    if (fc < best.area) best = {c, fc};
+    if (fd < best.area) best = {d, fd};
+    return best;
+}
+
+}  // namespace
+
+BestFocus bestFocus(const Eye& eye, const Spectacles& glasses, unsigned threads) {
+    std::array<double, kGridSteps + 1> grid;
+    parallelFor(grid.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            grid[k] = comparable(axialBlurArea(eye, glasses, gridVergence(int(k))));
+    }, threads, 32);
+    // The grid's local minima (an end counts with its one neighbour), best first.
+    std::vector<int> minima;
+    for (int k = 0; k <= kGridSteps; ++k) {
+        const bool left = k == 0 || grid[k] <= grid[k - 1];
+        const bool right = k == kGridSteps || grid[k] <= grid[k + 1];
+        if (left && right) minima.push_back(k);
+    }
+    std::sort(minima.begin(), minima.end(), [&](int p, int q) { return grid[p] < grid[q]; });
+    if (minima.size() > kRefinedMinima) minima.resize(kRefinedMinima);
+
+    Sample best{gridVergence(0), grid[0]};
+    for (int k = 1; k <= kGridSteps; ++k)
+        if (grid[k] < best.area) best = {gridVergence(k), grid[k]};
+    for (int k : minima) {
+        const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
+        const Sample s = refine(eye, glasses, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
+        if (s.area < best.area) best = s;
+    }
+    BestFocus focus{best.vergence, best.area, 0};
+    if (best.vergence <= kNearestVergence + kResolution) focus.beyondRange = -1;
+    if (best.vergence >= kFarthestVergence - kResolution) focus.beyondRange = +1;
+    return focus;
+}
+
+Eye relaxedLens(const Eye& eye) { return accommodated(eye, relaxedLensHeight(eye)); }
+
+Eye roundestLens(const Eye& eye) { return accommodated(eye, roundestLensHeight(eye)); }
+
+double spectaclePrescription(double farVergence, double distance) {
+    return farVergence / (1 + farVergence * distance / 1000);
+}
+
+Spectacles menuGlasses(const Spectacles& like, double power) {
+    Spectacles glasses = like;
+    glasses.power = power;
+    return shaped(glasses);
+}
+
+namespace {
+
+/// The menu powers (convex and concave) nearest p: the two nearest below it and the two
+/// nearest above it, nearest first.
+std::vector<double> candidatePowers(double p) {
+    std::vector<double> powers;
+    for (double q : kMenuGlassPowers) {
+        powers.push_back(q);
+        powers.push_back(-q);
+    }
+    std::sort(powers.begin(), powers.end());
+    std::vector<double> below, above;
+    for (auto it = powers.rbegin(); it != powers.rend(); ++it)
+        if (*it <= p && below.size() < 2) below.push_back(*it);
+    for (double q : powers)
+        if (q > p && above.size() < 2) above.push_back(q);
+    std::vector<double> out(below.begin(), below.end());
+    out.insert(out.end(), above.begin(), above.end());
+    std::stable_sort(out.begin(), out.end(),
+                     [p](double a, double b) { return std::fabs(a - p) < std::fabs(b - p); });
+    return out;
+}
+
+}  // namespace
+
+RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& glasses) {
+    const auto search = [this](const Eye& e, const Spectacles& g) {
+        for (const Entry& entry : entries_)
+            if (entry.used && entry.eye == e && entry.glasses == g) return entry.focus;
+        const BestFocus focus = bestFocus(e, g, analysisThreads());
+        ++searches_;
+        entries_[next_] = {e, g, focus, true};
+        next_ = (next_ + 1) % kEntries;
+        return focus;
+    };
+    Spectacles none = glasses;
+    none.power = 0;  // the eye alone: the shape of the glass does not matter then
+    none.radius = 0;
+    none.centre = {0, 0};
+
+    const Eye relaxed = relaxedLens(eye);
+    RefractionFigures out;
+    out.farPoint = search(relaxed, glasses);
+    out.nearPoint = search(roundestLens(eye), glasses);
+    out.current = search(eye, glasses);
+    out.farVergence = out.farPoint.vergence;
+    out.nearVergence = out.nearPoint.vergence;
+    out.amplitude = out.farVergence - out.nearVergence;
+    out.currentFocus = out.current.vergence;
+
+    out.nakedFarPoint = glasses.worn() ? search(relaxed, none) : out.farPoint;
+    out.prescription = spectaclePrescription(out.nakedFarPoint.vergence, glasses.distance);
+    out.bestMenuPower = 0;
+    out.farPointWithBestGlasses = out.nakedFarPoint;
+    for (double power : candidatePowers(out.prescription)) {
+        const BestFocus f = search(relaxed, menuGlasses(none, power));
+        if (std::fabs(f.vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
+            out.bestMenuPower = power;
+            out.farPointWithBestGlasses = f;
+        }
+    }
+    return out;
+}
+
+RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses) {
+    RefractionCache cache;
+    return cache.figures(eye, glasses);
+}
+
+RefractionFigures currentRefraction() {
+    static RefractionCache cache;
+    return cache.figures(currentEye(), currentSpectacles());
+}
+
+}  // namespace ocul

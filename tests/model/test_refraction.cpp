@@ -1,0 +1,209 @@
+// Refraction figures against a brute-force scan of the five-ray blur area, the prescription,
+// the best menu glasses, the presets and what the figures cache reruns.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/eye_presets.h"
+#include "model/ray_trace.h"
+#include "model/refraction.h"
+#include "model/state_values.h"
+#include "model_fixture.h"
+
+namespace ocul::testing {
+namespace {
+
+/// The vergence of the smallest five-ray blur area on a dense grid over the search range,
+/// without any refinement: what a student with endless patience would find with the figure.
+double bruteForceFocus(const Eye& eye, const Spectacles& glasses) {
+    constexpr int kSteps = 30000;  // 0.002 D
+    double bestV = kNearestVergence, bestArea = INFINITY;
+    for (int k = 0; k <= kSteps; ++k) {
+        const double V = kNearestVergence + (kFarthestVergence - kNearestVergence) * k / kSteps;
+        const double area = traceFiveRays(eye, glasses, ObjectPoint::onAxisAtVergence(V)).blurArea;
+        if (area < bestArea) {
+            bestArea = area;
+            bestV = V;
+        }
+    }
+    return bestV;
+}
+
+constexpr double kScanTolerance = 0.02;  // D
+
+TEST(Refraction, AxialBlurAreaIsTheAreaBoxOfTheProgram) {
+    // Mirroring the rays above the axis gives f() of the five traced rays bit for bit.
+    for (double power : {0.0, 3.0, -4.5}) {
+        for (double t : {1.0, 0.85, 1.2}) {
+            for (double V : {-40.0, -25.0, -3.3, -0.5, 0.0, 0.7, 12.0}) {
+                startModel();
+                tFactor = t;
+                dpt = power;
+                glassesShape();
+                eyeCalculation();
+                a0 = V == 0 ? -1e9 : 1000.0 / V;  // the program has no point at infinity
+                b0 = 0.0;
+                rayCalculation();
+                if (V == 0) continue;
+                EXPECT_EQ(axialBlurArea(currentEye(), currentSpectacles(), V), f())
+                    << "power " << power << " t " << t << " V " << V;
+            }
+        }
+    }
+}
+
+TEST(Refraction, FiguresAgreeWithABruteForceScanAndFallWithTheEyeLength) {
+    const Eye start = startEye();
+    const Spectacles none;
+    const Spectacles minusThree = menuGlasses(none, -3.0);
+    for (const Spectacles& glasses : {none, minusThree}) {
+        double previousFar = INFINITY, previousNear = INFINITY;
+        for (double t : {0.79, 0.86, 0.93, 1.0, 1.07, 1.15, 1.22, 1.29}) {
+            Eye eye = start;
+            eye.retinaStretch = t;
+            SCOPED_TRACE(::testing::Message() << "t " << t << " glasses " << glasses.power);
+            const RefractionFigures r = refractionFigures(eye, glasses);
+            EXPECT_NEAR(r.farVergence, bruteForceFocus(relaxedLens(eye), glasses), kScanTolerance);
+            EXPECT_NEAR(r.nearVergence, bruteForceFocus(roundestLens(eye), glasses), kScanTolerance);
+            EXPECT_NEAR(r.currentFocus, bruteForceFocus(eye, glasses), kScanTolerance);
+            EXPECT_EQ(r.amplitude, r.farVergence - r.nearVergence);
+            EXPECT_GT(r.amplitude, 0.0);
+            // A longer eye is more short-sighted: both points come nearer.
+            EXPECT_LT(r.farVergence, previousFar);
+            EXPECT_LT(r.nearVergence, previousNear);
+            previousFar = r.farVergence;
+            previousNear = r.nearVergence;
+        }
+    }
+}
+
+TEST(Refraction, StartEye) {
+    // The ±3 mm fan's spherical aberration makes the start eye slightly short-sighted, although
+    // paraxially it is far-sighted.
+    const RefractionFigures r = refractionFigures(startEye(), Spectacles{});
+    EXPECT_NEAR(r.farVergence, -0.49, 0.01);
+    EXPECT_EQ(r.farPoint.beyondRange, 0);
+    EXPECT_LT(r.nearVergence, -9.0);
+    EXPECT_LT(r.currentFocus, r.farVergence);
+    EXPECT_GT(r.currentFocus, r.nearVergence);
+    EXPECT_EQ(r.bestMenuPower, -0.5);
+}
+
+TEST(Refraction, PrescriptionAtTheGlassesDistance) {
+    struct Row {
+        double far, distance, prescription;
+    };
+    const Row rows[] = {{-5.03, 7.5, -5.2272}, {0.0, 7.5, 0.0}, {2.0, 7.5, 1.9704}, {-3.0, 12.0, -3.1120},
+                        {-3.0, 0.0, -3.0}};
+    for (const auto& row : rows)
+        EXPECT_NEAR(spectaclePrescription(row.far, row.distance), row.prescription, 5e-5) << row.far;
+}
+
+TEST(Refraction, BestMenuGlassesAreTracedNotRounded) {
+    // The glass is a thick lens of two spherical surfaces: for an eye of -5.03 D the nearest
+    // power to P = -5.23 leaves half a dioptre, the next one nearly none.
+    const auto eye = eyeWithFarPoint(startEye(), -5.03);
+    ASSERT_TRUE(eye.has_value());
+    const RefractionFigures r = refractionFigures(*eye, Spectacles{});
+    EXPECT_NEAR(r.prescription, -5.23, 0.01);
+    EXPECT_EQ(r.bestMenuPower, -5.5);
+    const double withFive = bestFocus(relaxedLens(*eye), menuGlasses(Spectacles{}, -5.0)).vergence;
+    EXPECT_LT(withFive, -0.4);
+    EXPECT_LT(std::fabs(r.farPointWithBestGlasses.vergence), 0.1);
+    // The normal-sighted eye needs none.
+    const RefractionFigures normal = refractionFigures(*presetEye(EyePreset::NormalSighted), Spectacles{});
+    EXPECT_EQ(normal.bestMenuPower, 0.0);
+}
+
+TEST(Refraction, PresetsHaveTheirFarPoints) {
+    struct Row {
+        EyePreset preset;
+        double far, tolerance;
+    };
+    const Row rows[] = {{EyePreset::NormalSighted, 0.0, 0.01},
+                        {EyePreset::ShortSighted, -3.0, 0.01},
+                        {EyePreset::FarSighted, 2.0, 0.01},
+                        {EyePreset::Presbyopic, 0.0, 0.01}};
+    for (const auto& row : rows) {
+        const auto eye = presetEye(row.preset);
+        ASSERT_TRUE(eye.has_value()) << int(row.preset);
+        const RefractionFigures r = refractionFigures(*eye, Spectacles{});
+        EXPECT_NEAR(r.farVergence, row.far, row.tolerance) << int(row.preset);
+        EXPECT_TRUE(eyeLengthAccepts(startEye(), stretchedRearVertex(*eye))) << "within the retina drag";
+        EXPECT_EQ(eye->lensEdgeHeight, relaxedLens(*eye).lensEdgeHeight) << "lens relaxed";
+        if (row.preset == EyePreset::Presbyopic) {
+            EXPECT_NEAR(r.amplitude, 1.0, 0.01);
+            // The lens drag stops at the limit: asking for the roundest lens gives the limit.
+            EXPECT_EQ(*accommodationHeight(*eye, roundestLensHeight(startEye())), eye->presbyopicLimit);
+        } else {
+            EXPECT_EQ(eye->presbyopicLimit, 0.0);
+            EXPECT_GT(r.amplitude, 8.0);
+        }
+    }
+    EXPECT_TRUE(*presetEye(EyePreset::Start) == startEye());
+    EXPECT_FALSE(eyeWithFarPoint(startEye(), -30.0).has_value()) << "beyond the stretch range";
+}
+
+TEST(Refraction, BestGlassesCorrectTheShortAndFarSightedEyes) {
+    for (EyePreset preset : {EyePreset::ShortSighted, EyePreset::FarSighted}) {
+        const Eye eye = *presetEye(preset);
+        const RefractionFigures r = refractionFigures(eye, Spectacles{});
+        ASSERT_NE(r.bestMenuPower, 0.0);
+        EXPECT_LT(std::fabs(r.farPointWithBestGlasses.vergence), 0.3) << int(preset);
+        // With those glasses on, the figures are those of the corrected eye.
+        const RefractionFigures worn = refractionFigures(eye, menuGlasses(Spectacles{}, r.bestMenuPower));
+        EXPECT_EQ(worn.farVergence, r.farPointWithBestGlasses.vergence);
+        EXPECT_EQ(worn.prescription, r.prescription) << "the prescription is the eye's own";
+    }
+}
+
+TEST(Refraction, ShortSightedEyeFocusesItsFarPointSharperThanItsNeighbours) {
+    // The "area" box's three decimals cannot show it; f() can.
+    const Eye eye = *presetEye(EyePreset::ShortSighted);
+    const double far = refractionFigures(eye, Spectacles{}).farVergence;
+    const auto areaAt = [&](double V) {
+        startModel();
+        storeEye(eye);
+        a0 = 1000.0 / V;
+        b0 = 0.0;
+        rayCalculation();
+        return f();
+    };
+    const double atFar = areaAt(far);
+    EXPECT_LT(atFar, areaAt(far - 0.1));
+    EXPECT_LT(atFar, areaAt(far + 0.1));
+}
+
+TEST(Refraction, TheCacheRerunsOnlyWhatChanged) {
+    RefractionCache cache;
+    Eye eye = startEye();
+    const Spectacles none;
+    cache.figures(eye, none);
+    const int first = cache.searchesRun();
+    EXPECT_GE(first, 5) << "far, near, current and at least two glasses";
+    cache.figures(eye, none);
+    EXPECT_EQ(cache.searchesRun(), first) << "nothing changed (an object move)";
+    eye = *accommodatedTo(eye, 4.3);
+    cache.figures(eye, none);
+    EXPECT_EQ(cache.searchesRun(), first + 1) << "a lens step: the current focus alone";
+    const RefractionFigures withGlass = cache.figures(eye, menuGlasses(none, 2.0));
+    EXPECT_EQ(cache.searchesRun(), first + 1 + 3)
+        << "glasses: far, near and current through them; the eye's own far point and its glasses are kept";
+    EXPECT_EQ(withGlass.prescription, cache.figures(eye, none).prescription);
+}
+
+TEST_F(ModelTest, CurrentRefractionLeavesTheProgramAlone) {
+    tFactor = 1.1;
+    chooseGlass(-3.0);
+    placeObject(-300.0, 2.0);
+    const Eye eye = currentEye();
+    const double a40 = a[4][0], m0 = m[0];
+    const RefractionFigures r = currentRefraction();
+    EXPECT_TRUE(currentEye() == eye);
+    EXPECT_EQ(a[4][0], a40);
+    EXPECT_EQ(m[0], m0);
+    EXPECT_EQ(r.farVergence, refractionFigures(eye, currentSpectacles()).farVergence);
+}
+
+}  // namespace
+}  // namespace ocul::testing
