@@ -57,13 +57,15 @@ private:
     CPDialog::Impl& impl_;
 };
 
-QWidget* makeControl(const CP::ControlLayout& layout, QWidget* parent) {
+QWidget* makeControl(const CP::ControlLayout& layout, QWidget* parent, bool modal) {
     switch (layout.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
         auto* button = new QPushButton(parent);
-        // Enter always means the default button, whichever button has the focus.
-        button->setAutoDefault(false);
+        // In a dialog the default follows the focus among the push buttons, as on every
+        // desktop: Enter presses the button that has the focus, and from an edit field the
+        // layout's default button (OK). A panel's buttons take no Enter.
+        button->setAutoDefault(modal);
         button->setDefault(layout.kind == ControlKind::DefaultPushButton);
         button->setFocusPolicy(Qt::StrongFocus);
         return button;
@@ -157,7 +159,7 @@ QWidget* CPDialog::Impl::ensureWidget(QWidget* parent, bool modal) {
 
     QWidget* previous = nullptr;
     for (const CP::ControlLayout& entry : layout->controls) {
-        QWidget* control = makeControl(entry, frame);
+        QWidget* control = makeControl(entry, frame, modal);
         control->setObjectName(QStringLiteral("control%1").arg(entry.id));
         control->setGeometry(CP::internal::controlRect(entry, base));
         if (entry.id != 0) {
