@@ -256,6 +256,22 @@ private slots:
         if (pressed == 0) QCOMPARE(QString::fromStdString(nameField.getText()), QStringLiteral(" "));
     }
 
+    void everyQuickPressOfAButtonsLetterPressesIt() {
+        // Alt+H three times with no pause: Hold's callback runs three times, each at once.
+        QList<int> counts;
+        run(dialog, [&](QWidget* dlg) {
+            for (int k = 0; k < 3; ++k) {
+                key(dlg, Qt::Key_H, Qt::AltModifier);
+                counts << holdCount;
+            }
+            QTest::qWait(300);  // longer than any delayed release of a button
+            counts << holdCount;
+            dlg->close();
+        });
+        QCOMPARE(counts, (QList<int>{1, 2, 3, 3}));
+        QCOMPARE(goCount + stopCount, 0);
+    }
+
     void theDefaultFrameFollowsTheFocusAmongPushButtons() {
         // Which buttons show as the default, with the focus on each control in turn.
         QStringList seen;
