@@ -63,7 +63,18 @@ bool formatGeneral(char* buf, std::size_t size, double value, int digits) {
 }
 
 std::optional<double> readDouble(std::string_view text) {
-    std::istringstream is{std::string(text)};
+    std::string number(text);
+    // A decimal comma, as a German user writes "1,45": a comma right after the leading
+    // digits of the number (after blanks and a sign) stands for the point. A comma anywhere
+    // else still ends the number, so "1.4,5" reads 1.4 and ",5" reads nothing.
+    std::size_t at = number.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string::npos) at = number.size();
+    if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
+    const std::size_t firstDigit = at;
+    while (at < number.size() && number[at] >= '0' && number[at] <= '9') ++at;
+    if (at > firstDigit && at < number.size() && number[at] == ',') number[at] = '.';
+
+    std::istringstream is{number};
     is.imbue(std::locale::classic());
     double d = 0.0;
     is >> d;

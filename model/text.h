@@ -15,6 +15,8 @@ bool formatGeneral(char* buf, std::size_t size, double value, int digits);
 /// Reads one double the way std::istringstream >> double does in the classic locale:
 /// leading blanks skipped, the longest number prefix read, the rest ignored.
 /// nullopt where the stream would fail (no digits, "1.5e", out of range such as "1e400").
+/// One addition: a comma that directly follows the leading digits is the decimal point
+/// ("1,45" reads 1.45, "-0,5e1" reads -5); "1.4,5" still reads 1.4 and ",5" nothing.
 std::optional<double> readDouble(std::string_view text);
 
 }  // namespace ocul

@@ -2,7 +2,9 @@
 /// Dialogs and panels built from layouts. The objects may be constructed before the
 /// framework starts (they only bind controls to numbers and callbacks); their widgets
 /// are made when first shown. Escape and the close button close a dialog without calling
-/// the program; Enter presses the default button; the tab order is the layout order.
+/// the program; in a dialog, Enter presses the push button that has the keyboard focus and,
+/// from any other control, the default button; Space presses the focused button; the tab
+/// order is the layout order.
 #include <string>
 
 #include "platform/layout.h"

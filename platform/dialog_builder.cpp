@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QString>
 
 #include "platform/internal/dialog_impl.h"
@@ -57,13 +59,32 @@ private:
     CPDialog::Impl& impl_;
 };
 
-QWidget* makeControl(const CP::ControlLayout& layout, QWidget* parent) {
+// A push button whose underlined letter (Alt+O for "Zoom &out") presses it at once, each
+// time. Qt's own buttons animate such a press and click only when the animation ends, a
+// tenth of a second after the last press, so quick presses merge into one.
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();  // does nothing while the button is disabled
+            return true;
+        }
+        return QPushButton::event(event);  // an ambiguous letter moves the focus, as before
+    }
+};
+
+QWidget* makeControl(const CP::ControlLayout& layout, QWidget* parent, bool modal) {
     switch (layout.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-        auto* button = new QPushButton(parent);
-        // Enter always means the default button, whichever button has the focus.
-        button->setAutoDefault(false);
+        auto* button = new PushButton(parent);
+        // In a dialog the default follows the focus among the push buttons, as on every
+        // desktop: Enter presses the button that has the focus, and from an edit field the
+        // layout's default button (OK). A panel's buttons take no Enter.
+        button->setAutoDefault(modal);
         button->setDefault(layout.kind == ControlKind::DefaultPushButton);
         button->setFocusPolicy(Qt::StrongFocus);
         return button;
@@ -157,7 +178,7 @@ QWidget* CPDialog::Impl::ensureWidget(QWidget* parent, bool modal) {
 
     QWidget* previous = nullptr;
     for (const CP::ControlLayout& entry : layout->controls) {
-        QWidget* control = makeControl(entry, frame);
+        QWidget* control = makeControl(entry, frame, modal);
         control->setObjectName(QStringLiteral("control%1").arg(entry.id));
         control->setGeometry(CP::internal::controlRect(entry, base));
         if (entry.id != 0) {

@@ -22,7 +22,7 @@ struct MenuLayout {
 
 enum class ControlKind {
     PushButton,
-    DefaultPushButton,   ///< takes Enter
+    DefaultPushButton,   ///< takes Enter unless another push button has the focus
     Edit,                ///< one-line field with a border, scrolls horizontally
     Label,               ///< static left-aligned text (may hold several lines)
     RecessedFrame,

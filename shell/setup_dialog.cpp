@@ -96,7 +96,8 @@ void shutMenuSetup() {
     }
 
     // Each text is read as a stream reads a double in the classic locale: leading blanks
-    // skipped, the longest number at the start taken, the rest ignored.
+    // skipped, the longest number at the start taken, the rest ignored. A decimal comma
+    // ("1,45", as the German labels invite) counts as the point.
     std::optional<double> value[fieldCount];
     bool allRead = true;
     for (std::size_t k = 0; k < fieldCount; ++k) {

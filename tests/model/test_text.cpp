@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -130,20 +131,40 @@ std::optional<double> streamRead(const std::string& text) {
     return d;
 }
 
+/// The text the stream must see for a field written with a decimal comma: the comma right
+/// after the leading blanks, sign and digits becomes a point; every other text as it is.
+std::string withDecimalPoint(const std::string& text) {
+    static const std::regex leadingDigitsAndComma("^[ \t\n\v\f\r]*[+-]?[0-9]+,");
+    std::smatch match;
+    if (!std::regex_search(text, match, leadingDigitsAndComma)) return text;
+    std::string pointed = text;
+    pointed[std::size_t(match.length(0)) - 1] = '.';
+    return pointed;
+}
+
 TEST(Text, ReadDoubleTable) {
-    // What libstdc++'s istringstream >> double does with each text.
+    // What libstdc++'s istringstream >> double does with each text, and the decimal comma.
     struct Row {
         const char* text;
         bool reads;
         double value;
     };
     const Row rows[] = {
+        // as the stream reads them
         {" 1.5", true, 1.5},   {".5", true, 0.5},     {"1.5e", false, 0},   {"1.5x", true, 1.5},
-        {"1.5 2", true, 1.5},  {"1,5", true, 1.0},    {"   ", false, 0},    {"", false, 0},
+        {"1.5 2", true, 1.5},  {"   ", false, 0},     {"", false, 0},
         {"abc", false, 0},     {"1e400", false, 0},   {"-2", true, -2.0},   {"0x10", true, 0.0},
         {"inf", false, 0},     {"nan", false, 0},     {"+3", true, 3.0},    {"1.", true, 1.0},
         {".", false, 0},       {"-", false, 0},       {"e5", false, 0},     {"\t\n7", true, 7.0},
         {"1e-400", true, 0.0}, {"1.523", true, 1.523}, {"-1e308", true, -1e308},
+        // a comma after the leading digits is the decimal point
+        {"1,45", true, 1.45},  {" 1,5 ", true, 1.5},  {"-0,5e1", true, -5.0}, {"+1,336", true, 1.336},
+        {"\t01,25x", true, 1.25}, {"1,", true, 1.0},  {"2,e1", true, 20.0},  {"1,5 2,5", true, 1.5},
+        {"1,5,3", true, 1.5},  {"1,5.3", true, 1.5},  {"1,5e", false, 0},    {"1,5e400", false, 0},
+        // any other comma ends the number, or leaves none
+        {"1.4,5", true, 1.4},  {"1e1,5", true, 10.0}, {"1 ,5", true, 1.0},   {"1x,5", true, 1.0},
+        {",5", false, 0},      {" ,5", false, 0},     {"-,5", false, 0},    {",", false, 0},
+        {".,5", false, 0},     {"1,,5", true, 1.0},
     };
     for (const auto& row : rows) {
         const std::optional<double> got = readDouble(row.text);
@@ -151,7 +172,9 @@ TEST(Text, ReadDoubleTable) {
         if (row.reads && got) {
             EXPECT_EQ(*got, row.value) << "[" << row.text << "]";
         }
-        EXPECT_EQ(got, streamRead(row.text)) << "[" << row.text << "]";
+        if (std::strchr(row.text, ',') == nullptr) {
+            EXPECT_EQ(got, streamRead(row.text)) << "[" << row.text << "]";
+        }
     }
 }
 
@@ -160,16 +183,20 @@ TEST(Text, ReadDoubleMatchesTheStreamOnRandomTexts) {
     std::mt19937_64 gen(7);
     std::uniform_int_distribution<int> length(0, 8);
     std::uniform_int_distribution<int> pick(0, int(sizeof alphabet) - 2);
+    int commasAsPoints = 0;
     for (int k = 0; k < 5000; ++k) {
         std::string text;
         for (int c = length(gen); c > 0; --c) text += alphabet[pick(gen)];
+        const std::string pointed = withDecimalPoint(text);
+        commasAsPoints += pointed != text;
         const auto ours = readDouble(text);
-        const auto stream = streamRead(text);
+        const auto stream = streamRead(pointed);
         ASSERT_EQ(ours.has_value(), stream.has_value()) << "[" << text << "]";
         if (ours) {
             ASSERT_EQ(std::memcmp(&*ours, &*stream, sizeof(double)), 0) << "[" << text << "]";
         }
     }
+    EXPECT_GT(commasAsPoints, 100);  // the decimal comma is among the texts tried
 }
 
 /// A numeric punctuation that writes and reads the decimal comma, like a German locale.
@@ -183,11 +210,13 @@ TEST(Text, IndependentOfTheGlobalLocale) {
     const bool formatted = formatFixed(buf, sizeof buf, 1.336, 3, 4);
     const auto read = readDouble("1.5");
     const auto readComma = readDouble("1,5");
+    const auto readPointThenComma = readDouble("1.4,5");  // not 14.5 with the comma as point and '.' as grouping
     std::locale::global(old);
     EXPECT_TRUE(formatted);
     EXPECT_STREQ(buf, "1.3360");
     EXPECT_EQ(read, std::optional<double>(1.5));
-    EXPECT_EQ(readComma, std::optional<double>(1.0)) << "the comma ends the number";
+    EXPECT_EQ(readComma, std::optional<double>(1.5));
+    EXPECT_EQ(readPointThenComma, std::optional<double>(1.4));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Modal dialogs built from a layout: callbacks by control number, the close code,
-// Escape, the close button and Enter, edit fields and button texts before and while the
+// Escape, the close button, Enter and Space, edit fields and button texts before and while the
 // dialog is open, tab order, first focus, placement and sizes in dialog units, and the
 // owner taking no input meanwhile. The dialog objects are globals, constructed before the
 // application object exists and destroyed after it is gone, as in the program.
@@ -211,29 +211,81 @@ private slots:
         QCOMPARE(goCount + stopCount + holdCount, 0);
     }
 
-    void enterPressesDefaultButton_data() {
+    void enterAndSpacePressTheFocusedButtonEnterInAFieldTheDefault_data() {
+        // Go (31) is the default button and closes with 9, Stop (27) closes with 27, Hold
+        // (40) leaves the dialog open (closed afterwards with 0). The focus is put on one
+        // control, then moved on by Tab presses (order 31, 12, 27, 5, 40).
         QTest::addColumn<int>("focusOn");
-        QTest::addColumn<int>("enterKey");
-        QTest::newRow("Return, focus on the default button") << 31 << int(Qt::Key_Return);
-        QTest::newRow("Return, focus in an edit field") << 12 << int(Qt::Key_Return);
-        QTest::newRow("Return, focus on another button") << 27 << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter, focus in the second field") << 5 << int(Qt::Key_Enter);
-        QTest::newRow("keypad Enter, focus on the last button") << 40 << int(Qt::Key_Enter);
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("pressKey");
+        QTest::addColumn<int>("pressed");  // the button whose callback ran, 0 for none
+        QTest::addColumn<int>("expectedCode");
+        const int ret = Qt::Key_Return, enter = Qt::Key_Enter, space = Qt::Key_Space;
+        QTest::newRow("Return, focus on the default button") << 31 << 0 << ret << 31 << 9;
+        QTest::newRow("Return, focus in an edit field") << 12 << 0 << ret << 31 << 9;
+        QTest::newRow("Return, focus on another button") << 27 << 0 << ret << 27 << 27;
+        QTest::newRow("keypad Enter, focus in the second field") << 5 << 0 << enter << 31 << 9;
+        QTest::newRow("keypad Enter, focus on the last button") << 40 << 0 << enter << 40 << 0;
+        QTest::newRow("Return, tabbed from another button to a field") << 27 << 1 << ret << 31 << 9;
+        QTest::newRow("Return, tabbed from a field to another button") << 12 << 1 << ret << 27 << 27;
+        QTest::newRow("Return, tabbed round from the last button to the default") << 40 << 1 << ret << 31 << 9;
+        QTest::newRow("Space, focus on the default button") << 31 << 0 << space << 31 << 9;
+        QTest::newRow("Space, focus on another button") << 27 << 0 << space << 27 << 27;
+        QTest::newRow("Space, focus on the last button") << 40 << 0 << space << 40 << 0;
+        QTest::newRow("Space, focus in an edit field: typed") << 12 << 0 << space << 0 << 0;
     }
-    void enterPressesDefaultButton() {
+    void enterAndSpacePressTheFocusedButtonEnterInAFieldTheDefault() {
         QFETCH(int, focusOn);
-        QFETCH(int, enterKey);
+        QFETCH(int, tabs);
+        QFETCH(int, pressKey);
+        QFETCH(int, pressed);
+        QFETCH(int, expectedCode);
         goCloseCode = 9;
-        const int code = run(dialog, [focusOn, enterKey](QWidget* dlg) {
+        const int code = run(dialog, [&](QWidget* dlg) {
             control(dlg, focusOn)->setFocus();
             QCOMPARE(focusName(), QStringLiteral("control%1").arg(focusOn));
-            const Qt::KeyboardModifiers mods = enterKey == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-            key(dlg, Qt::Key(enterKey), mods);
-            if (dlg->isVisible()) dlg->close();  // Enter did not close it: fail below, not hang
+            for (int k = 0; k < tabs; ++k) key(dlg, Qt::Key_Tab);
+            const Qt::KeyboardModifiers mods = pressKey == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            key(dlg, Qt::Key(pressKey), mods);
+            if (dlg->isVisible()) dlg->close();  // the key left it open: code 0, no hang
         });
-        QCOMPARE(goCount, 1);
-        QCOMPARE(stopCount + holdCount, 0);
-        QCOMPARE(code, 9);
+        QCOMPARE(goCount, pressed == 31 ? 1 : 0);
+        QCOMPARE(stopCount, pressed == 27 ? 1 : 0);
+        QCOMPARE(holdCount, pressed == 40 ? 1 : 0);
+        QCOMPARE(code, expectedCode);
+        if (pressed == 0) QCOMPARE(QString::fromStdString(nameField.getText()), QStringLiteral(" "));
+    }
+
+    void everyQuickPressOfAButtonsLetterPressesIt() {
+        // Alt+H three times with no pause: Hold's callback runs three times, each at once.
+        QList<int> counts;
+        run(dialog, [&](QWidget* dlg) {
+            for (int k = 0; k < 3; ++k) {
+                key(dlg, Qt::Key_H, Qt::AltModifier);
+                counts << holdCount;
+            }
+            QTest::qWait(300);  // longer than any delayed release of a button
+            counts << holdCount;
+            dlg->close();
+        });
+        QCOMPARE(counts, (QList<int>{1, 2, 3, 3}));
+        QCOMPARE(goCount + stopCount, 0);
+    }
+
+    void theDefaultFrameFollowsTheFocusAmongPushButtons() {
+        // Which buttons show as the default, with the focus on each control in turn.
+        QStringList seen;
+        run(dialog, [&](QWidget* dlg) {
+            for (int id : {31, 27, 12, 40, 5, 31}) {
+                control(dlg, id)->setFocus();
+                QString defaults;
+                for (int button : {31, 27, 40})
+                    if (control<QPushButton>(dlg, button)->isDefault()) defaults += QString::number(button) + ' ';
+                seen << QStringLiteral("%1: %2").arg(id).arg(defaults.trimmed());
+            }
+            dlg->close();
+        });
+        QCOMPARE(seen, (QStringList{"31: 31", "27: 27", "12: 31", "40: 40", "5: 31", "31: 31"}));
     }
 
     void editTextSetBeforeOpenIsShownAndTypedTextIsRead() {
@@ -401,7 +453,7 @@ private slots:
             auto* hold = control<QPushButton>(dlg, 40);
             QVERIFY(go->isDefault());
             QVERIFY(!stop->isDefault() && !hold->isDefault());
-            QVERIFY(!go->autoDefault() && !stop->autoDefault() && !hold->autoDefault());
+            QVERIFY(go->autoDefault() && stop->autoDefault() && hold->autoDefault());
             auto* edit = control<QLineEdit>(dlg, 12);
             QVERIFY(edit->hasFrame());
             QCOMPARE(edit->echoMode(), QLineEdit::Normal);

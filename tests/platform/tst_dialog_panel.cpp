@@ -1,6 +1,7 @@
 // Panels: modeless dialogs shown as children of a drawing area with a thin border, placed
 // with a corner at the same corner of the area moved by an offset; their buttons call the
-// program, change text at once, and Tab stays inside the panel.
+// program, once for every press of their underlined letter, change text at once, and Tab
+// stays inside the panel.
 #include <QFontInfo>
 #include <QFrame>
 #include <QPushButton>
@@ -148,6 +149,33 @@ private slots:
         QTest::keyClick(window->windowHandle(), Qt::Key_Space);  // Space presses the focused button
         QCOMPARE(inCount, 1);
         QCOMPARE(outCount + oneCount, 0);
+    }
+
+    void everyQuickPressOfAButtonsLetterPressesItOnce_data() {
+        // Alt with the underlined letters, with no pause between the presses.
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<int>("ins");
+        QTest::addColumn<int>("outs");
+        QTest::addColumn<int>("ones");
+        QTest::newRow("O five times") << "ooooo" << 0 << 5 << 0;
+        QTest::newRow("I twice") << "ii" << 2 << 0 << 0;
+        QTest::newRow("O, I, O, I, O") << "oioio" << 2 << 3 << 0;
+        QTest::newRow("M of the other panel three times, O between") << "momm" << 0 << 1 << 3;
+    }
+    void everyQuickPressOfAButtonsLetterPressesItOnce() {
+        QFETCH(QString, letters);
+        QFETCH(int, ins);
+        QFETCH(int, outs);
+        QFETCH(int, ones);
+        CP::internal::showPanel(*bar.impl(), area, CP::Corner::BottomRight, {});
+        CP::internal::showPanel(*one.impl(), area, CP::Corner::TopRight, {});
+        for (QChar letter : letters)
+            QTest::keyClick(window->windowHandle(), Qt::Key(Qt::Key_A + (letter.unicode() - 'a')), Qt::AltModifier);
+        const QList<int> atOnce{inCount, outCount, oneCount};
+        QTest::qWait(300);  // longer than any delayed release of a button
+        QCOMPARE(atOnce, (QList<int>{ins, outs, ones}));
+        QCOMPARE((QList<int>{inCount, outCount, oneCount}), atOnce);
+        QVERIFY(!button(bar, 102)->isDown());
     }
 
     void showingAgainMovesTheSamePanel() {

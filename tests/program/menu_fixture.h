@@ -18,6 +18,7 @@
 #include <functional>
 #include <locale>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <map>
 #include <string>
@@ -105,6 +106,17 @@ inline std::optional<double> streamRead(const std::string& text) {
     double value = 0.0;
     if (!(is >> value)) return std::nullopt;
     return value;
+}
+
+/// What OK must store from a field's text: the stream's reading, with a comma right after
+/// the leading blanks, sign and digits taken as the decimal point ("1,45" is 1.45).
+inline std::optional<double> fieldRead(const std::string& text) {
+    static const std::regex leadingDigitsAndComma("^[ \t\n\v\f\r]*[+-]?[0-9]+,");
+    std::smatch match;
+    if (!std::regex_search(text, match, leadingDigitsAndComma)) return streamRead(text);
+    std::string pointed = text;
+    pointed[std::size_t(match.length(0)) - 1] = '.';
+    return streamRead(pointed);
 }
 
 /// The main window's picture, pixel by pixel.

@@ -32,7 +32,8 @@ constexpr int restoreEvery = 2000;  // the start values stored: the start pictur
 CPEdit* const fields[fieldsPerOk] = {&ocul::infoField0, &ocul::infoField1, &ocul::infoField2,
                                      &ocul::infoField3, &ocul::infoField4};
 
-/// Random field texts: mostly numbers in every written form (signs, points, exponents
+/// Random field texts: mostly numbers in every written form (signs, decimal points and
+/// commas, exponents
 /// up to far out of range, long digit strings, blanks before, junk after), and some
 /// empty texts, blanks, letters, commas and long soups of all of these.
 class TextGenerator {
@@ -63,8 +64,8 @@ private:
         else if (sign == 1) s += '+';
         const int shape = pick(10);
         if (shape < 6) {
-            s += digit();  // an index-like value: 1.336
-            s += '.';
+            s += digit();  // an index-like value: 1.336, or 1,336 with a decimal comma
+            s += pick(4) == 0 ? ',' : '.';
             s += digits(pick(6));
         } else if (shape < 7) {
             s += '.';
@@ -107,7 +108,7 @@ Expected expectedFor(const std::array<std::string, fieldsPerOk>& texts) {
         if (text.empty()) return {QStringLiteral("Enter new values"), {}};
     Expected expected;
     for (int k = 0; k < fieldsPerOk; ++k) {
-        const std::optional<double> read = streamRead(texts[k]);
+        const std::optional<double> read = fieldRead(texts[k]);
         if (!read) return {QStringLiteral("Enter floating point values"), {}};
         expected.values[k] = *read;
     }

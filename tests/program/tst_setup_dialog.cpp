@@ -1,5 +1,6 @@
 // The setup dialog "Info Box" on the real program: what it shows, Default, Cancel and
-// the other ways of closing it, the glass index and value box 7, locales, huge values.
+// the other ways of closing it, the keyboard, the glass index and value box 7, locales,
+// the decimal comma, huge values.
 #include <QtTest>
 
 #include <QLocale>
@@ -22,6 +23,10 @@ const QStringList startTexts = {"1.0000", "1.3360", "1.3800", "1.3360", "1.5230"
 const Indices startIndices{1.0, 1.336, 1.38, 1.336, 1.523};
 
 enum class Closing { Cancel, Escape, CloseButton };
+
+/// What a key press in the dialog did: OK stored the fields, Cancel closed the dialog,
+/// or Default filled in the start values and left it open.
+enum class Pressed { Ok, Cancel, Default };
 
 /// A numeric punctuation with a decimal comma, as a German user's locale has.
 struct DecimalComma : std::numpunct<char> {
@@ -50,6 +55,7 @@ private:
 }  // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Pressed)
 Q_DECLARE_METATYPE(menutest::Indices)
 
 class TestSetupDialog : public QObject {
@@ -64,10 +70,14 @@ private slots:
     void defaultThenOkRestoresTheStartValues();
     void closingWithoutOkLeavesTheModelAsItWas_data();
     void closingWithoutOkLeavesTheModelAsItWas();
+    void enterPressesTheFocusedButtonOrFromAFieldOk_data();
+    void enterPressesTheFocusedButtonOrFromAFieldOk();
     void newGlassIndexChangesThePowerOfTheGlassInPlace_data();
     void newGlassIndexChangesThePowerOfTheGlassInPlace();
     void okWithoutEditingStoresTheShownValues_data();
     void okWithoutEditingStoresTheShownValues();
+    void decimalCommaIsStoredAndShownWithAPoint_data();
+    void decimalCommaIsStoredAndShownWithAPoint();
     void hugeValuesAreShownShortAndReadBack_data();
     void hugeValuesAreShownShortAndReadBack();
 
@@ -195,6 +205,66 @@ void TestSetupDialog::closingWithoutOkLeavesTheModelAsItWas() {
     QCOMPARE(boxes[7], std::string("3.0"));
 }
 
+void TestSetupDialog::enterPressesTheFocusedButtonOrFromAFieldOk_data() {
+    // The focus starts on OK; the tab order is OK, Cancel, Default, the four eye fields,
+    // the glass field.
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Pressed>("pressed");
+    const int enter = Qt::Key_Return, keypadEnter = Qt::Key_Enter, space = Qt::Key_Space;
+    QTest::newRow("Return on OK") << 0 << enter << Pressed::Ok;
+    QTest::newRow("Space on OK") << 0 << space << Pressed::Ok;
+    QTest::newRow("Return on Cancel") << 1 << enter << Pressed::Cancel;
+    QTest::newRow("keypad Enter on Cancel") << 1 << keypadEnter << Pressed::Cancel;
+    QTest::newRow("Space on Cancel") << 1 << space << Pressed::Cancel;
+    QTest::newRow("Return on Default") << 2 << enter << Pressed::Default;
+    QTest::newRow("Space on Default") << 2 << space << Pressed::Default;
+    QTest::newRow("Return in the first field, past Cancel and Default") << 3 << enter << Pressed::Ok;
+    QTest::newRow("keypad Enter in the lens field") << 5 << keypadEnter << Pressed::Ok;
+    QTest::newRow("Return in the glass field") << 7 << enter << Pressed::Ok;
+    QTest::newRow("Return on OK again, round the whole chain") << 8 << enter << Pressed::Ok;
+    QTest::newRow("Return on Cancel, round the whole chain") << 9 << enter << Pressed::Cancel;
+}
+
+void TestSetupDialog::enterPressesTheFocusedButtonOrFromAFieldOk() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(Pressed, pressed);
+    const Indices before{1.1, 1.2, 1.3, 1.4, 1.6};
+    before.store();
+    QStringList afterKey;
+    QString focused;
+    bool active = false;
+    const DialogRun run = runSetup([&](QWidget* dialog) {
+        active = QTest::qWaitForWindowActive(dialog);  // the keys go where the user's would
+        setupFields(dialog)[2]->setText(QStringLiteral("1.7"));  // an edit that only OK stores
+        for (int k = 0; k < tabs; ++k) QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        if (QWidget* focus = QApplication::focusWidget()) focused = focus->objectName();
+        const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(dialog->windowHandle(), Qt::Key(key), mods);
+        if (ocul::dlg.isOpen()) afterKey = fieldTexts(dialog);
+    });
+    QVERIFY(run.opened);
+    QVERIFY(active);
+    QVERIFY2(!focused.isEmpty(), "no keyboard focus in the dialog");
+    switch (pressed) {
+    case Pressed::Ok:
+        QVERIFY2(!run.leftOpen, qPrintable(focused));
+        COMPARE_EXACTLY(ocul::n[2], 1.7);
+        QVERIFY((Indices{before.n0, before.n1, 1.7, before.n3, before.ng}) == Indices::current());
+        break;
+    case Pressed::Cancel:
+        QVERIFY2(!run.leftOpen, qPrintable(focused));
+        QVERIFY(Indices::current() == before);
+        break;
+    case Pressed::Default:
+        QVERIFY2(run.leftOpen, qPrintable(focused));
+        QCOMPARE(afterKey, startTexts);
+        QVERIFY(Indices::current() == before);
+        break;
+    }
+}
+
 void TestSetupDialog::newGlassIndexChangesThePowerOfTheGlassInPlace_data() {
     // Box 7 shows dpt * (g' - 1) / (g - 1) for a glass chosen with index g = 1.523.
     QTest::addColumn<double>("dpt");
@@ -263,6 +333,34 @@ void TestSetupDialog::okWithoutEditingStoresTheShownValues() {
     QVERIFY(closer.messages.empty());
     for (const QString& text : shown) QVERIFY2(!text.contains(','), qPrintable(text));
     for (int k = 0; k < 5; ++k) COMPARE_EXACTLY(Indices::current().at(k), stored.at(k));
+}
+
+void TestSetupDialog::decimalCommaIsStoredAndShownWithAPoint_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("C numbers") << false;
+    QTest::newRow("German numbers") << true;
+}
+
+void TestSetupDialog::decimalCommaIsStoredAndShownWithAPoint() {
+    QFETCH(bool, german);
+    std::optional<GermanNumbers> numbers;
+    if (german) numbers.emplace();
+    const QStringList typed = {"1", "1,336", "1,45", " 1,3 ", "-0,16e1"};
+    MessageCloser closer;
+    const DialogRun run = runSetup([&](QWidget* dialog) {
+        const std::vector<QLineEdit*> fields = setupFields(dialog);
+        for (int k = 0; k < 5; ++k) typeInto(fields[k], typed[k]);
+        clickButton(dialog, okButton);
+    });
+    QVERIFY(!run.leftOpen);
+    QVERIFY(closer.messages.empty());
+    QVERIFY(Indices::current() == (Indices{1.0, 1.336, 1.45, 1.3, -1.6}));
+    QStringList shown;
+    runSetup([&](QWidget* dialog) {
+        shown = fieldTexts(dialog);
+        ocul::cancelMenuSetup();
+    });
+    QCOMPARE(shown, (QStringList{"1.0000", "1.3360", "1.4500", "1.3000", "-1.6000"}));
 }
 
 void TestSetupDialog::hugeValuesAreShownShortAndReadBack_data() {

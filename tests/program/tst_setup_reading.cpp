@@ -1,5 +1,6 @@
 // How the setup dialog's OK reads the five fields: a stream's reading of a double in the
-// classic locale, the empty test first, the two messages, and odd values that are stored.
+// classic locale that also takes a decimal comma, the empty test first, the two messages,
+// and odd values that are stored.
 #include <QtTest>
 
 #include <cmath>
@@ -62,7 +63,14 @@ void TestSetupReading::oneFieldIsReadLikeAStream_data() {
     QTest::newRow("negative exponent") << "25e-1" << stored << 2.5;
     QTest::newRow("unit after number") << "1.5x" << stored << 1.5;
     QTest::newRow("second number") << "1.5 2" << stored << 1.5;
-    QTest::newRow("decimal comma") << "1,5" << stored << 1.0;
+    QTest::newRow("decimal comma") << "1,45" << stored << 1.45;
+    QTest::newRow("decimal comma between blanks") << " 1,5 " << stored << 1.5;
+    QTest::newRow("decimal comma, sign and exponent") << "-0,5e1" << stored << -5.0;
+    QTest::newRow("decimal comma, unit after") << "1,336x" << stored << 1.336;
+    QTest::newRow("comma after a point") << "1.4,5" << stored << 1.4;
+    QTest::newRow("comma in the exponent") << "1e1,5" << stored << 10.0;
+    QTest::newRow("comma after a blank") << "1 ,5" << stored << 1.0;
+    QTest::newRow("decimal comma, e without digits") << "1,5e" << refused << 0.0;
     QTest::newRow("hexadecimal") << "0x10" << stored << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157e308" << stored << 1.7976931348623157e308;
     QTest::newRow("e without digits") << "1.5e" << refused << 0.0;
@@ -70,6 +78,7 @@ void TestSetupReading::oneFieldIsReadLikeAStream_data() {
     QTest::newRow("only blanks") << "   " << refused << 0.0;
     QTest::newRow("letters") << "abc" << refused << 0.0;
     QTest::newRow("comma first") << ",5" << refused << 0.0;
+    QTest::newRow("sign and comma") << "-,5" << refused << 0.0;
     QTest::newRow("point alone") << "." << refused << 0.0;
     QTest::newRow("sign alone") << "-" << refused << 0.0;
     QTest::newRow("out of range") << "1e400" << refused << 0.0;

@@ -1,5 +1,6 @@
 // The views: zoom in and out about the fixed right edge, their limits, the microscope
-// view and the way back, the captions of the microscope button and the redraw.
+// view and the way back, the captions of the microscope button, the redraw, and the
+// panel buttons' keys pressed in quick succession.
 #include <QtTest>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "fixture.h"
 #include "interaction/views.h"
 #include "model/state.h"
+#include "platform/internal/bridge.h"
 
 using programtest::Picture;
 
@@ -40,6 +42,8 @@ private slots:
     void microscopeReturnsToTheSavedView_data();
     void microscopeReturnsToTheSavedView();
     void viewChangesNeitherTheObjectPointNorTheNumericWindow();
+    void everyQuickPressOfAPanelButtonsKeyIsOnePress_data();
+    void everyQuickPressOfAPanelButtonsKeyIsOnePress();
 
 private:
     ProgramFixture fixture_;
@@ -146,6 +150,45 @@ void TestViews::viewChangesNeitherTheObjectPointNorTheNumericWindow() {
         QCOMPARE(ocul::a[0][0], -40.0);
     }
     QVERIFY(programtest::picture(ocul::pWnd2) == numeric);
+}
+
+void TestViews::everyQuickPressOfAPanelButtonsKeyIsOnePress_data() {
+    // The keys of the buttons' underlined letters, pressed with no pause between them, and
+    // the same presses made by the buttons' handlers.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("buttons");
+    const int in = Qt::Key_I, out = Qt::Key_O, micro = Qt::Key_M;
+    QTest::newRow("Alt+O five times") << QList<int>{out, out, out, out, out} << "ooooo";
+    QTest::newRow("Alt+O twice") << QList<int>{out, out} << "oo";
+    QTest::newRow("Alt+I three times: the magnified view") << QList<int>{in, in, in} << "iii";
+    QTest::newRow("Alt+O, Alt+I, Alt+O") << QList<int>{out, in, out} << "oio";
+    QTest::newRow("Alt+O three times, Alt+M") << QList<int>{out, out, out, micro} << "ooom";
+}
+
+void TestViews::everyQuickPressOfAPanelButtonsKeyIsOnePress() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, buttons);
+    QWidget* top = CP::internal::topLevelWidget(ocul::pWnd1);
+    QVERIFY(top != nullptr);
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    for (int key : keys) QTest::keyClick(top->windowHandle(), Qt::Key(key), Qt::AltModifier);
+    const double atOnce[] = {ocul::xleft, ocul::ytop};
+    QTest::qWait(300);  // longer than any button's delayed release
+    const double later[] = {ocul::xleft, ocul::ytop};
+    const bool normal = ocul::normalView;
+    const QString caption = shownCaption();
+    const Picture byKeys = programtest::picture(ocul::pWnd1);
+
+    fixture_.stop();
+    fixture_.start(1920, 1080);
+    press(buttons);
+    // The same bits, not merely close: the same steps in the same order.
+    QVERIFY(later[0] == ocul::xleft && later[1] == ocul::ytop);
+    QVERIFY2(atOnce[0] == ocul::xleft && atOnce[1] == ocul::ytop, "a press acted later than it was made");
+    QCOMPARE(normal, ocul::normalView);
+    QCOMPARE(caption, shownCaption());
+    QVERIFY(byKeys == programtest::picture(ocul::pWnd1));
 }
 
 QTEST_MAIN(TestViews)
