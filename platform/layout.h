@@ -5,9 +5,16 @@
 
 namespace CP {
 
+enum class MenuItemKind {
+    Command,    ///< runs its handler
+    Check,      ///< a switch: choosing it flips its check mark, then runs its handler
+    Separator,  ///< a line between groups of items (text and id unused)
+};
+
 struct MenuItemLayout {
     const char* text;  ///< with "&" before the mnemonic letter
     int id;            ///< item number the handler is registered under
+    MenuItemKind kind = MenuItemKind::Command;
 };
 
 struct MenuPopupLayout {

@@ -28,6 +28,12 @@ struct CPMenu::Impl {
     const CP::MenuLayout* layout = nullptr;
     std::map<int, Binding> bindings;
     std::vector<Item> items;  // every action of every menu bar built from this menu
+    std::map<int, bool> checked;  // the check items' marks, shared by every menu bar
+
+    void showChecked(int id) {
+        for (auto& item : items)
+            if (item.id == id && item.action) item.action->setChecked(checked[id]);
+    }
 
     void setEnabled(int id, bool enabled) {
         for (auto& item : items)
@@ -65,6 +71,17 @@ void CPMenu::registerMenuItem(int item, Handler handler, bool greyWhileRunning) 
     d_->bindings[item] = Impl::Binding{handler, greyWhileRunning};
 }
 
+bool CPMenu::isChecked(int item) const {
+    const auto found = d_->checked.find(item);
+    return found != d_->checked.end() && found->second;
+}
+
+void CPMenu::setChecked(int item, bool checked) {
+    if (d_->checked.find(item) == d_->checked.end()) return;  // not a check item
+    d_->checked[item] = checked;
+    d_->showChecked(item);
+}
+
 namespace CP::internal {
 
 QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
@@ -85,11 +102,27 @@ QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
         drop->setSeparatorsCollapsible(false);
         drop->setFont(font);  // a menu opens as a window of its own and takes no font from the bar
         for (const CP::MenuItemLayout& entry : popup.items) {
+            if (entry.kind == CP::MenuItemKind::Separator) {
+                drop->addSeparator();
+                continue;
+            }
             QAction* action = drop->addAction(QString::fromUtf8(entry.text));
-            action->setCheckable(false);
-            action->setMenuRole(QAction::NoRole);
+            const bool check = entry.kind == CP::MenuItemKind::Check;
             const int id = entry.id;
-            QObject::connect(action, &QAction::triggered, action, [impl, id] { impl->choose(id); });
+            action->setCheckable(check);
+            action->setMenuRole(QAction::NoRole);
+            if (check) {
+                impl->checked.emplace(id, false);
+                action->setChecked(impl->checked[id]);
+                // Qt has flipped this action's mark; every bar and the program follow it.
+                QObject::connect(action, &QAction::triggered, action, [impl, id](bool on) {
+                    impl->checked[id] = on;
+                    impl->showChecked(id);
+                    impl->choose(id);
+                });
+            } else {
+                QObject::connect(action, &QAction::triggered, action, [impl, id] { impl->choose(id); });
+            }
             impl->items.push_back(CPMenu::Impl::Item{id, action});
         }
     }

@@ -13,6 +13,12 @@ public:
     /// With greyWhileRunning the item is disabled while its handler runs.
     void registerMenuItem(int item, Handler handler, bool greyWhileRunning);
 
+    /// The check mark of a check item (false for any other item); a check item starts
+    /// unchecked, and its handler reads the new state.
+    bool isChecked(int item) const;
+    /// Sets the check mark without running the handler.
+    void setChecked(int item, bool checked);
+
     struct Impl;
     Impl* impl() const { return d_; }
 private:
