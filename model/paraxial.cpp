@@ -105,4 +105,16 @@ CardinalPoints cardinalPoints(const ParaxialSystem& s) {
     return c;
 }
 
+double paraxialObjectVergence(const ParaxialSystem& s, double imageX) {
+    // With reduced vergences L = n / l (l from the first vertex to the object) and
+    // L' = n' / l' (from the last vertex to the image), a ray from the object has n u = -L y,
+    // so L' = (D L - C) / (A - B L); solved for L: L = (L' A + C) / (D + L' B).
+    const TransferMatrix& M = s.matrix;
+    const double Lprime = s.indexAfter / (imageX - s.lastVertex);
+    const double L = (Lprime * M.A + M.C) / (M.D + Lprime * M.B);
+    if (L == 0) return 0.0;
+    const double objectX = s.firstVertex + s.indexBefore / L;
+    return 1000.0 / objectX;
+}
+
 }  // namespace ocul

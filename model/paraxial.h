@@ -42,4 +42,9 @@ ParaxialSystem paraxialEye(const Eye& eye);
 ParaxialSystem paraxialEyeWithSpectacles(const Eye& eye, const Spectacles& glasses);
 CardinalPoints cardinalPoints(const ParaxialSystem& system);
 
+/// The object vergence at the cornea vertex (D, as in model/refraction.h) whose paraxial image
+/// lies at world x = imageX (the retina's rear vertex, say): the paraxial far point of a
+/// relaxed eye. Object at x = 1000 / V; infinity gives 0.
+double paraxialObjectVergence(const ParaxialSystem& system, double imageX);
+
 }  // namespace ocul

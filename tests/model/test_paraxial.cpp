@@ -7,6 +7,7 @@
 #include "model/eye.h"
 #include "model/paraxial.h"
 #include "model/ray_trace.h"
+#include "model/refraction.h"
 
 namespace ocul::testing {
 namespace {
@@ -145,6 +146,36 @@ TEST(Paraxial, ExactRaysNearTheAxisCrossItAtTheBackFocalPoint) {
         const double focal = cardinalPoints(paraxialEyeWithSpectacles(row.eye, g)).backFocal;
         EXPECT_NEAR(crossing, focal, 1e-5) << row.name;
     }
+}
+
+TEST(Paraxial, ObjectVergenceImagedOnTheRetina) {
+    // The paraxial far point: a ray of 0.001 mm from an object at that vergence crosses the axis
+    // at the rear vertex of the (stretched) retina.
+    const Eye start = startEye();
+    const double height[] = {0.001};
+    struct Row {
+        const char* name;
+        Eye eye;
+        double power;
+    };
+    const Row rows[] = {
+        {"relaxed start eye", relaxedLens(start), 0.0},
+        {"start lens", start, 0.0},
+        {"longer eye", stretchedTo(start, 26.0).value(), 0.0},
+        {"shorter eye, +3 glass", stretchedTo(start, 22.5).value(), 3.0},
+        {"concave -6", start, -6.0},
+    };
+    for (const auto& row : rows) {
+        const Spectacles g = shaped({row.power, 1.523, 0, {}, 7.5});
+        const double retina = stretchedRearVertex(row.eye);
+        const double V = paraxialObjectVergence(paraxialEyeWithSpectacles(row.eye, g), retina);
+        RayPath ray[1];
+        traceRays(row.eye, g, ObjectPoint::onAxisAtVergence(V), height, ray);
+        const double crossing = ray[0].point[3].x - ray[0].point[3].y / ray[0].slope[3];
+        EXPECT_NEAR(crossing, retina, 1e-4) << row.name << " V " << V;
+    }
+    // The relaxed start eye is paraxially far-sighted by about 2.2 D.
+    EXPECT_NEAR(paraxialObjectVergence(paraxialEye(relaxedLens(start)), 24.0), 2.19, 0.01);
 }
 
 }  // namespace

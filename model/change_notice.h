@@ -1,0 +1,29 @@
+#pragma once
+/// The one notice the program sends after every recompute of the scene, so that windows
+/// beyond the eye picture (the analyses) can follow it. The drag, menu and dialog code only
+/// announces; it never calls into a listener's window, and with no listener a notice costs
+/// a test of an empty list.
+#include <functional>
+
+namespace ocul {
+
+enum class SceneChange {
+    ObjectPoint,  ///< the figure moved
+    Lens,         ///< the lens was accommodated
+    Retina,       ///< the eye was lengthened or shortened
+    Glasses,      ///< glasses put on, changed or taken off
+    Indices,      ///< refractive indices from the setup dialog
+    View,         ///< zoom or microscope view
+    Preset,       ///< a preset eye replaced the eye
+    Marks,        ///< a switch of what is drawn over the picture
+};
+
+using ChangeListener = std::function<void(SceneChange)>;
+
+/// Registers a listener; returns its key for removeChangeListener.
+int addChangeListener(ChangeListener listener);
+void removeChangeListener(int key);
+/// Tells every listener, in the order they were added (user-interface thread only).
+void announceChange(SceneChange change);
+
+}  // namespace ocul
