@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "model/change_notice.h"
 #include "model/geometry.h"
 #include "model/state.h"
 #include "model/trace.h"
@@ -56,6 +57,7 @@ void showObjectPoint() {
     newButton(1, a0);
     newButton(2, b0);
     newButton(3, f());
+    announceChange(SceneChange::ObjectPoint);
 }
 
 }  // namespace
@@ -180,6 +182,7 @@ void caseNearFigure2() {
     newButton(3, f());
     newButton(4, r[1]);
     newButton(5, r[2]);
+    announceChange(SceneChange::Lens);
 }
 
 void caseNearFigure3() {
@@ -193,6 +196,7 @@ void caseNearFigure3() {
     drawRays1();
     newButton(3, f());
     newButton(6, eyeLength());
+    announceChange(SceneChange::Retina);
     // Full redraws are slow to look at in quick succession; pace the retina drag.
     CPTimer::delay(15);
 }

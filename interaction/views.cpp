@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/change_notice.h"
 #include "model/geometry.h"
 #include "model/state.h"
 #include "model/trace.h"
@@ -65,6 +66,7 @@ void redrawView() {
     drawEye();
     rayCalculation();
     drawRays1();
+    announceChange(SceneChange::View);
 }
 
 void zoomIn() {

@@ -141,3 +141,15 @@ int CPWindow::screenHeight() {
 }
 
 CPSize CPWindow::drawingAreaSize() const { return CPSize{d_->map.width(), d_->map.height()}; }
+
+CPPosition CPWindow::frameTopLeft() const {
+    if (!d_->top) return CPPosition{0, 0};
+    const QRect frame = d_->top->frameGeometry();
+    return CPPosition{frame.x(), frame.y()};
+}
+
+CPSize CPWindow::frameSize() const {
+    if (!d_->top) return CPSize{0, 0};
+    const QRect frame = d_->top->frameGeometry();
+    return CPSize{frame.width(), frame.height()};
+}

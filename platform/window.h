@@ -17,4 +17,8 @@ public:
     static int screenHeight();
 
     CPSize drawingAreaSize() const;
+    /// The window's outer frame on the screen (title bar and borders included where a
+    /// window manager draws them), for placing other windows beside it.
+    CPPosition frameTopLeft() const;
+    CPSize frameSize() const;
 };

@@ -40,10 +40,26 @@ const MenuItemLayout convexItems[] = {OCUL_GLASSES_ITEMS(convexId), {"No Glasses
 const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glasses", noGlassesMId}};
 #undef OCUL_GLASSES_ITEMS
 
+// Its mnemonics keep clear of the letters the other menus and the panels use
+// (F, V, C, I, O, M, Z, L).
+const MenuItemLayout exploreItems[] = {
+    {"&Refraction", refractionId},
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
+    {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {"&Start Eye", startEyeId},
+    {"&Normal-Sighted Eye", normalEyeId},
+    {"S&hort-Sighted Eye (\u22123 D)", shortSightedEyeId},
+    {"Far-Si&ghted Eye (+2 D)", farSightedEyeId},
+    {"&Presbyopic Eye", presbyopicEyeId},
+};
+
 const MenuPopupLayout popups[] = {
     {"&File", fileItems},
     {"Con&vex Lense", convexItems},
     {"Con&cav Lense", concaveItems},
+    {"&Explore", exploreItems},
 };
 
 const ControlLayout infoBoxControls[] = {

@@ -5,7 +5,7 @@
 
 namespace ocul::layouts {
 
-extern const CP::MenuLayout eyeSimulation;   ///< "EyeSimulation": File, Convex, Concave
+extern const CP::MenuLayout eyeSimulation;   ///< "EyeSimulation": File, Convex, Concave, Explore
 extern const CP::DialogLayout infoBox;       ///< "InfoBox": the setup dialog
 extern const CP::DialogLayout aboutInfoBox;  ///< "AboutInfoBox": the About box
 extern const CP::DialogLayout buttonBar;     ///< "ButtonBar": the zoom panel
@@ -25,5 +25,16 @@ constexpr int noGlassesMId = 142;
 constexpr int setupId = 101;
 constexpr int exitId = 102;
 constexpr int aboutId = 103;
+
+/// The Explore menu, after the three menus above: the analysis windows, what is marked on
+/// the picture, and eyes to start from.
+constexpr int refractionId = 301;
+constexpr int farNearMarksId = 311;
+constexpr int cardinalMarksId = 312;
+constexpr int startEyeId = 321;
+constexpr int normalEyeId = 322;
+constexpr int shortSightedEyeId = 323;
+constexpr int farSightedEyeId = 324;
+constexpr int presbyopicEyeId = 325;
 
 }  // namespace ocul::layouts

@@ -1,6 +1,7 @@
 // The menu bar's bindings and the glasses commands.
 #include <cstddef>
 
+#include "model/change_notice.h"
 #include "model/geometry.h"
 #include "model/glasses.h"
 #include "model/state.h"
@@ -9,6 +10,7 @@
 #include "platform/menu.h"
 #include "render/eye_drawing.h"
 #include "render/rays_drawing.h"
+#include "shell/explore_menu.h"
 #include "shell/glasses_handlers.h"
 #include "shell/layouts.h"
 #include "shell/ocul.h"
@@ -34,6 +36,7 @@ void initMenu() {
     for (std::size_t row = 0; row < glassesRows; ++row)
         pMenu->registerMenuItem(layouts::glassesItems[row].concaveId, concaveCommands[row], greyWhileRunning);
     pMenu->registerMenuItem(layouts::noGlassesMId, noGlassesM, greyWhileRunning);
+    registerExploreMenu();
 }
 
 void noGlasses() {
@@ -59,6 +62,7 @@ void glCalcAndNewSit() {
     rayCalculation();
     drawRays1();
     newButton(3, f());
+    announceChange(SceneChange::Glasses);
 }
 
 }  // namespace ocul

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/change_notice.h"
 #include "model/geometry.h"
 #include "model/glasses.h"
 #include "model/state.h"
@@ -121,6 +122,7 @@ void shutMenuSetup() {
     rayCalculation();
     drawRays1();
     newButton(3, f());
+    announceChange(SceneChange::Indices);
 }
 
 void cancelMenuSetup() {

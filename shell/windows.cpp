@@ -1,4 +1,5 @@
 // The two windows, the mouse object, the two panels and their release.
+#include "explore/explore.h"
 #include "interaction/mouse.h"
 #include "interaction/views.h"
 #include "model/state.h"
@@ -67,6 +68,8 @@ void showButtons() {
 }
 
 void deletePointers() {
+    // The analysis windows follow the scene of the windows below: they go first.
+    explore::closeExploreWindows();
     // The window first: it closes its panels and detaches the mouse object.
     if (pWnd1 != nullptr) delete pWnd1;
     if (pMouse != nullptr) delete pMouse;

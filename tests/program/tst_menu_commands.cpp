@@ -103,11 +103,14 @@ private:
 };
 
 void TestMenuCommands::menuBarHasTheThreeMenusWithAllItems() {
-    // Every item of the layout is in the menu bar, enabled, without check mark.
+    // Every item of the three menus is in the menu bar, enabled, without check mark; the
+    // Explore menu follows them, its switches unchecked at start.
+    const auto popups = ocul::layouts::eyeSimulation.popups;
+    QCOMPARE(popups.size(), std::size_t(4));
     int items = 0;
-    for (const CP::MenuPopupLayout& drop : ocul::layouts::eyeSimulation.popups)
-        for (const CP::MenuItemLayout& entry : drop.items) {
-            QAction* action = menuAction(QString::fromUtf8(drop.text), QString::fromUtf8(entry.text));
+    for (std::size_t p = 0; p < 3; ++p)
+        for (const CP::MenuItemLayout& entry : popups[p].items) {
+            QAction* action = menuAction(QString::fromUtf8(popups[p].text), QString::fromUtf8(entry.text));
             QVERIFY2(action != nullptr, entry.text);
             QVERIFY(action->isEnabled());
             QVERIFY(!action->isCheckable());
@@ -117,6 +120,14 @@ void TestMenuCommands::menuBarHasTheThreeMenusWithAllItems() {
     QVERIFY(menuAction("&File", "&Setup ") != nullptr);  // with its trailing blank
     QVERIFY(menuAction("&File", "&About") != nullptr);
     QVERIFY(menuAction("&File", "E&xit") != nullptr);
+    QCOMPARE(QString::fromUtf8(popups[3].text), QStringLiteral("&Explore"));
+    for (const CP::MenuItemLayout& entry : popups[3].items) {
+        if (entry.kind == CP::MenuItemKind::Separator) continue;
+        QAction* action = menuAction(QStringLiteral("&Explore"), QString::fromUtf8(entry.text));
+        QVERIFY2(action != nullptr, entry.text);
+        QCOMPARE(action->isCheckable(), entry.kind == CP::MenuItemKind::Check);
+        QVERIFY(!action->isChecked());
+    }
 }
 
 void TestMenuCommands::glassesItemsReachTheirHandlers_data() {

@@ -1,0 +1,25 @@
+#pragma once
+/// The windows of the Explore menu, as the shell opens them (no Qt here). Each window follows
+/// the scene through the change notice (model/change_notice.h) while it is open, and costs
+/// nothing while it is closed.
+
+namespace ocul::explore {
+
+/// A rectangle on the screen in device-independent pixels.
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Puts on the menu glasses of the given power (negative: concave) as the menu item does.
+using GlassesCommand = void (*)(double power);
+void setGlassesCommand(GlassesCommand command);
+
+/// Opens the Refraction window, or raises it when it is open: beside the main window's frame
+/// where the screen has room, else over the right-hand part of the main window.
+void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen);
+bool refractionWindowOpen();
+
+/// Closes every explore window (at the end of the program).
+void closeExploreWindows();
+
+}  // namespace ocul::explore

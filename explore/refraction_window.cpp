@@ -1,0 +1,225 @@
+// The Refraction window: the figures of model/refraction.h and model/paraxial.h in words.
+#include "explore/refraction_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "explore/figure_text.h"
+#include "model/change_notice.h"
+#include "model/paraxial.h"
+#include "model/refraction.h"
+#include "model/state.h"
+#include "model/state_values.h"
+
+namespace ocul::explore {
+
+namespace {
+
+GlassesCommand glassesCommand = nullptr;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QGroupBox* box(const char* title, QVBoxLayout* into) {
+    auto* group = new QGroupBox(QString::fromUtf8(title));
+    auto* grid = new QGridLayout(group);
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(16);
+    into->addWidget(group);
+    return group;
+}
+
+}  // namespace
+
+void setGlassesCommand(GlassesCommand command) { glassesCommand = command; }
+
+RefractionWindow::RefractionWindow() {
+    setWindowTitle(QStringLiteral("Refraction"));
+    setObjectName(QStringLiteral("RefractionWindow"));
+    auto* layout = new QVBoxLayout(this);
+
+    rangeBox_ = box("Range of clear vision", layout);
+    addRow(rangeBox_, 0, "far", "Far point (relaxed lens):");
+    addRow(rangeBox_, 1, "near", "Near point (roundest lens):");
+    addRow(rangeBox_, 2, "amplitude", "Amplitude of accommodation:");
+    addRow(rangeBox_, 3, "error", "Refractive error:");
+    addRow(rangeBox_, 4, "current", "The lens now focuses at:");
+    addRow(rangeBox_, 5, "object", "The figure stands at:");
+    addRow(rangeBox_, 6, "objectRange", "");
+
+    QGroupBox* glassesBox = box("Glasses", layout);
+    addRow(glassesBox, 0, "prescription", "Prescription (at the glasses' place):");
+    addRow(glassesBox, 1, "best", "Best glasses of the menus:");
+    addRow(glassesBox, 2, "bestLeaves", "Far point through them:");
+    putOn_ = new QPushButton(QStringLiteral("Put On"));
+    putOn_->setObjectName(QStringLiteral("putOn"));
+    static_cast<QGridLayout*>(glassesBox->layout())->addWidget(putOn_, 3, 1, Qt::AlignLeft);
+    connect(putOn_, &QPushButton::clicked, this, [this] {
+        if (glassesCommand != nullptr && bestPower_ != 0) glassesCommand(bestPower_);
+    });
+
+    paraxialBox_ = box("Paraxial optics (rays close to the axis)", layout);
+    auto* grid = static_cast<QGridLayout*>(paraxialBox_->layout());
+    auto* eyeHead = new QLabel(QStringLiteral("Eye"));
+    auto* withHead = new QLabel(QStringLiteral("Eye + glasses"));
+    withHead->setObjectName(QStringLiteral("withGlassesHeading"));
+    grid->addWidget(eyeHead, 0, 1);
+    grid->addWidget(withHead, 0, 2);
+    const char* rows[][2] = {{"power", "Total power:"},
+                             {"F", "Front focal point F:"},
+                             {"H", "Front principal point H:"},
+                             {"N", "Front nodal point N:"},
+                             {"H'", "Back principal point H':"},
+                             {"N'", "Back nodal point N':"},
+                             {"F'", "Back focal point F':"}};
+    for (int k = 0; k < 7; ++k) {
+        QLabel* eye = addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1]);
+        (void)eye;
+        auto* with = new QLabel;
+        with->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figures_[std::string(rows[k][0]) + "+glasses"] = with;
+        grid->addWidget(with, k + 1, 2);
+    }
+    auto* note = new QLabel;
+    note->setWordWrap(true);
+    note->setObjectName(QStringLiteral("aberration"));
+    figures_["aberration"] = note;
+    grid->addWidget(note, 8, 0, 1, 3);
+    auto* where = new QLabel(QStringLiteral("Points as x from the cornea vertex, light from the left."));
+    where->setEnabled(false);
+    grid->addWidget(where, 9, 0, 1, 3);
+
+    layout->addStretch(1);
+    refresh();
+    setMinimumWidth(sizeHint().width());
+}
+
+RefractionWindow::~RefractionWindow() {
+    if (listener_ != 0) removeChangeListener(listener_);
+}
+
+QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption) {
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    auto* value = new QLabel;
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setObjectName(QString::fromUtf8(name));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(value, row, 1);
+    figures_[name] = value;
+    return value;
+}
+
+void RefractionWindow::set(const std::string& name, const std::string& text) {
+    QLabel* label = figures_.at(name);
+    const QString now = qt(text);
+    if (label->text() != now) label->setText(now);  // unchanged texts cost no relayout
+}
+
+QString RefractionWindow::figure(const std::string& name) const {
+    const auto found = figures_.find(name);
+    return found == figures_.end() ? QString() : found->second->text();
+}
+
+void RefractionWindow::showEvent(QShowEvent* event) {
+    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange) { refresh(); });
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void RefractionWindow::hideEvent(QHideEvent* event) {
+    // A closed window costs nothing: it no longer follows the scene.
+    if (listener_ != 0) removeChangeListener(listener_);
+    listener_ = 0;
+    QWidget::hideEvent(event);
+}
+
+void RefractionWindow::refresh() {
+    const RefractionFigures r = currentRefraction();
+    const Spectacles glasses = currentSpectacles();
+    const bool worn = glasses.worn();
+    rangeBox_->setTitle(worn ? QStringLiteral("Range of clear vision, through the glasses")
+                             : QStringLiteral("Range of clear vision"));
+    set("far", focusText(r.farPoint));
+    set("near", focusText(r.nearPoint));
+    set("amplitude", vergenceText(r.amplitude).substr(1));  // a span: no sign
+    set("error", vergenceText(r.farVergence) + ": " + refractiveErrorWord(r.farVergence));
+    set("current", focusText(r.current));
+    const double objectVergence = 1000.0 / a0;  // the figure's x alone
+    set("object", distanceText(objectVergence) + " (" + vergenceText(objectVergence) + ")");
+    set("objectRange", clearVisionText(objectVergence, r.nearVergence, r.farVergence));
+
+    set("prescription", vergenceText(r.prescription) + " at " + millimetreText(glasses.distance) +
+                            " before the cornea");
+    bestPower_ = r.bestMenuPower;
+    set("best", r.bestMenuPower == 0 ? "none needed" : glassesText(r.bestMenuPower));
+    set("bestLeaves", focusText(r.farPointWithBestGlasses));
+    const bool wearingThem = worn && glasses.power == r.bestMenuPower;
+    putOn_->setEnabled(r.bestMenuPower != 0 && !wearingThem);
+    putOn_->setText(wearingThem ? QStringLiteral("Worn now")
+                                : QStringLiteral("Put On ") + qt(glassesText(r.bestMenuPower)));
+
+    const Eye eye = currentEye();
+    const CardinalPoints alone = cardinalPoints(paraxialEye(eye));
+    const CardinalPoints with = cardinalPoints(paraxialEyeWithSpectacles(eye, glasses));
+    const auto row = [&](const char* name, double eyeValue, double withValue, bool power) {
+        set(name, power ? vergenceText(eyeValue).substr(1) : millimetreText(eyeValue));
+        set(std::string(name) + "+glasses",
+            !worn ? "" : power ? vergenceText(withValue).substr(1) : millimetreText(withValue));
+    };
+    row("power", alone.power, with.power, true);
+    row("F", alone.frontFocal, with.frontFocal, false);
+    row("H", alone.frontPrincipal, with.frontPrincipal, false);
+    row("N", alone.frontNodal, with.frontNodal, false);
+    row("H'", alone.backPrincipal, with.backPrincipal, false);
+    row("N'", alone.backNodal, with.backNodal, false);
+    row("F'", alone.backFocal, with.backFocal, false);
+    paraxialBox_->findChild<QLabel*>(QStringLiteral("withGlassesHeading"))->setVisible(worn);
+
+    const Eye relaxed = relaxedLens(eye);
+    const double paraxialFar =
+        paraxialObjectVergence(paraxialEyeWithSpectacles(relaxed, glasses), stretchedRearVertex(relaxed));
+    set("aberration", "Paraxially the relaxed eye is focused at " + vergenceText(paraxialFar) +
+                          ", yet the five rays across ±3 mm are sharpest at " + vergenceText(r.farVergence) +
+                          ": rays far from the axis are bent more strongly (spherical aberration).");
+}
+
+namespace {
+
+RefractionWindow* refractionWindow = nullptr;
+
+}  // namespace
+
+void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
+    const bool first = refractionWindow == nullptr;
+    if (first) refractionWindow = new RefractionWindow;
+    refractionWindow->show();
+    if (first) {
+        // Beside the main window where the screen has room, else over its right-hand part,
+        // below its menu bar. Placed once shown, when its size is final.
+        const QSize size = refractionWindow->frameGeometry().size();
+        const int right = mainFrame.x + mainFrame.width;
+        int x = right;
+        int y = mainFrame.y;
+        if (right + size.width() > screen.x + screen.width) {
+            x = right - size.width();
+            y = mainFrame.y + 48;
+        }
+        refractionWindow->move(std::max(screen.x, x), std::max(screen.y, y));
+    }
+    refractionWindow->raise();
+    refractionWindow->activateWindow();
+}
+
+bool refractionWindowOpen() { return refractionWindow != nullptr && refractionWindow->isVisible(); }
+
+void closeExploreWindows() {
+    delete refractionWindow;
+    refractionWindow = nullptr;
+}
+
+}  // namespace ocul::explore

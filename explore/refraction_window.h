@@ -1,0 +1,45 @@
+#pragma once
+/// The Refraction window: far and near point, amplitude, refractive error, the lens's current
+/// focus and the figure's place in the range of clear vision; the prescription and the best
+/// menu glasses with a button that puts them on; the paraxial power and cardinal points.
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+#include "explore/explore.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ocul::explore {
+
+class RefractionWindow : public QWidget {
+    Q_OBJECT
+public:
+    RefractionWindow();
+    ~RefractionWindow() override;
+
+    /// Reads the program-wide scene and updates every text that changed.
+    void refresh();
+    /// The text shown for a figure, by its name (as in figureNames()), for tests.
+    QString figure(const std::string& name) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QLabel* addRow(QWidget* box, int row, const char* name, const char* caption);
+    void set(const std::string& name, const std::string& text);
+
+    std::map<std::string, QLabel*> figures_;
+    QGroupBox* rangeBox_ = nullptr;
+    QGroupBox* paraxialBox_ = nullptr;
+    QPushButton* putOn_ = nullptr;
+    double bestPower_ = 0;
+    int listener_ = 0;
+};
+
+}  // namespace ocul::explore

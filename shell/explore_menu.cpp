@@ -1,0 +1,96 @@
+// The Explore menu: it opens the analysis windows, switches the marks on the picture, and
+// replaces the eye by one to start a lesson from.
+#include "shell/explore_menu.h"
+
+#include <cmath>
+
+#include "explore/explore.h"
+#include "model/change_notice.h"
+#include "model/eye_presets.h"
+#include "model/geometry.h"
+#include "model/glasses.h"
+#include "model/state.h"
+#include "model/state_values.h"
+#include "model/trace.h"
+#include "numeric/numeric_window.h"
+#include "platform/menu.h"
+#include "platform/app.h"
+#include "platform/window.h"
+#include "render/eye_drawing.h"
+#include "render/main_window.h"
+#include "render/rays_drawing.h"
+#include "shell/glasses_handlers.h"
+#include "shell/layouts.h"
+#include "shell/oculwind.h"
+
+namespace ocul {
+
+namespace {
+
+/// Replaces the eye by a preset one (object point and glasses kept) and redraws as a retina
+/// drag does, with every value box.
+void applyPreset(EyePreset preset) {
+    const auto eye = presetEye(preset);
+    if (!eye) {
+        CP::msgBox("Explore", CP::MB_OK, "This eye cannot be made within the eye lengths of the retina drag.");
+        return;
+    }
+    storeEye(*eye);
+    eyeCalculation();
+    pWnd1->clear(backColor);
+    drawEye();
+    rayCalculation();
+    drawRays1();
+    newButton(1, a0);
+    newButton(2, b0);
+    newButton(3, f());
+    newButton(4, r[1]);
+    newButton(5, r[2]);
+    newButton(6, eyeLength());
+    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
+    announceChange(SceneChange::Preset);
+}
+
+}  // namespace
+
+void registerExploreMenu() {
+    constexpr bool greyWhileRunning = true;
+    pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::farSightedEyeId, farSightedEyePreset, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
+    explore::setGlassesCommand(putOnMenuGlasses);
+}
+
+void openRefraction() {
+    const CPPosition at = pWnd1->frameTopLeft();
+    const CPSize size = pWnd1->frameSize();
+    explore::showRefractionWindow({at.x, at.y, size.width, size.height},
+                                  {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
+}
+
+void toggleFarNearMarks() { announceChange(SceneChange::Marks); }
+void toggleCardinalMarks() { announceChange(SceneChange::Marks); }
+
+void startEyePreset() { applyPreset(EyePreset::Start); }
+void normalEyePreset() { applyPreset(EyePreset::NormalSighted); }
+void shortSightedEyePreset() { applyPreset(EyePreset::ShortSighted); }
+void farSightedEyePreset() { applyPreset(EyePreset::FarSighted); }
+void presbyopicEyePreset() { applyPreset(EyePreset::Presbyopic); }
+
+void putOnMenuGlasses(double power) {
+    // The menus hold 0.5 ... 9.0 in steps of 0.5, row k for (k + 1) * 0.5.
+    const double rowValue = std::fabs(power) / 0.5 - 1;
+    if (!(rowValue >= 0) || rowValue >= double(glassesRows) || rowValue != std::floor(rowValue)) return;
+    const auto row = std::size_t(rowValue);
+    if (power > 0)
+        convexCommands[row]();
+    else
+        concaveCommands[row]();
+}
+
+}  // namespace ocul

@@ -1,0 +1,22 @@
+#pragma once
+/// The Explore menu's commands: the analysis windows, the marks on the picture and the eyes
+/// to start from.
+
+namespace ocul {
+
+/// Binds the Explore menu's items (called by initMenu).
+void registerExploreMenu();
+
+void openRefraction();
+void toggleFarNearMarks();
+void toggleCardinalMarks();
+void startEyePreset();
+void normalEyePreset();
+void shortSightedEyePreset();
+void farSightedEyePreset();
+void presbyopicEyePreset();
+
+/// Puts on the menu glasses of a power (negative: concave) through the menu item's command.
+void putOnMenuGlasses(double power);
+
+}  // namespace ocul

@@ -1,0 +1,185 @@
+// The Refraction window on the real program: opened from the Explore menu, its figures follow
+// drags, glasses and presets; its button puts the glasses on through the menu's command; the
+// presets set their eye lengths and the presbyopic lens limit.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "model/change_notice.h"
+#include "model/eye_presets.h"
+#include "model/refraction.h"
+#include "model/state_values.h"
+#include "mouse_fixture.h"
+#include "menu_fixture.h"
+#include "shell/explore_menu.h"
+
+using namespace mousetest;
+
+namespace {
+
+QWidget* refractionWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("RefractionWindow") && w->isVisible()) return w;
+    return nullptr;
+}
+
+QString figure(const char* name) {
+    QWidget* w = refractionWindow();
+    if (w == nullptr) return QStringLiteral("<no window>");
+    auto* label = w->findChild<QLabel*>(QString::fromUtf8(name));
+    return label == nullptr ? QStringLiteral("<no figure>") : label->text();
+}
+
+void choose(const char* item) {
+    QAction* action = menutest::menuAction(QStringLiteral("&Explore"), QString::fromUtf8(item));
+    QVERIFY2(action != nullptr, item);
+    action->trigger();
+}
+
+const QString minus = QString::fromUtf8("\u2212");
+
+}  // namespace
+
+class TestRefractionWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { openProgram(); }
+    void cleanup() { closeProgram(); }
+
+    void opensFromTheExploreMenuWithTheStartEyesFigures() {
+        QVERIFY(refractionWindow() == nullptr);
+        choose("&Refraction");
+        QVERIFY(refractionWindow() != nullptr);
+        QCOMPARE(refractionWindow()->windowTitle(), QStringLiteral("Refraction"));
+        QCOMPARE(figure("far"), QStringLiteral("2.03 m (") + minus + QStringLiteral("0.49 D)"));
+        QVERIFY2(figure("error").endsWith(QStringLiteral("short-sighted (myopic)")), qPrintable(figure("error")));
+        QCOMPARE(figure("object"), QStringLiteral("4.0 cm (") + minus + QStringLiteral("25.00 D)"));
+        QCOMPARE(figure("objectRange"), QStringLiteral("nearer than the near point: blurred"));
+        QCOMPARE(figure("best"), minus + QStringLiteral("0.5 dpt (concave)"));
+        QVERIFY(figure("aberration").contains(QStringLiteral("+2.19 D")));
+        QVERIFY(figure("power").endsWith(QStringLiteral(" D")));
+        // Over the right-hand part of the main window: the screen has no room beside it.
+        const QRect main = menutest::mainWindowWidget()->frameGeometry();
+        const QRect own = refractionWindow()->frameGeometry();
+        QVERIFY(own.right() <= main.right() + 1);
+        QVERIFY(own.left() > main.center().x());
+        // Choosing it again raises the same window.
+        QWidget* first = refractionWindow();
+        choose("&Refraction");
+        QCOMPARE(refractionWindow(), first);
+    }
+
+    void followsTheFigureTheLensAndTheRetina() {
+        choose("&Refraction");
+        const QString before = figure("object");
+        press(-40.0, 0.0);
+        drag(-50.0, 2.0);
+        QVERIFY2(figure("object") != before, "it follows every move of the figure");
+        release(-50.0, 2.0);
+        QVERIFY(figure("object").startsWith(QString::number(-ocul::a0 / 10.0, 'f', 1) + QStringLiteral(" cm")));
+        // The magnified view makes the lens edge and the retina grabbable.
+        ocul::micro();
+        const QString far = figure("far");
+        const QString current = figure("current");
+        press(ocul::u, ocul::v);
+        drag(ocul::u, ocul::v - 0.3);
+        release(ocul::u, ocul::v);
+        QVERIFY2(figure("current") != current, "a lens step moves the current focus");
+        QCOMPARE(figure("far"), far);
+        const double rear = ocul::eyeLength();
+        press(rear, 0.0);
+        drag(rear + 0.8, 0.0);
+        release(rear + 0.8, 0.0);
+        QVERIFY2(figure("far") != far, "a longer eye has another far point");
+        QVERIFY(figure("far").contains(QStringLiteral(" m (")) || figure("far").contains(QStringLiteral(" cm (")));
+    }
+
+    void putOnPutsTheBestGlassesOnThroughTheMenu() {
+        choose("S&hort-Sighted Eye (\u22123 D)");
+        choose("&Refraction");
+        QCOMPARE(figure("far"), QStringLiteral("33.3 cm (") + minus + QStringLiteral("3.00 D)"));
+        auto* button = refractionWindow()->findChild<QPushButton*>(QStringLiteral("putOn"));
+        QVERIFY(button != nullptr && button->isEnabled());
+        const double best = ocul::currentRefraction().bestMenuPower;
+        QCOMPARE(best, -3.5);
+        programtest::BoxTexts boxes;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(ocul::dpt, best);
+        QCOMPARE(boxes[7], std::string("-3.5"));
+        // Through the glasses the far point lies near infinity; the prescription stays the eye's.
+        QVERIFY2(figure("error").endsWith(QStringLiteral("normal-sighted")), qPrintable(figure("error")));
+        QVERIFY(figure("prescription").startsWith(minus + QStringLiteral("3.07 D")));
+        QCOMPARE(button->text(), QStringLiteral("Worn now"));
+        QVERIFY(!button->isEnabled());
+    }
+
+    void presetsSetTheEyeLengthAndEveryValueBox() {
+        programtest::BoxTexts boxes;
+        struct Row {
+            const char* item;
+            ocul::EyePreset preset;
+        } rows[] = {{"&Normal-Sighted Eye", ocul::EyePreset::NormalSighted},
+                    {"S&hort-Sighted Eye (\u22123 D)", ocul::EyePreset::ShortSighted},
+                    {"Far-Si&ghted Eye (+2 D)", ocul::EyePreset::FarSighted},
+                    {"&Presbyopic Eye", ocul::EyePreset::Presbyopic},
+                    {"&Start Eye", ocul::EyePreset::Start}};
+        for (const auto& row : rows) {
+            boxes.forget();
+            const double a0 = ocul::a0;
+            choose(row.item);
+            const ocul::Eye want = *ocul::presetEye(row.preset);
+            QCOMPARE(ocul::tFactor, want.retinaStretch);
+            QCOMPARE(ocul::presbyopicLimit, want.presbyopicLimit);
+            QCOMPARE(ocul::a0, a0);
+            for (int box = 1; box <= 7; ++box) QVERIFY2(boxes.writes(box) > 0, row.item);
+            QCOMPARE(boxes[6], boxText(6, ocul::eyeLength()));
+            // The picture is the one a full redraw gives.
+            QCOMPARE(compareWithRedraw().total, 0L);
+        }
+    }
+
+    void presbyopicLensDragStopsAtItsLimit() {
+        choose("&Presbyopic Eye");
+        ocul::micro();
+        // The lowest edge height the drag accepts asks for the roundest lens; it stops at the limit.
+        const double lowest = ocul::roundestLensHeight(ocul::startEye()) / 1.17 * 1.06;
+        QVERIFY(lowest < ocul::presbyopicLimit - 0.3);
+        press(ocul::u, ocul::v);
+        drag(ocul::u, lowest);
+        release(ocul::u, lowest);
+        // The lens is drawn to the edge height the limit asks for (up to the radius search's
+        // 0.01 mm steps), and no lower.
+        QVERIFY2(std::fabs(ocul::v - ocul::presbyopicLimit) < 1e-3, qPrintable(QString::number(ocul::v)));
+        const double stopped = ocul::v;
+        press(ocul::u, ocul::v);
+        drag(ocul::u, lowest + 0.2);
+        release(ocul::u, lowest + 0.2);
+        QCOMPARE(ocul::v, stopped);
+        const ocul::RefractionFigures r = ocul::currentRefraction();
+        QVERIFY(std::fabs(r.amplitude - 1.0) < 0.01);
+        QVERIFY(std::fabs(r.currentFocus - r.nearVergence) < 0.002);
+    }
+
+    void aClosedWindowNoLongerFollows() {
+        choose("&Refraction");
+        QWidget* w = refractionWindow();
+        const QString object = figure("object");
+        w->close();
+        QVERIFY(refractionWindow() == nullptr);
+        int heard = 0;
+        const int key = ocul::addChangeListener([&](ocul::SceneChange) { ++heard; });
+        press(-40.0, 0.0);
+        drag(-45.0, 3.0);
+        release(-45.0, 3.0);
+        ocul::removeChangeListener(key);
+        QVERIFY(heard > 0);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("object"))->text(), object);
+        choose("&Refraction");
+        QVERIFY2(figure("object") != object, "reopened, it reads the scene again");
+    }
+};
+
+QTEST_MAIN(TestRefractionWindow)
+#include "tst_refraction_window.moc"
