@@ -146,7 +146,7 @@ RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& gla
     const auto search = [this](const Eye& e, const Spectacles& g) {
         for (const Entry& entry : entries_)
             if (entry.used && entry.eye == e && entry.glasses == g) return entry.focus;
-        const BestFocus focus = bestFocus(e, g, analysisThreads());
+        const BestFocus focus = bestFocus(e, g, threads_);
         ++searches_;
         entries_[next_] = {e, g, focus, true};
         next_ = (next_ + 1) % kEntries;
@@ -181,8 +181,8 @@ RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& gla
     return out;
 }
 
-RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses) {
-    RefractionCache cache;
+RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses, unsigned threads) {
+    RefractionCache cache(threads);
     return cache.figures(eye, glasses);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "model/eye.h"
+#include "model/parallel.h"
 
 namespace ocul {
 
@@ -63,13 +64,15 @@ struct RefractionFigures {
 /// All figures of an eye through the glasses it wears (figures of the corrected eye), with
 /// the prescription and best menu glasses of the eye alone. The independent searches run in
 /// searches split their grids over the analysis threads. Pure.
-RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses);
+RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses,
+                                    unsigned threads = analysisThreads());
 
 /// Keeps the searches of the last figures and reruns only those whose eye or glasses
 /// changed: a lens step reruns the current focus alone; an object move reruns nothing.
 /// One cache serves one thread.
 class RefractionCache {
 public:
+    explicit RefractionCache(unsigned threads = analysisThreads()) : threads_(threads) {}
     RefractionFigures figures(const Eye& eye, const Spectacles& glasses);
     /// How many best-focus searches the cache has run (for tests and benchmarks).
     int searchesRun() const { return searches_; }
@@ -85,6 +88,7 @@ private:
     std::array<Entry, kEntries> entries_{};
     int next_ = 0;
     int searches_ = 0;
+    unsigned threads_;
 };
 
 /// The figures of the program-wide eye and glasses, leaving every program-wide variable as it

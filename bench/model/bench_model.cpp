@@ -9,6 +9,7 @@
 #include "model/glasses.h"
 #include "model/parallel.h"
 #include "model/ray_trace.h"
+#include "model/refraction.h"
 #include "model/state.h"
 #include "model/trace.h"
 #include "start_model.h"
@@ -114,6 +115,32 @@ void BM_SweepThousandObjectPoints(benchmark::State& state) {
     state.counters["threads"] = threads;
 }
 BENCHMARK(BM_SweepThousandObjectPoints)->Arg(1)->Arg(0)->UseRealTime();
+
+/// Every refraction figure from scratch (far, near and current focus, the best menu glasses),
+/// on one core and on all; the argument is the glass power.
+void BM_RefractionFigures(benchmark::State& state) {
+    const Eye eye = startEye();
+    const Spectacles glasses = menuGlasses(Spectacles{}, double(state.range(0)));
+    const unsigned threads = state.range(1) == 0 ? analysisThreads() : unsigned(state.range(1));
+    for (auto _ : state) {
+        RefractionFigures r = refractionFigures(eye, glasses, threads);
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["threads"] = threads;
+}
+BENCHMARK(BM_RefractionFigures)->Args({0, 1})->Args({0, 0})->Args({-3, 1})->Args({-3, 0})->UseRealTime();
+
+/// What an object drag step costs the Refraction window: the figures when nothing changed.
+void BM_RefractionFiguresCached(benchmark::State& state) {
+    RefractionCache cache;
+    const Eye eye = startEye();
+    cache.figures(eye, Spectacles{});
+    for (auto _ : state) {
+        RefractionFigures r = cache.figures(eye, Spectacles{});
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_RefractionFiguresCached);
 
 }  // namespace
 
