@@ -2,6 +2,7 @@
 // size, placed by the outer top-left corner. Closing a window by the window system only
 // hides it and marks its canvas closed; the program destroys it later.
 #include <algorithm>
+#include <optional>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
+#include "platform/internal/window_frame.h"
 #include "platform/window.h"
 
 namespace {
@@ -40,17 +42,45 @@ private:
     CPCanvas::Impl* canvas_;
 };
 
-/// Waits (briefly, handling no user input) until the window system has shown the window,
-/// so that its frame can be measured.
+/// Handles the window system's events, but no user input, until `done` holds or `ms`
+/// milliseconds have passed; returns whether it holds.
+template <typename Done>
+bool waitUntil(Done done, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() >= ms) return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents,
+                                        10);
+    }
+    return true;
+}
+
+/// Waits (briefly) until the window system has shown the window, so that its frame can be
+/// measured.
 void waitUntilExposed(QWidget* top) {
     QWindow* handle = top->windowHandle();
     if (handle == nullptr) return;
-    QElapsedTimer timer;
-    timer.start();
-    while (!handle->isExposed() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::WaitForMoreEvents,
-                                        20);
+    waitUntil([handle] { return handle->isExposed(); }, 2000);
+}
+
+/// Puts the outer top-left corner of a shown window at `outer`. Without a window manager
+/// the window has no frame and already sits there. A window manager frames the window when
+/// it is mapped and puts the window's own area, not the frame, at the position asked for
+/// before: once it has told the frame's extents, the window moves by them so that its frame
+/// starts at `outer`. The extents are kept for the window-system metrics.
+void placeFrame(QWidget* top, QPoint outer, CPCanvas::Impl& d) {
+    if (!CP::internal::windowManagerSetsFrameExtents()) return;
+    std::optional<QMargins> extents;
+    waitUntil([&] { return (extents = CP::internal::frameExtents(top)).has_value(); }, 1000);
+    if (!extents) return;
+    d.frame = extents;
+    const QPoint inner = outer + QPoint(extents->left(), extents->top());
+    if (CP::internal::clientTopLeft(top) != inner) top->windowHandle()->setPosition(inner);
+    // Until the server and Qt both have the window there: dialogs are placed from it.
+    waitUntil([&] { return CP::internal::clientTopLeft(top) == inner && top->geometry().topLeft() == inner; },
+              1000);
 }
 
 QScreen* screen() { return QGuiApplication::primaryScreen(); }
@@ -105,6 +135,7 @@ CPWindow::CPWindow(const char* title, CPMenu* menu, CPSize drawingArea, CPPositi
     top->move(outerTopLeft.x, outerTopLeft.y);
     top->show();
     waitUntilExposed(top);
+    placeFrame(top, QPoint(outerTopLeft.x, outerTopLeft.y), d);
 }
 
 CPWindow::CPWindow(const char* title, CPSize drawingArea, CPPosition outerTopLeft)
