@@ -2,7 +2,9 @@
 // size, placed by the outer top-left corner. Closing a window by the window system only
 // hides it and marks its canvas closed; the program destroys it later.
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -43,16 +45,18 @@ private:
 };
 
 /// Handles the window system's events, but no user input, until `done` holds or `ms`
-/// milliseconds have passed; returns whether it holds.
+/// milliseconds have passed; returns whether it holds. `pauseMs` is slept between looks
+/// when the answer is asked of the X server rather than of the events handled.
 template <typename Done>
-bool waitUntil(Done done, int ms) {
+bool waitUntil(Done done, int ms, int pauseMs = 0) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
         if (timer.elapsed() >= ms) return false;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                             QEventLoop::WaitForMoreEvents,
-                                        10);
+                                        20);
+        if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
     return true;
 }
@@ -73,14 +77,14 @@ void waitUntilExposed(QWidget* top) {
 void placeFrame(QWidget* top, QPoint outer, CPCanvas::Impl& d) {
     if (!CP::internal::windowManagerSetsFrameExtents()) return;
     std::optional<QMargins> extents;
-    waitUntil([&] { return (extents = CP::internal::frameExtents(top)).has_value(); }, 1000);
+    waitUntil([&] { return (extents = CP::internal::frameExtents(top)).has_value(); }, 1000, 2);
     if (!extents) return;
     d.frame = extents;
     const QPoint inner = outer + QPoint(extents->left(), extents->top());
     if (CP::internal::clientTopLeft(top) != inner) top->windowHandle()->setPosition(inner);
     // Until the server and Qt both have the window there: dialogs are placed from it.
     waitUntil([&] { return CP::internal::clientTopLeft(top) == inner && top->geometry().topLeft() == inner; },
-              1000);
+              1000, 2);
 }
 
 QScreen* screen() { return QGuiApplication::primaryScreen(); }
