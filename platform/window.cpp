@@ -69,13 +69,31 @@ void waitUntilExposed(QWidget* top) {
     waitUntil([handle] { return handle->isExposed(); }, 2000);
 }
 
-/// Puts the outer top-left corner of a shown window at `outer`. Without a window manager
-/// the window has no frame and already sits there. A window manager frames the window when
-/// it is mapped and puts the window's own area, not the frame, at the position asked for
-/// before: once it has told the frame's extents, the window moves by them so that its frame
-/// starts at `outer`. The extents are kept for the window-system metrics.
-void placeFrame(QWidget* top, QPoint outer, CPCanvas::Impl& d) {
-    if (!CP::internal::windowManagerSetsFrameExtents()) return;
+/// Under a window manager each window gets a frame, and a position asked for before the
+/// window is shown puts the window's own area, not the frame, there. These place the
+/// window's outer top-left corner at `outer` and keep the frame's extents for the
+/// window-system metrics. Without a window manager the window has no frame and the position
+/// asked for is its outer corner: nothing is done.
+///
+/// Before the window is shown: when the window manager tells the extents of the frame it
+/// will put around the window, the window's own area goes that far in from `outer`.
+void placeBeforeShowing(QWidget* top, QPoint outer, const CP::internal::WindowManagerSupport& wm) {
+    if (!wm.answersFrameRequests) return;
+    CP::internal::requestFrameExtents(top);
+    std::optional<QMargins> extents;
+    if (!waitUntil([&] { return (extents = CP::internal::frameExtents(top)).has_value(); }, 250, 2))
+        return;
+    const QPoint inner = outer + QPoint(extents->left(), extents->top());
+    top->windowHandle()->setPosition(inner);
+    // Qt shows the window where it has it, so Qt must have it there first.
+    waitUntil([&] { return top->geometry().topLeft() == inner; }, 250, 2);
+}
+
+/// Once the window is shown (the extents may have been told only now, or differ from those
+/// told before): the window moves by the frame's extents if its frame is not at `outer`.
+void placeWhenShown(QWidget* top, QPoint outer, const CP::internal::WindowManagerSupport& wm,
+                    CPCanvas::Impl& d) {
+    if (!wm.setsFrameExtents) return;
     std::optional<QMargins> extents;
     waitUntil([&] { return (extents = CP::internal::frameExtents(top)).has_value(); }, 1000, 2);
     if (!extents) return;
@@ -136,10 +154,13 @@ CPWindow::CPWindow(const char* title, CPMenu* menu, CPSize drawingArea, CPPositi
     d.font.setStyleStrategy(QFont::NoAntialias);
     CP::internal::liveCanvases().push_back(&d);
 
-    top->move(outerTopLeft.x, outerTopLeft.y);
+    const QPoint outer(outerTopLeft.x, outerTopLeft.y);
+    const CP::internal::WindowManagerSupport wm = CP::internal::windowManagerSupport();
+    top->move(outer);
+    placeBeforeShowing(top, outer, wm);
     top->show();
     waitUntilExposed(top);
-    placeFrame(top, QPoint(outerTopLeft.x, outerTopLeft.y), d);
+    placeWhenShown(top, outer, wm, d);
 }
 
 CPWindow::CPWindow(const char* title, CPSize drawingArea, CPPosition outerTopLeft)

@@ -59,21 +59,41 @@ xcb_window_t nativeWindow(QWidget* top) {
 
 namespace CP::internal {
 
-bool windowManagerSetsFrameExtents() {
+WindowManagerSupport windowManagerSupport() {
+    WindowManagerSupport support;
     xcb_connection_t* c = connection();
-    if (c == nullptr) return false;
+    if (c == nullptr) return support;
     const xcb_window_t root = rootWindow(c);
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
     // A window manager that has ended may leave its property on the root behind; the check
     // window it names exists, and names itself, only while the window manager runs.
     const std::vector<uint32_t> named = property(c, root, check, XCB_ATOM_WINDOW);
-    if (named.empty()) return false;
+    if (named.empty()) return support;
     const std::vector<uint32_t> self = property(c, named[0], check, XCB_ATOM_WINDOW);
-    if (self.empty() || self[0] != named[0]) return false;
+    if (self.empty() || self[0] != named[0]) return support;
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    for (uint32_t supported : property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM))
-        if (supported == extents) return true;
-    return false;
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    for (uint32_t supported : property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM)) {
+        if (supported == extents) support.setsFrameExtents = true;
+        if (supported == request) support.answersFrameRequests = true;
+    }
+    support.answersFrameRequests = support.answersFrameRequests && support.setsFrameExtents;
+    return support;
+}
+
+void requestFrameExtents(QWidget* top) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || top == nullptr) return;
+    const xcb_window_t window = xcb_window_t(top->winId());  // made now if not yet
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 std::optional<QMargins> frameExtents(QWidget* top) {

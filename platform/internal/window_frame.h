@@ -12,16 +12,25 @@ class QWidget;
 
 namespace CP::internal {
 
-/// True when a window manager runs on the X screen and says so (its supporting check
-/// window names itself) and it sets the frame extents of the windows it frames.
-bool windowManagerSetsFrameExtents();
+/// What the window manager on the X screen does for the frames of the windows it frames;
+/// all false without one (or when it does not say so: its supporting check window names
+/// itself while it runs).
+struct WindowManagerSupport {
+    bool setsFrameExtents = false;      ///< _NET_FRAME_EXTENTS on each framed window
+    bool answersFrameRequests = false;  ///< sets them before mapping when asked
+};
+WindowManagerSupport windowManagerSupport();
 
-/// The frame the window manager put around a shown top-level window, left, top, right
-/// and bottom in pixels (_NET_FRAME_EXTENTS); none until the window manager has set it.
+/// Asks the window manager for the extents of the frame it will put around a top-level
+/// window that is not shown yet (_NET_REQUEST_FRAME_EXTENTS).
+void requestFrameExtents(QWidget* top);
+
+/// The frame the window manager put (or will put) around a top-level window, left, top,
+/// right and bottom in pixels (_NET_FRAME_EXTENTS); none until the window manager has set it.
 std::optional<QMargins> frameExtents(QWidget* top);
 
-/// Where the X server has the top-left corner of a shown top-level window's own area,
-/// inside any frame, in screen pixels.
+/// Where the X server has the top-left corner of a top-level window's own area, inside any
+/// frame, in screen pixels.
 std::optional<QPoint> clientTopLeft(QWidget* top);
 
 }  // namespace CP::internal
