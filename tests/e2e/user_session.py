@@ -312,12 +312,13 @@ class Session:
     def check_message_place(self, box):
         """The message box sits over the setup dialog as Qt places a dialog over its parent:
         its own area centred on the parent's, less what Qt takes for a frame's left and top
-        edges (those of the program's framed windows; 10 and 40 px when none is framed)."""
+        edges: those of the program's framed windows, or 10 and 40 px when none is framed
+        (or the frame is that large or larger)."""
         self.x.wait_framed(box)
         sx, sy, sw, sh = self.setup_rect
         bx, by, bw, bh = self.x.client_rect(box)
         left, _, top, _ = self.x.frame_extents(self.main)
-        frame = (left, top) if (left, top) != (0, 0) else (10, 40)
+        frame = (left, top) if 0 < left < 10 and 0 < top < 40 else (10, 40)
         want = (sx + sw // 2 - bw // 2 - frame[0], sy + sh // 2 - bh // 2 - frame[1])
         (ox, oy) = self.origin1
         log("message box %dx%d at (%d,%d) from the drawing area's top-left"
