@@ -78,7 +78,11 @@ class XServer:
         os.close(rfd)
         self.display = ":" + digits.decode().strip()
         if wm:
-            self.start_wm(wm)
+            try:
+                self.start_wm(wm)
+            except BaseException:
+                self.cleanup()   # no server, window manager or files left behind
+                raise
 
     def start_wm(self, wm):
         """Starts the window manager and waits until it has taken over the screen: the root
@@ -104,7 +108,6 @@ class XServer:
                 time.sleep(0.05)
         finally:
             d.close()
-        self.stop()
         raise Failure("%s did not take over the screen (see %s)" % (wm, self.log.name))
 
     def env(self, lang="C.UTF-8", extra=None):
