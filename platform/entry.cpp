@@ -1,5 +1,5 @@
 // The framework's entry point: starts Qt, runs the program's main routine once and ends
-// with exit status 0.
+// with exit status 0 (or 1 at once when no display can be opened).
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -7,10 +7,13 @@
 
 #include "platform/app.h"
 #include "platform/internal/app_style.h"
+#include "platform/internal/display_check.h"
 
 int main(int argc, char** argv) {
     {
+        CP::internal::DisplayGuard display(argc > 0 ? argv[0] : nullptr);
         QApplication app(argc, argv);
+        display.release();
         QApplication::setQuitOnLastWindowClosed(false);
         CP::internal::installApplicationStyle();
         gmain();

@@ -1,5 +1,8 @@
 // The window-system metrics: the sizing border, the caption bar and a one-line menu bar,
 // measured on the program's own windows where the window system reports their frame.
+#include <algorithm>
+#include <optional>
+
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QWidget>
@@ -22,6 +25,13 @@ Frame measuredFrame() {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const QMainWindow* top = (*it)->top;
         if (top == nullptr || !top->isVisible()) continue;
+        if (const std::optional<QMargins>& m = (*it)->frame) {
+            // As the window manager told it when the window was placed.
+            Frame f;
+            f.border = std::max(0, m->bottom());
+            f.caption = std::max(0, m->top() - f.border);
+            return f;
+        }
         const QRect outer = top->frameGeometry();
         const QRect inner = top->geometry();
         if (outer == inner) continue;

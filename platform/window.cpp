@@ -2,6 +2,9 @@
 // size, placed by the outer top-left corner. Closing a window by the window system only
 // hides it and marks its canvas closed; the program destroys it later.
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -16,6 +19,7 @@
 
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
+#include "platform/internal/window_frame.h"
 #include "platform/window.h"
 
 namespace {
@@ -40,17 +44,65 @@ private:
     CPCanvas::Impl* canvas_;
 };
 
-/// Waits (briefly, handling no user input) until the window system has shown the window,
-/// so that its frame can be measured.
-void waitUntilExposed(QWidget* top) {
-    QWindow* handle = top->windowHandle();
-    if (handle == nullptr) return;
+/// Handles the window system's events, but no user input, until `done` holds or `ms`
+/// milliseconds have passed; returns whether it holds. `pauseMs` is slept between looks
+/// when the answer is asked of the X server rather than of the events handled.
+template <typename Done>
+bool waitUntil(Done done, int ms, int pauseMs = 0) {
     QElapsedTimer timer;
     timer.start();
-    while (!handle->isExposed() && timer.elapsed() < 2000)
+    while (!done()) {
+        if (timer.elapsed() >= ms) return false;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                             QEventLoop::WaitForMoreEvents,
                                         20);
+        if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+    return true;
+}
+
+/// Waits (briefly) until the window system has shown the window, so that its frame can be
+/// measured.
+void waitUntilExposed(QWidget* top) {
+    QWindow* handle = top->windowHandle();
+    if (handle == nullptr) return;
+    waitUntil([handle] { return handle->isExposed(); }, 2000);
+}
+
+/// Under a window manager each window gets a frame, and a position asked for before the
+/// window is shown puts the window's own area, not the frame, there. These place the
+/// window's outer top-left corner at `outer` and keep the frame's extents for the
+/// window-system metrics. Without a window manager the window has no frame and the position
+/// asked for is its outer corner: nothing is done.
+///
+/// Before the window is shown: when the window manager tells the extents of the frame it
+/// will put around the window, the window's own area goes that far in from `outer`.
+void placeBeforeShowing(QWidget* top, QPoint outer, const CP::internal::WindowManagerSupport& wm) {
+    if (!wm.answersFrameRequests) return;
+    CP::internal::requestFrameExtents(top);
+    std::optional<QMargins> extents;
+    if (!waitUntil([&] { return (extents = CP::internal::frameExtents(top)).has_value(); }, 250, 2))
+        return;
+    const QPoint inner = outer + QPoint(extents->left(), extents->top());
+    top->windowHandle()->setPosition(inner);
+    // Qt shows the window where it has it, so Qt must have it there first.
+    waitUntil([&] { return top->geometry().topLeft() == inner; }, 250, 2);
+}
+
+/// Once the window is shown (the extents may have been told only now, or differ from those
+/// told before): the window moves by the frame's extents if its frame is not at `outer`.
+void placeWhenShown(QWidget* top, QPoint outer, const CP::internal::WindowManagerSupport& wm,
+                    CPCanvas::Impl& d) {
+    if (!wm.setsFrameExtents) return;
+    std::optional<QMargins> extents;
+    waitUntil([&] { return (extents = CP::internal::frameExtents(top)).has_value(); }, 1000, 2);
+    if (!extents) return;
+    d.frame = extents;
+    const QPoint inner = outer + QPoint(extents->left(), extents->top());
+    if (CP::internal::clientTopLeft(top) != inner) top->windowHandle()->setPosition(inner);
+    // Until the server and Qt both have the window there: dialogs are placed from it.
+    waitUntil([&] { return CP::internal::clientTopLeft(top) == inner && top->geometry().topLeft() == inner; },
+              1000, 2);
 }
 
 QScreen* screen() { return QGuiApplication::primaryScreen(); }
@@ -102,9 +154,13 @@ CPWindow::CPWindow(const char* title, CPMenu* menu, CPSize drawingArea, CPPositi
     d.font.setStyleStrategy(QFont::NoAntialias);
     CP::internal::liveCanvases().push_back(&d);
 
-    top->move(outerTopLeft.x, outerTopLeft.y);
+    const QPoint outer(outerTopLeft.x, outerTopLeft.y);
+    const CP::internal::WindowManagerSupport wm = CP::internal::windowManagerSupport();
+    top->move(outer);
+    placeBeforeShowing(top, outer, wm);
     top->show();
     waitUntilExposed(top);
+    placeWhenShown(top, outer, wm, d);
 }
 
 CPWindow::CPWindow(const char* title, CPSize drawingArea, CPPosition outerTopLeft)

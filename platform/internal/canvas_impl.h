@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMargins>
 #include <QPainter>
 #include <QPointer>
 #include <QRect>
@@ -97,6 +99,8 @@ struct CPCanvas::Impl {
     std::uint32_t* bitsForWriting();
 
     QPointer<QMainWindow> top;                 ///< the top-level window
+    /// The frame a window manager put around it (left, top, right, bottom), once known.
+    std::optional<QMargins> frame;
     QPointer<CP::internal::DrawingArea> area;  ///< shows the picture, takes the mouse
     std::vector<CPMouse::Impl*> mice;          ///< attached mouse objects
 

@@ -5,17 +5,18 @@ set -euo pipefail
 OCUL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Debian packages: compiler and build tools, Qt 6 Widgets and Qt Test, GoogleTest and
-# Google Benchmark, the fonts the layouts name (metric-compatible Arial and a sans for the
-# dialogs), and for the end-to-end and packaging checks Xvfb, xdotool, ImageMagick, xwd,
-# python3-xlib, desktop-file-utils, appstream, dpkg-dev and librsvg2-bin (icon renderings),
+# Debian packages: compiler and build tools, Qt 6 Widgets and Qt Test, libxcb (window frames
+# read from the X server), GoogleTest and Google Benchmark, the fonts the layouts name
+# (metric-compatible Arial and a sans for the dialogs), and for the end-to-end and packaging
+# checks Xvfb, openbox (a window manager), xdotool, ImageMagick, xwd, python3-xlib,
+# desktop-file-utils, appstream, dpkg-dev and librsvg2-bin (icon renderings),
 # and locales-all so that the program is also tested in a German locale.
 OCUL_PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool x11-apps imagemagick python3 python3-xlib
+  xvfb xdotool x11-apps imagemagick python3 python3-xlib openbox
   desktop-file-utils appstream dpkg-dev file time librsvg2-bin locales-all
 )
 

@@ -1,8 +1,8 @@
 """Running the real ocul executable under its own X server and driving it as a user does.
 
 An XServer is one Xvfb on a free display (it picks the display itself through -displayfd),
-24-bit, 96 dpi, no window manager. A Program is one run of ocul on it, started with no
-arguments in a clean environment. Input goes through xdotool (real XTEST events); the
+24-bit, 96 dpi, bare or with openbox as its window manager. A Program is one run of ocul on
+it, started with no arguments in a clean environment. Input goes through xdotool (real XTEST events); the
 screen is read back with ImageMagick's import as PPM; a window is closed the way a window
 manager closes it, by a WM_DELETE_WINDOW client message.
 """
@@ -51,9 +51,11 @@ def title_regex(title):
 
 
 class XServer:
-    def __init__(self, width, height):
-        need_tools("Xvfb", "xdotool", "import")
-        self.width, self.height = width, height
+    def __init__(self, width, height, wm=None):
+        """wm: None for a bare server, or "openbox" to run that window manager on it."""
+        need_tools("Xvfb", "xdotool", "import", *([wm] if wm else []))
+        self.width, self.height, self.wm = width, height, wm
+        self.wm_proc = None
         self.tmp = tempfile.mkdtemp(prefix="ocul-e2e-")
         self.log = open(os.path.join(self.tmp, "xvfb.log"), "w")
         rfd, wfd = os.pipe()
@@ -75,6 +77,38 @@ class XServer:
             digits += chunk
         os.close(rfd)
         self.display = ":" + digits.decode().strip()
+        if wm:
+            try:
+                self.start_wm(wm)
+            except BaseException:
+                self.cleanup()   # no server, window manager or files left behind
+                raise
+
+    def start_wm(self, wm):
+        """Starts the window manager and waits until it has taken over the screen: the root
+        window names its check window (_NET_SUPPORTING_WM_CHECK), and that window exists."""
+        self.wm_proc = subprocess.Popen([wm, "--sm-disable"], env=self.tool_env(),
+                                        stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        from Xlib import X, display as xdisplay, error as xerror
+        d = xdisplay.Display(self.display)
+        try:
+            root = d.screen().root
+            check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline:
+                if self.wm_proc.poll() is not None:
+                    break
+                prop = root.get_full_property(check_atom, X.AnyPropertyType)
+                if prop is not None and len(prop.value):
+                    try:
+                        d.create_resource_object("window", prop.value[0]).get_geometry()
+                        return
+                    except xerror.XError:
+                        pass
+                time.sleep(0.05)
+        finally:
+            d.close()
+        raise Failure("%s did not take over the screen (see %s)" % (wm, self.log.name))
 
     def env(self, lang="C.UTF-8", extra=None):
         """A clean environment as a fresh login would give: nothing of the test runner's."""
@@ -134,7 +168,8 @@ class XServer:
         return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
 
     def focus(self, wid):
-        # Nothing has the keyboard focus without a window manager; give it explicitly.
+        # Nothing has the keyboard focus without a window manager, and one may have given
+        # it elsewhere: give it explicitly.
         self.xdotool("windowfocus", "--sync", wid)
 
     def keys(self, *keys):
@@ -195,7 +230,59 @@ class XServer:
         finally:
             d.close()
 
+    def _window_info(self, wid):
+        from Xlib import X, display as xdisplay
+        d = xdisplay.Display(self.display)
+        try:
+            win = d.create_resource_object("window", wid)
+            g = win.get_geometry()
+            at = win.translate_coords(d.screen().root, 0, 0)
+            prop = win.get_full_property(d.intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+            extents = tuple(int(v) for v in prop.value) if prop is not None and len(prop.value) == 4 \
+                else (0, 0, 0, 0)
+            # translate_coords maps the root's origin into the window: the negated offset.
+            return (-at.x, -at.y, g.width, g.height), extents
+        finally:
+            d.close()
+
+    def client_rect(self, wid):
+        """(x, y, width, height) of a window's own area on the screen, inside any frame."""
+        return self._window_info(wid)[0]
+
+    def frame_extents(self, wid):
+        """(left, right, top, bottom) of the frame the window manager put around a window
+        (_NET_FRAME_EXTENTS); all zero without one."""
+        return self._window_info(wid)[1]
+
+    def frame_rect(self, wid):
+        """(x, y, width, height) of a window's outer rectangle: its own area widened by its
+        frame extents."""
+        (x, y, w, hgt), (l, r, t, b) = self._window_info(wid)
+        return x - l, y - t, w + l + r, hgt + t + b
+
+    def wait_framed(self, wid, timeout=5.0):
+        """Under a window manager, waits until the window has its frame extents and the
+        window stops moving, and returns them; without one, all zero at once."""
+        if not self.wm:
+            return (0, 0, 0, 0)
+        deadline = time.monotonic() + timeout
+        last = None
+        while time.monotonic() < deadline:
+            info = self._window_info(wid)
+            if info[1] != (0, 0, 0, 0) and info == last:
+                return info[1]
+            last = info
+            time.sleep(0.1)
+        raise Failure("window %#x got no stable frame within %.0f s" % (wid, timeout))
+
     def stop(self):
+        if self.wm_proc is not None and self.wm_proc.poll() is None:
+            self.wm_proc.terminate()
+            try:
+                self.wm_proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.wm_proc.kill()
+                self.wm_proc.wait()
         if self.proc.poll() is None:
             self.proc.terminate()
             try:

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """A user's session with the real ocul under Xvfb, checked through the pixels on the screen.
 
-    user_session.py --program PATH --screen 1024x768 [--lang de_DE.UTF-8]
+    user_session.py --program PATH --screen 1024x768 [--lang de_DE.UTF-8] [--wm openbox]
 
 Start-up (windows, titles, sizes, positions, panels, colours at known world points), a drag
 of the object point, glasses by keyboard through the Convex menu, the setup dialog by
 keyboard (an emptied field, the message box, Escape), Zoom in twice by clicking the panel,
 a drag of the lens edge, and the three ways out, each ending the process with status 0.
+With --wm the session runs under that window manager: the windows' frames, not their inner
+areas, must sit where the program places them, and the dialog and the message box where
+they are without one relative to the drawing area.
 """
 import argparse
 import os
@@ -19,6 +22,7 @@ from harness import AIR, EYE, LENS, GLASS, LINE, NUMERIC_BACK, Failure, check, l
 
 START_VIEW = (-52.0, 28.0, -20.2, 20.2)
 MAGNIFIED_VIEW = (-12.0, 28.0, -10.1, 10.1)
+SETUP_LAYOUT = (5, 15, 197, 149)   # the setup dialog's place and size in dialog units
 LENS_EDGE = (4.819355, 4.785423)   # (u, v) of the start model
 CORNEA_CENTRE, CORNEA_RADIUS = 7.0, 7.0
 
@@ -65,28 +69,36 @@ class Session:
         check(x.window_title(self.num) == h.NUMERIC_TITLE, "numeric window title")
         W1, H1 = self.area1
         W2, H2 = self.area2
-        mx, my, mw, mh = x.geometry(self.main)
-        nx, ny, nw, nh = x.geometry(self.num)
+        for wid in (self.main, self.num):
+            x.wait_framed(wid)
+        mx, my, mw, mh = x.client_rect(self.main)
+        nx, ny, nw, nh = x.client_rect(self.num)
         log("main window %dx%d at (%d,%d); numeric %dx%d at (%d,%d)" % (mw, mh, mx, my, nw, nh, nx, ny))
-        check((mx, my) == (0, 0), "main window's top-left at (%d,%d), not (0,0)" % (mx, my))
         check(mw == W1, "main window width %d, drawing area must be %d" % (mw, W1))
+        check((nw, nh) == (W2, H2), "numeric window %dx%d; expected %dx%d" % (nw, nh, W2, H2))
+        # Each window is placed by its outer top-left corner: the main window's at the
+        # screen's corner, the numeric window's on the main window's bottom edge. Without a
+        # window manager the outer rectangle is the window itself.
+        mf, nf = x.frame_rect(self.main), x.frame_rect(self.num)
+        log("frames (extents left, right, top, bottom: %s): main %dx%d at (%d,%d); numeric "
+            "%dx%d at (%d,%d)" % (x.frame_extents(self.main), mf[2], mf[3], mf[0], mf[1],
+                                  nf[2], nf[3], nf[0], nf[1]))
+        if not x.wm:
+            check(mf == (mx, my, mw, mh) and nf == (nx, ny, nw, nh), "frames without a window manager")
+        check(mf[:2] == (0, 0), "main window's outer top-left at (%d,%d), not (0,0)" % mf[:2])
+        check(nf[0] == 0, "numeric window's outer left edge at x=%d, not 0" % nf[0])
+        gap = nf[1] - (mf[1] + mf[3])
+        check(gap == 0, "numeric window's outer top edge %d px %s the main window's outer bottom "
+              "edge, not directly below it" % (abs(gap), "below" if gap > 0 else "above"))
         menubar = mh - H1
         check(10 <= menubar <= 60, "main window height %d leaves %d px above a %d px drawing "
               "area: no menu bar or a wrong drawing-area height" % (mh, menubar, H1))
         # The drawing area is the olive picture under the menu bar; its bounding box.
-        box = self.shot.bbox(AIR, 0, 0, mw, my + mh)
-        check(box == (0, my + menubar, W1, my + mh),
-              "olive picture at %s, expected the drawing area %s" % (box, (0, my + menubar, W1, my + mh)))
-        self.origin1 = (0, my + menubar)
+        box = self.shot.bbox(AIR, mx, my, mx + mw, my + mh)
+        area = (mx, my + menubar, mx + W1, my + mh)
+        check(box == area, "olive picture at %s, expected the drawing area %s" % (box, area))
+        self.origin1 = (mx, my + menubar)
         self.view = h.WorldView(self.origin1, self.area1, *START_VIEW)
-        check((nx, nw, nh) == (0, W2, H2),
-              "numeric window x=%d, %dx%d; expected x=0, %dx%d" % (nx, nw, nh, W2, H2))
-        gap = ny - (my + mh)
-        log("numeric window starts %d px below the main window's bottom edge" % gap)
-        check(gap >= 0, "numeric window overlaps the main window by %d px" % -gap)
-        # Without a window manager there are no frames: the border and caption heights the
-        # position adds may leave a gap, never more than about two frames and a caption.
-        check(gap <= 64, "numeric window %d px below the main window, not directly below" % gap)
         self.origin2 = (nx, ny)
         img = self.shot
         for px, py in ((nx + 2, ny + 2), (nx + nw - 3, ny + 2), (nx + 2, ny + nh - 3),
@@ -245,11 +257,25 @@ class Session:
         self.x.focus(self.main)
         self.x.keys("alt+f", "s")
         dlg = self.x.wait_window("Info Box", timeout=10)
-        dx, dy, _, _ = self.x.geometry(dlg)
-        (ox, oy), (W, H) = self.origin1, self.area1
-        check(ox <= dx < ox + W // 2 and oy <= dy < oy + H // 2,
-              "Info Box at (%d,%d), not near the drawing area's top-left (%d,%d)" % (dx, dy, ox, oy))
+        self.x.wait_framed(dlg)
+        self.check_setup_place(dlg)
         return dlg
+
+    def check_setup_place(self, dlg):
+        """The setup dialog's outer top-left lies its layout offset (in dialog units, from
+        the units its size shows) from the drawing area's top-left corner."""
+        ux, uy, uw, uh = SETUP_LAYOUT
+        _, _, dw, dh = self.x.client_rect(dlg)
+        # Dialog base units: a character's average width (4 units) and height (8 units).
+        bx, by = round(dw * 4 / uw), round(dh * 8 / uh)
+        check((dw, dh) == (round(uw * bx / 4), round(uh * by / 8)),
+              "Info Box of %dx%d px is not %dx%d dialog units" % (dw, dh, uw, uh))
+        want = (round(ux * bx / 4), round(uy * by / 8))
+        fx, fy, _, _ = self.x.frame_rect(dlg)
+        (ox, oy) = self.origin1
+        check((fx - ox, fy - oy) == want, "Info Box's outer top-left at (%d,%d) from the drawing "
+              "area's top-left, expected %s" % (fx - ox, fy - oy, want))
+        self.setup_rect = self.x.client_rect(dlg)
 
     def setup_ok_unchanged(self):
         """OK on the values shown stores the same values: the redrawn picture is the same."""
@@ -271,6 +297,7 @@ class Session:
         self.x.keys("Tab", "Tab", "Tab", "ctrl+a", "BackSpace", "Return")
         box = self.x.wait_window("Good Morning", timeout=10)
         check(self.x.find_windows("Info Box"), "the setup dialog closed with an empty field")
+        self.check_message_place(box)
         self.x.focus(box)
         self.x.keys("Return")
         self.x.wait_window_gone("Good Morning")
@@ -281,6 +308,23 @@ class Session:
         self.shot = self.x.stable_shot()
         n = self.differing_count(before, self.shot)
         check(n == 0, "Escape from the setup dialog changed %d pixels" % n)
+
+    def check_message_place(self, box):
+        """The message box sits over the setup dialog as Qt places a dialog over its parent:
+        its own area centred on the parent's, less what Qt takes for a frame's left and top
+        edges: those of the program's framed windows, or 10 and 40 px when none is framed
+        (or the frame is that large or larger)."""
+        self.x.wait_framed(box)
+        sx, sy, sw, sh = self.setup_rect
+        bx, by, bw, bh = self.x.client_rect(box)
+        left, _, top, _ = self.x.frame_extents(self.main)
+        frame = (left, top) if 0 < left < 10 and 0 < top < 40 else (10, 40)
+        want = (sx + sw // 2 - bw // 2 - frame[0], sy + sh // 2 - bh // 2 - frame[1])
+        (ox, oy) = self.origin1
+        log("message box %dx%d at (%d,%d) from the drawing area's top-left"
+            % (bw, bh, bx - ox, by - oy))
+        check((bx, by) == want, "message box at (%d,%d) from the drawing area's top-left, "
+              "expected (%d,%d)" % (bx - ox, by - oy, want[0] - ox, want[1] - oy))
 
     # --- zoom and the lens -----------------------------------------------------------------
     def zoom_in_twice(self):
@@ -358,6 +402,7 @@ def main():
     ap.add_argument("--program", required=True)
     ap.add_argument("--screen", default="1024x768")
     ap.add_argument("--lang", default="C.UTF-8")
+    ap.add_argument("--wm", help="run under this window manager (openbox)")
     ap.add_argument("--shots", help="keep the screen after each step as PPM files here")
     args = ap.parse_args()
     if args.lang != "C.UTF-8" and not locale_available(args.lang):
@@ -365,8 +410,9 @@ def main():
               "install it (e.g. Debian locales, locale-gen) to run this variant" % args.lang)
         return h.SKIP
     sw, sh = map(int, args.screen.split("x"))
-    with h.XServer(sw, sh) as xs:
-        log("Xvfb %dx%d on %s, LANG=%s" % (sw, sh, xs.display, args.lang))
+    with h.XServer(sw, sh, args.wm) as xs:
+        log("Xvfb %dx%d on %s, LANG=%s, %s" % (sw, sh, xs.display, args.lang,
+                                                args.wm or "no window manager"))
         s = Session(xs, args.program, args.lang)
         try:
             s.start()
