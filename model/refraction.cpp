@@ -73,12 +73,12 @@ Sample refine(const Eye& eye, const Spectacles& glasses, Sample lo, Sample hi) {
 
 }  // namespace
 
-BestFocus bestFocus(const Eye& eye, const Spectacles& glasses, unsigned threads) {
-    std::array<double, kGridSteps + 1> grid;
-    parallelFor(grid.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k)
-            grid[k] = comparable(axialBlurArea(eye, glasses, gridVergence(int(k))));
-    }, threads, 32);
+namespace {
+
+using Grid = std::array<double, kGridSteps + 1>;
+
+/// The refinement of a filled grid: golden section around its best local minima.
+BestFocus refineGrid(const Eye& eye, const Spectacles& glasses, const Grid& grid) {
     // The grid's local minima (an end counts with its one neighbour), best first.
     std::vector<int> minima;
     for (int k = 0; k <= kGridSteps; ++k) {
@@ -101,6 +101,32 @@ BestFocus bestFocus(const Eye& eye, const Spectacles& glasses, unsigned threads)
     if (best.vergence <= kNearestVergence + kResolution) focus.beyondRange = -1;
     if (best.vergence >= kFarthestVergence - kResolution) focus.beyondRange = +1;
     return focus;
+}
+
+}  // namespace
+
+std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads) {
+    const std::size_t n = searches.size();
+    std::vector<Grid> grids(n);
+    // Every grid point of every search in one pass, then the refinements side by side.
+    constexpr std::size_t points = kGridSteps + 1;
+    parallelFor(n * points, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t j = begin; j < end; ++j) {
+            const FocusSearch& s = searches[j / points];
+            const int k = int(j % points);
+            grids[j / points][k] = comparable(axialBlurArea(s.eye, s.glasses, gridVergence(k)));
+        }
+    }, threads, 32);
+    std::vector<BestFocus> out(n);
+    parallelFor(n, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) out[i] = refineGrid(searches[i].eye, searches[i].glasses, grids[i]);
+    }, threads, 1);
+    return out;
+}
+
+BestFocus bestFocus(const Eye& eye, const Spectacles& glasses, unsigned threads) {
+    const FocusSearch one{eye, glasses};
+    return bestFoci(std::span<const FocusSearch>(&one, 1), threads)[0];
 }
 
 Eye relaxedLens(const Eye& eye) { return accommodated(eye, relaxedLensHeight(eye)); }
@@ -142,40 +168,63 @@ std::vector<double> candidatePowers(double p) {
 
 }  // namespace
 
-RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& glasses) {
-    const auto search = [this](const Eye& e, const Spectacles& g) {
-        for (const Entry& entry : entries_)
-            if (entry.used && entry.eye == e && entry.glasses == g) return entry.focus;
-        const BestFocus focus = bestFocus(e, g, threads_);
-        ++searches_;
-        entries_[next_] = {e, g, focus, true};
+std::optional<BestFocus> RefractionCache::find(const Eye& eye, const Spectacles& glasses) const {
+    for (const Entry& entry : entries_)
+        if (entry.used && entry.eye == eye && entry.glasses == glasses) return entry.focus;
+    return std::nullopt;
+}
+
+std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& wanted) {
+    std::vector<FocusSearch> missing;
+    for (const FocusSearch& w : wanted) {
+        bool known = find(w.eye, w.glasses).has_value();
+        for (const FocusSearch& m : missing) known = known || (m.eye == w.eye && m.glasses == w.glasses);
+        if (!known) missing.push_back(w);
+    }
+    const std::vector<BestFocus> found = bestFoci(missing, threads_);
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        entries_[next_] = {missing[i].eye, missing[i].glasses, found[i], true};
         next_ = (next_ + 1) % kEntries;
-        return focus;
-    };
-    Spectacles none = glasses;
-    none.power = 0;  // the eye alone: the shape of the glass does not matter then
+        ++searches_;
+    }
+    std::vector<BestFocus> out;
+    for (const FocusSearch& w : wanted) out.push_back(*find(w.eye, w.glasses));
+    return out;
+}
+
+RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& worn) {
+    Spectacles none = worn;
+    none.power = 0;  // the eye alone: the shape of a glass taken off does not matter then
     none.radius = 0;
     none.centre = {0, 0};
+    const Spectacles& glasses = worn.worn() ? worn : none;
 
+    // First the eye through its glasses and the eye alone, all at once ...
     const Eye relaxed = relaxedLens(eye);
+    const std::vector<BestFocus> first =
+        search({{relaxed, glasses}, {roundestLens(eye), glasses}, {eye, glasses}, {relaxed, none}});
     RefractionFigures out;
-    out.farPoint = search(relaxed, glasses);
-    out.nearPoint = search(roundestLens(eye), glasses);
-    out.current = search(eye, glasses);
+    out.farPoint = first[0];
+    out.nearPoint = first[1];
+    out.current = first[2];
+    out.nakedFarPoint = first[3];
     out.farVergence = out.farPoint.vergence;
     out.nearVergence = out.nearPoint.vergence;
     out.amplitude = out.farVergence - out.nearVergence;
     out.currentFocus = out.current.vergence;
-
-    out.nakedFarPoint = glasses.worn() ? search(relaxed, none) : out.farPoint;
     out.prescription = spectaclePrescription(out.nakedFarPoint.vergence, glasses.distance);
+
+    // ... then the menu glasses nearest the prescription, all at once.
+    const std::vector<double> powers = candidatePowers(out.prescription);
+    std::vector<FocusSearch> trials;
+    for (double power : powers) trials.push_back({relaxed, menuGlasses(none, power)});
+    const std::vector<BestFocus> through = search(trials);
     out.bestMenuPower = 0;
     out.farPointWithBestGlasses = out.nakedFarPoint;
-    for (double power : candidatePowers(out.prescription)) {
-        const BestFocus f = search(relaxed, menuGlasses(none, power));
-        if (std::fabs(f.vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
-            out.bestMenuPower = power;
-            out.farPointWithBestGlasses = f;
+    for (std::size_t i = 0; i < powers.size(); ++i) {
+        if (std::fabs(through[i].vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
+            out.bestMenuPower = powers[i];
+            out.farPointWithBestGlasses = through[i];
         }
     }
     return out;

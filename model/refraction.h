@@ -5,6 +5,9 @@
 /// the axis at x = 1000 / V mm (V < 0 in front of the eye, 0 at infinity, V > 0 a beam
 /// converging towards a point behind the cornea).
 #include <array>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "model/eye.h"
 #include "model/parallel.h"
@@ -36,6 +39,15 @@ struct BestFocus {
 /// refinement around the three best local minima of the grid, so that the smallest of several
 /// minima is found.
 BestFocus bestFocus(const Eye& eye, const Spectacles& glasses, unsigned threads = 1);
+
+/// One best-focus search of a batch.
+struct FocusSearch {
+    Eye eye;
+    Spectacles glasses;
+};
+/// Several searches at once, their grids and refinements spread over `threads` together:
+/// the same results as bestFocus of each, in the same order.
+std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads);
 
 /// The eye with its lens at the two clamps of the lens drag.
 Eye relaxedLens(const Eye& eye);
@@ -78,6 +90,10 @@ public:
     int searchesRun() const { return searches_; }
 
 private:
+    std::optional<BestFocus> find(const Eye& eye, const Spectacles& glasses) const;
+    /// The searches wanted, those not kept run together as one batch.
+    std::vector<BestFocus> search(const std::vector<FocusSearch>& wanted);
+
     struct Entry {
         Eye eye;
         Spectacles glasses;
