@@ -14,10 +14,15 @@ struct ScreenRect {
 using GlassesCommand = void (*)(double power);
 void setGlassesCommand(GlassesCommand command);
 
-/// Opens the Refraction window, or raises it when it is open: beside the main window's frame
-/// where the screen has room, else over the right-hand part of the main window.
-void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen);
-bool refractionWindowOpen();
+/// The windows of the Explore menu.
+enum class Window {
+    Refraction,  ///< far and near point, prescription, cardinal points
+};
+
+/// Opens a window, or raises it when it is open: beside the main window's frame where the
+/// screen has room, else over the right-hand part of the main window.
+void showWindow(Window window, ScreenRect mainFrame, ScreenRect screen);
+bool windowOpen(Window window);
 
 /// Closes every explore window (at the end of the program).
 void closeExploreWindows();

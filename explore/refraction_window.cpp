@@ -217,7 +217,7 @@ void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
 
 bool refractionWindowOpen() { return refractionWindow != nullptr && refractionWindow->isVisible(); }
 
-void closeExploreWindows() {
+void closeRefractionWindow() {
     delete refractionWindow;
     refractionWindow = nullptr;
 }

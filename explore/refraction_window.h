@@ -42,4 +42,8 @@ private:
     int listener_ = 0;
 };
 
+void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen);
+bool refractionWindowOpen();
+void closeRefractionWindow();
+
 }  // namespace ocul::explore

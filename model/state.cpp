@@ -39,6 +39,9 @@ double glDist = 7.5;
 double tFactor = 1.0;
 double maxFactor = 1.3;
 double presbyopicLimit = 0.0;
+bool showFarNearMarks = false;
+bool showCardinalMarks = false;
+double pupilDiameter = 6.0;
 
 double xleft, xright, ybottom, ytop;
 double xleftOld, xrightOld, ybottomOld, ytopOld;

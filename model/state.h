@@ -61,6 +61,11 @@ extern double maxFactor;    ///< tFactor stays strictly between 1 / maxFactor an
 // --- Presbyopia (set only by the presbyopic eye of the Explore menu) --------------------
 extern double presbyopicLimit;  ///< mm, smallest lens edge height the lens drag reaches; 0: none
 
+// --- What the Explore menu adds to the scene (off and 6 mm at start) ---------------------
+extern bool showFarNearMarks;   ///< the far and near point marked on the optical axis
+extern bool showCardinalMarks;  ///< the cardinal points marked on the optical axis
+extern double pupilDiameter;    ///< mm, the pupil of the analyses that trace a dense fan (2-6)
+
 // --- Views (owned by the view commands; start values set by initGlobalVars) ---------
 extern double xleft, xright, ybottom, ytop;            ///< mm, the main window's view
 extern double xleftOld, xrightOld, ybottomOld, ytopOld; ///< mm, the saved view

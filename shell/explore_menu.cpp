@@ -66,15 +66,24 @@ void registerExploreMenu() {
     explore::setGlassesCommand(putOnMenuGlasses);
 }
 
-void openRefraction() {
+void openExploreWindow(explore::Window window) {
     const CPPosition at = pWnd1->frameTopLeft();
     const CPSize size = pWnd1->frameSize();
-    explore::showRefractionWindow({at.x, at.y, size.width, size.height},
-                                  {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
+    explore::showWindow(window, {at.x, at.y, size.width, size.height},
+                        {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
 }
 
-void toggleFarNearMarks() { announceChange(SceneChange::Marks); }
-void toggleCardinalMarks() { announceChange(SceneChange::Marks); }
+void openRefraction() { openExploreWindow(explore::Window::Refraction); }
+
+void toggleFarNearMarks() {
+    showFarNearMarks = pMenu->isChecked(layouts::farNearMarksId);
+    announceChange(SceneChange::Marks);
+}
+
+void toggleCardinalMarks() {
+    showCardinalMarks = pMenu->isChecked(layouts::cardinalMarksId);
+    announceChange(SceneChange::Marks);
+}
 
 void startEyePreset() { applyPreset(EyePreset::Start); }
 void normalEyePreset() { applyPreset(EyePreset::NormalSighted); }

@@ -2,11 +2,15 @@
 /// The Explore menu's commands: the analysis windows, the marks on the picture and the eyes
 /// to start from.
 
+#include "explore/explore.h"
+
 namespace ocul {
 
 /// Binds the Explore menu's items (called by initMenu).
 void registerExploreMenu();
 
+/// Opens a window of the Explore menu next to (or over) the main window.
+void openExploreWindow(explore::Window window);
 void openRefraction();
 void toggleFarNearMarks();
 void toggleCardinalMarks();

@@ -26,6 +26,8 @@ inline void startModel() {
     tFactor = 1.0;
     maxFactor = 1.3;
     presbyopicLimit = 0.0;
+    showFarNearMarks = showCardinalMarks = false;
+    pupilDiameter = 6.0;
 
     initGlobalVars();
     makeColors();

@@ -49,6 +49,9 @@ public:
         ocul::tFactor = 1.0;
         ocul::maxFactor = 1.3;
         ocul::presbyopicLimit = 0.0;
+        ocul::showFarNearMarks = false;
+        ocul::showCardinalMarks = false;
+        ocul::pupilDiameter = 6.0;
         ocul::rg = 0.0;
         ocul::xg[0] = ocul::xg[1] = 0.0;
         std::memset(ocul::ag, 0, sizeof ocul::ag);

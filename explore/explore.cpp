@@ -1,0 +1,26 @@
+// The Explore menu's windows by name, for the shell.
+#include "explore/explore.h"
+
+#include "explore/refraction_window.h"
+
+namespace ocul::explore {
+
+void showWindow(Window window, ScreenRect mainFrame, ScreenRect screen) {
+    switch (window) {
+        case Window::Refraction:
+            showRefractionWindow(mainFrame, screen);
+            return;
+    }
+}
+
+bool windowOpen(Window window) {
+    switch (window) {
+        case Window::Refraction:
+            return refractionWindowOpen();
+    }
+    return false;
+}
+
+void closeExploreWindows() { closeRefractionWindow(); }
+
+}  // namespace ocul::explore
