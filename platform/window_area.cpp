@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include "platform/internal/canvas_impl.h"
+#include "platform/internal/overlay_paint.h"
 
 namespace CP::internal {
 
@@ -127,6 +128,8 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
                 painter.drawImage(QRectF(r), picture,
                                   QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
         }
+        painter.setClipRegion(event->region());
+        CP::internal::paintOverlay(*canvas_, *this, painter);
     }
     requested_ -= event->region();
 }
