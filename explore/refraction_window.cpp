@@ -80,7 +80,6 @@ RefractionWindow::RefractionWindow() {
         QLabel* eye = addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1]);
         (void)eye;
         auto* with = new QLabel;
-        with->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figures_[std::string(rows[k][0]) + "+glasses"] = with;
         grid->addWidget(with, k + 1, 2);
     }
@@ -105,8 +104,8 @@ RefractionWindow::~RefractionWindow() {
 QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption) {
     auto* grid = static_cast<QGridLayout*>(group->layout());
     auto* label = new QLabel(QString::fromUtf8(caption));
+    // Plain labels: selectable text would lay out a rich-text document at every change.
     auto* value = new QLabel;
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setObjectName(QString::fromUtf8(name));
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);
