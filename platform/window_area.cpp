@@ -197,17 +197,18 @@ void DrawingArea::showCursor() {
     if (handle != nullptr && handle->cursor().shape() != cursor().shape()) handle->setCursor(cursor());
 }
 
-void DrawingArea::awaitRelease(QPointF at) {
-    lastAt_ = at;
-    if (releaseOwed_) return;
-    releaseOwed_ = true;
-    QCoreApplication::instance()->installEventFilter(menuWatch_);
+void DrawingArea::setReleaseOwed(bool owed) {
+    if (owed == releaseOwed_) return;
+    releaseOwed_ = owed;
+    if (owed)
+        QCoreApplication::instance()->installEventFilter(menuWatch_);
+    else
+        QCoreApplication::instance()->removeEventFilter(menuWatch_);
 }
 
 void DrawingArea::endDrag() {
     if (!releaseOwed_) return;
-    releaseOwed_ = false;
-    QCoreApplication::instance()->removeEventFilter(menuWatch_);
+    setReleaseOwed(false);
     deliver(CPMouse::LeftButtonUp, lastAt_);
 }
 
@@ -220,8 +221,10 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
     // The second press of a double click comes as the double click alone.
     if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return;
     // A release lost on the way (the pointer was over another program) ends its drag here.
+    const QPointer<DrawingArea> self(this);
     endDrag();
-    awaitRelease(event->position());
+    if (self == nullptr) return;
+    setReleaseOwed(true);
     deliver(CPMouse::LeftButtonDown, event->position());
 }
 
@@ -231,10 +234,7 @@ void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    if (releaseOwed_) {
-        releaseOwed_ = false;
-        QCoreApplication::instance()->removeEventFilter(menuWatch_);
-    }
+    setReleaseOwed(false);
     deliver(CPMouse::LeftButtonUp, event->position());
 }
 
@@ -244,8 +244,10 @@ void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
+    const QPointer<DrawingArea> self(this);
     endDrag();
-    awaitRelease(event->position());
+    if (self == nullptr) return;
+    setReleaseOwed(true);
     deliver(CPMouse::LeftButtonDoubleClick, event->position());
 }
 

@@ -143,8 +143,9 @@ protected:
 private:
     /// Hands one event at a position of the area to the attached mouse objects.
     void deliver(unsigned code, QPointF at);
-    /// Starts waiting for the release of a left press just delivered.
-    void awaitRelease(QPointF at);
+    /// A left press is being delivered (true) or its release (false); while one is owed,
+    /// the application is watched for menus opening.
+    void setReleaseOwed(bool owed);
     /// Delivers the release a left press is owed at the last position delivered, when the
     /// real one cannot come (a menu or modal dialog took the mouse) or was lost.
     void endDrag();
