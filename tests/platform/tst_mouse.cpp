@@ -276,8 +276,11 @@ void TestMouse::cursorShapes() {
 // What shows is the window's cursor. Qt leaves the window's arrow on it when the pointer
 // leaves with the button held; the next event the area handles shows the area's cursor again.
 void TestMouse::theWindowShowsTheAreasCursor() {
-    QTest::mouseMove(handle(), inWindow(QPoint(50, 50)));
+    // The pointer comes over the area through the window system (enter, then move).
+    QTest::mouseMove(area(), QPoint(40, 40));
     mouse->setCursor(IDC_CROSS);
+    QTest::mouseMove(area(), QPoint(50, 50));
+    QCOMPARE(handle()->cursor().shape(), Qt::CrossCursor);
     QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(QPoint(50, 50)));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(handle(), &leave);
