@@ -49,7 +49,7 @@ void TestWindowContextMenu::entries() {
     QMenu* menu = CP::internal::makeContextMenu(CP::internal::drawingArea(win), picture());
     QStringList texts;
     for (QAction* a : menu->actions()) texts << a->text();
-    QCOMPARE(texts, QStringList({"Copy Picture", "Save Picture As\u2026", "Print\u2026"}));
+    QCOMPARE(texts, QStringList({"Copy Picture", "Save Picture As\u2026", "Print\u2026", "Print Preview\u2026"}));
     QCOMPARE(menu->parentWidget(), CP::internal::drawingArea(win));
     delete menu;
 }
@@ -85,7 +85,7 @@ void TestWindowContextMenu::printDrawsOnePage() {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    QVERIFY(CP::internal::printPicture(picture(), printer));
+    QVERIFY(CP::internal::printPicture(CP::internal::drawingArea(win), picture(), printer));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
