@@ -57,7 +57,7 @@ endif()
 # Liberation Sans stands in for Arial, DejaVu Sans for the dialogs' sans serif.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ocul)
-set(CPACK_PACKAGE_VERSION 2.2.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The OCUL developers")
 set(CPACK_PACKAGE_CONTACT "The OCUL developers <ocul@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive simulation of the optics of the human eye")

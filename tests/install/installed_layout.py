@@ -14,6 +14,9 @@ import zlib
 APP_ID = "io.github.ocul.Ocul"
 ICON_SIZES = (48, 128, 256)
 
+# WM_CLASS of the program's windows: instance and class.
+WM_CLASS = ("ocul", "ocul")
+
 EXECUTABLE = "bin/ocul"
 DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
@@ -170,8 +173,10 @@ def desktop_entry_problems(path):
     check: the program's name, its icon, the bare command, the categories."""
     entry = read_desktop_entry(path)
     problems = []
+    # StartupWMClass is the class of the program's X11 windows (its application name), by
+    # which taskbars match the windows to the entry.
     expect = {"Type": "Application", "Name": "OCUL", "Icon": APP_ID, "Exec": "ocul",
-              "Terminal": "false"}
+              "Terminal": "false", "StartupWMClass": WM_CLASS[1]}
     for key, value in expect.items():
         if entry.get(key) != value:
             problems.append(f"{path}: {key}={entry.get(key)!r}, expected {value!r}")
