@@ -41,8 +41,8 @@ def main():
             problems.append(f"error {tag}: {line}")
         elif tag not in ACCEPTED_WARNINGS:
             problems.append(f"warning {tag} is not among the accepted ones: {line}")
-    # lintian exits 2 when it could not check the package at all.
-    if result.returncode not in (0, 1):
+    # lintian fails on error tags too; a failure without any is one of lintian itself.
+    if result.returncode != 0 and not problems:
         problems.append(f"lintian exited {result.returncode}")
     if problems:
         print("FAILED: lintian on " + os.path.basename(debs[0]))
