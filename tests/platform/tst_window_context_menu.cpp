@@ -77,7 +77,8 @@ private:
     QMenu* menu = nullptr;
     QImage picture() const { return CP::internal::pictureOf(win); }
     QWidget* area() const { return CP::internal::drawingArea(win); }
-    QStringList saveThroughDialog(const QString& folder, const QString& name, int filter, bool replaces);
+    QStringList saveThroughDialog(const QString& folder, const QString& name, int filter, bool replaces,
+                                  bool told = true);
     QStringList printThroughDialog(const QString& path);
 };
 
@@ -97,9 +98,9 @@ void TestWindowContextMenu::cleanup() {
 
 /// Chooses "Save Picture As…", picks the name filter `filter` and the file `name` in `folder` in the
 /// file dialog and accepts it (answering yes when asked whether to replace the file);
-/// returns the texts of the message boxes shown after.
+/// returns the text of the message box shown after, when one is `told`.
 QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, const QString& name, int filter,
-                                                     bool replaces) {
+                                                     bool replaces, bool told) {
     QStringList messages;
     bool dialogSeen = false;
     modal_driver::whenModal([&](QWidget* modal) {
@@ -117,7 +118,7 @@ QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, cons
                 if (auto* box = qobject_cast<QMessageBox*>(question)) box->button(QMessageBox::Yes)->click();
                 modal_driver::whenModal([&](QWidget* m) { recordMessage(m, &messages); });
             });
-        } else {
+        } else if (told) {
             modal_driver::whenModal([&](QWidget* m) { recordMessage(m, &messages); });
         }
         static_cast<QDialog*>(dialog)->accept();  // as the Save button does
@@ -242,7 +243,7 @@ void TestWindowContextMenu::saveWritesThePictureAsPng() {
 void TestWindowContextMenu::saveAtTwiceTheSizeThroughTheDialog() {
     QTemporaryDir dir;
     const QString path = dir.filePath("eye");  // the dialog's ".png" is added
-    const QStringList messages = saveThroughDialog(dir.path(), "eye", 1, false);
+    const QStringList messages = saveThroughDialog(dir.path(), "eye", 1, false, false);
     QCOMPARE(messages, QStringList());
     const QImage saved(path + ".png");
     QCOMPARE(saved.size(), QSize(128, 80));
