@@ -106,8 +106,8 @@ std::uint32_t CPCanvas::pixel(int px, int py) const {
 }
 
 std::uint32_t CPCanvas::pixelAt(double x, double y) const {
-    const double px = std::floor(d_->map.toPixelX(x));
-    const double py = std::floor(d_->map.toPixelY(y));
+    const double px = d_->map.columnOf(x);
+    const double py = d_->map.rowOf(y);
     if (!(px >= 0.0 && py >= 0.0 && px < d_->map.width() && py < d_->map.height())) return 0xFFFFFFFFu;
     return pixel(int(px), int(py));
 }

@@ -3,9 +3,10 @@
 // was painted with. Each call schedules a repaint of only the pixels it touched.
 //
 // Pixel (i, j) covers [i, i+1) x [j, j+1) of the mapping: a world point lies on the pixel
-// floor(px), floor(py), where lines start and end, outlines pass and fills begin, and
-// which pixelAt reads. Qt's aliased raster lights that same pixel for a point placed
-// there unshifted.
+// floor(px), floor(py) of its raster position (WorldMap::rasterX/Y, which puts the right
+// and bottom borders on the last column and row), where lines start and end, outlines pass
+// and fills begin, and which pixelAt reads. Qt's aliased raster lights that same pixel for
+// a point placed there unshifted.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -27,8 +28,8 @@ bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kFarPixel; }
 /// The logical pixel position of a world point, or nothing when it is far off or not
 /// a number.
 std::optional<QPointF> toPixel(const CP::WorldMap& map, double x, double y) {
-    const double px = map.toPixelX(x);
-    const double py = map.toPixelY(y);
+    const double px = map.rasterX(x);
+    const double py = map.rasterY(y);
     if (!usable(px) || !usable(py)) return std::nullopt;
     return QPointF(px, py);
 }
@@ -167,8 +168,8 @@ void CPCanvas::clear(CPColor c) {
 void CPCanvas::floodFill(double x, double y, CPColor border) {
     Impl& d = *d_;
     if (d.picture.isNull() || d.style != HS_SOLID || d.fill.isNone()) return;
-    const double px = std::floor(d.map.toPixelX(x) * d.dpr);
-    const double py = std::floor(d.map.toPixelY(y) * d.dpr);
+    const double px = std::floor(d.map.rasterX(x) * d.dpr);
+    const double py = std::floor(d.map.rasterY(y) * d.dpr);
     if (!(px >= 0.0 && py >= 0.0 && px < d.picture.width() && py < d.picture.height())) return;
     d.endPainter();
     auto* bits = reinterpret_cast<std::uint32_t*>(d.picture.bits());

@@ -127,8 +127,8 @@ void CPCanvas::text(const char* text) {
     Impl& d = *d_;
     if (text == nullptr) return;
     if (onText) onText(text, d.curX, d.curY);
-    const double px = d.map.toPixelX(d.curX);
-    const double py = d.map.toPixelY(d.curY);
+    const double px = d.map.rasterX(d.curX);
+    const double py = d.map.rasterY(d.curY);
     if (!std::isfinite(px) || !std::isfinite(py) || std::fabs(px) > kFarPixel ||
         std::fabs(py) > kFarPixel || d.picture.isNull())
         return;
