@@ -1,6 +1,7 @@
 // The canvas state: the world mapping, colours, pen, fill style and reading the kept
 // picture back. The drawing primitives are in canvas_raster.cpp and canvas_text.cpp.
 #include <cmath>
+#include <cstring>
 
 #include <QWidget>
 
@@ -30,6 +31,7 @@ QPainter& CPCanvas::Impl::openPainter() {
 
 void CPCanvas::Impl::endPainter() {
     if (painter && painter->isActive()) painter->end();
+    if (scenePainter && scenePainter->isActive()) scenePainter->end();
 }
 
 std::uint32_t* CPCanvas::Impl::bitsForWriting() {
@@ -37,6 +39,40 @@ std::uint32_t* CPCanvas::Impl::bitsForWriting() {
     // old copy.
     if (!picture.isDetached()) endPainter();
     return reinterpret_cast<std::uint32_t*>(picture.bits());
+}
+
+void CPCanvas::Impl::ensureScene() {
+    if (!scene.isNull() && scene.size() == picture.size()) return;
+    endPainter();
+    scene = picture.copy();
+}
+
+QPainter& CPCanvas::Impl::openScenePainter() {
+    if (!scenePainter) scenePainter = std::make_unique<QPainter>();
+    if (!scenePainter->isActive()) {
+        scenePainter->begin(&scene);
+        scenePainter->setRenderHint(QPainter::Antialiasing, false);
+        scenePainter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *scenePainter;
+}
+
+std::uint32_t* CPCanvas::Impl::sceneBitsForWriting() {
+    // The scene is never handed out, so never shared: the painter keeps drawing into it.
+    return reinterpret_cast<std::uint32_t*>(scene.bits());
+}
+
+void CPCanvas::Impl::restoreFromScene(const QRect& device) {
+    if (scene.isNull()) return;
+    const QRect r = device.intersected(picture.rect());
+    if (r.isEmpty()) return;
+    std::uint32_t* bits = bitsForWriting();
+    // Both images are opaque RGB32 of one size: the same stride.
+    const qsizetype stride = picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+    const auto* source = reinterpret_cast<const std::uint32_t*>(scene.constBits());
+    for (int row = r.top(); row <= r.bottom(); ++row)
+        std::memcpy(bits + row * stride + r.left(), source + row * stride + r.left(),
+                    std::size_t(r.width()) * sizeof(std::uint32_t));
 }
 
 const CP::internal::FittedFont& CPCanvas::Impl::fontInUse() {
@@ -53,6 +89,21 @@ void CPCanvas::window(double x1, double x2, double y1, double y2) {
 }
 
 const CP::WorldMap& CPCanvas::worldMap() const { return d_->map; }
+
+bool CPCanvas::drawIntoScene(bool on) {
+    Impl& d = *d_;
+    const bool old = d.intoScene;
+    if (on && !d.picture.isNull()) d.ensureScene();
+    d.intoScene = on && !d.picture.isNull();
+    return old;
+}
+
+bool CPCanvas::reaches(double x, double y) const {
+    const double px = d_->map.rasterX(x);
+    const double py = d_->map.rasterY(y);
+    return std::isfinite(px) && std::isfinite(py) && std::fabs(px) <= CP::internal::kFarPixel &&
+           std::fabs(py) <= CP::internal::kFarPixel;
+}
 
 bool CPCanvas::isWindow() const { return !d_->closed && d_->area != nullptr; }
 

@@ -1,22 +1,35 @@
 // Straight lines written directly into the rows of the kept picture. The end points are
 // whole device pixels; the pixels between follow the exact integer rule below, so a line
 // drawn again between the same end points covers exactly the same pixels (rays are erased
-// by drawing them again in the colour beneath). Clipping restricts the range of steps and
-// never moves an end point, so a clipped line lights the same pixels as the visible part
-// of the whole line.
+// by drawing them again with the pixels of the kept scene). Clipping restricts the range of
+// steps and never moves an end point, so a clipped line lights the same pixels as the
+// visible part of the whole line.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/internal/canvas_impl.h"
 
 namespace {
 
+/// The image a line is drawn into, and what its pixels become: `colour`, or with a source
+/// laid out like the image, the source's pixel at the same place.
 struct Target {
     std::uint32_t* bits;
     int width, height;
     qsizetype stride;
     std::uint32_t colour;
+    const std::uint32_t* source;
+
+    void set(qsizetype at) const { bits[at] = source != nullptr ? source[at] : colour; }
+    /// `count` pixels of one row from `at` on.
+    void setRun(qsizetype at, long long count) const {
+        if (source != nullptr)
+            std::memcpy(bits + at, source + at, std::size_t(count) * sizeof(std::uint32_t));
+        else
+            CP::internal::fillPixels(bits + at, count, colour);
+    }
 };
 
 /// The steps t0..t1 of a line whose major coordinate lies inside the picture (none when
@@ -63,10 +76,9 @@ QRect walk(const Target& g, long long major0, long long minor0, long long n, lon
         lowMinor = std::min(lowMinor, from);
         highMinor = std::max(highMinor, to);
         if constexpr (XMajor) {
-            for (long long y = from; y <= to; ++y) g.bits[y * g.stride + atMajor] = g.colour;
+            for (long long y = from; y <= to; ++y) g.set(y * g.stride + atMajor);
         } else {
-            std::uint32_t* row = g.bits + atMajor * g.stride;
-            for (long long x = from; x <= to; ++x) row[x] = g.colour;
+            g.setRun(atMajor * g.stride + from, to - from + 1);
         }
     };
     for (long long t = t0; t <= t1; ++t) {
@@ -108,10 +120,10 @@ QRect walkThin(const Target& g, long long major0, long long minor0, long long n,
         const long long a = major0 + majorStep * first, b = major0 + majorStep * last;
         const long long lowMajor = std::min(a, b), count = std::max(a, b) - lowMajor + 1;
         if constexpr (XMajor) {
-            CP::internal::fillPixels(g.bits + minor * g.stride + lowMajor, count, g.colour);
+            g.setRun(minor * g.stride + lowMajor, count);
         } else {
-            std::uint32_t* p = g.bits + lowMajor * g.stride + minor;
-            for (long long k = 0; k < count; ++k, p += g.stride) *p = g.colour;
+            qsizetype at = lowMajor * g.stride + minor;
+            for (long long k = 0; k < count; ++k, at += g.stride) g.set(at);
         }
     };
     long long t = t0;      // the first step of the current minor coordinate
@@ -146,8 +158,9 @@ QRect walkThin(const Target& g, long long major0, long long minor0, long long n,
 namespace CP::internal {
 
 QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWords, long long x0,
-                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour) {
-    const Target g{bits, width, height, strideWords, colour};
+                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour,
+                  const std::uint32_t* source) {
+    const Target g{bits, width, height, strideWords, colour, source};
     const long long dx = x1 - x0, dy = y1 - y0;
     const long long adx = std::llabs(dx), ady = std::llabs(dy);
     thickness = std::max(thickness, 1);

@@ -36,14 +36,13 @@ std::optional<QPointF> toPixel(const CP::WorldMap& map, double x, double y) {
 
 QColor qColor(CPColor c) { return QColor::fromRgb(toPixelValue(c.ref())); }
 
-/// The kept picture's painter with the canvas's pen and brush.
-QPainter& picturePainter(CPCanvas::Impl& d, bool withBrush) {
-    QPainter& p = d.openPainter();
+/// Sets the canvas's pen and brush on a painter of the picture or the scene.
+QPainter& withPenAndBrush(CPCanvas::Impl& d, QPainter& p, bool withBrush) {
     if (d.pen.isNone())
         p.setPen(Qt::NoPen);
     else
         p.setPen(QPen(qColor(d.pen), d.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    if (withBrush && d.style == HS_SOLID && !d.fill.isNone())
+    if (withBrush && d.style == HS_SOLID && !d.fill.isNone() && !d.fill.isScene())
         p.setBrush(qColor(d.fill));
     else
         p.setBrush(Qt::NoBrush);
@@ -60,6 +59,23 @@ QRectF toLogical(const QRect& r, qreal dpr) {
 
 /// How far a primitive may reach beyond its mathematical outline, in logical pixels.
 double margin(const CPCanvas::Impl& d) { return d.penWidth + 2.0; }
+
+/// Draws a shape outlined by the pen and filled by the brush into the picture (and the
+/// scene while drawing into it); with the scene's pen, puts the scene back over the
+/// shape's box instead. `bounds` is the box in logical pixels.
+template <typename Shape>
+void paintShape(CPCanvas::Impl& d, const QRectF& bounds, bool withBrush, Shape&& shape) {
+    const QRectF touched = bounds.normalized().adjusted(-margin(d), -margin(d), margin(d), margin(d));
+    if (d.pen.isScene()) {
+        const qreal dpr = d.dpr;
+        d.restoreFromScene(QRectF(touched.x() * dpr, touched.y() * dpr, touched.width() * dpr,
+                                  touched.height() * dpr)
+                               .toAlignedRect());
+    } else {
+        d.paintLayers([&](QPainter& p) { shape(withPenAndBrush(d, p, withBrush)); });
+    }
+    d.touch(touched, 0.0);
+}
 
 /// The box with the given opposite corners, in raster positions, or nothing.
 std::optional<QRectF> box(const CPCanvas::Impl& d, double x1, double y1, double x2, double y2) {
@@ -80,14 +96,22 @@ void CPCanvas::draw(double x, double y) {
     if (!from || !to || d.picture.isNull() || d.pen.isNone()) return;
     // A line to the current position itself has no length and lights nothing.
     if (*from == *to) return;
+    // The scene's pen needs a scene to put back.
+    if (d.pen.isScene() && d.scene.isNull()) return;
     const qreal dpr = d.dpr;
     // A pen of width w is w logical pixels wide on the screen: w * dpr device pixels.
     const int thickness = std::max(1, int(std::lround(d.penWidth * dpr)));
-    const QRect written = CP::internal::drawSegment(
-        d.bitsForWriting(), d.picture.width(), d.picture.height(),
-        d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t)), devicePixel(from->x(), dpr),
-        devicePixel(from->y(), dpr), devicePixel(to->x(), dpr), devicePixel(to->y(), dpr), thickness,
-        toPixelValue(d.pen.ref()));
+    const long long x0 = devicePixel(from->x(), dpr), y0 = devicePixel(from->y(), dpr);
+    const long long x1 = devicePixel(to->x(), dpr), y1 = devicePixel(to->y(), dpr);
+    const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+    const std::uint32_t colour = toPixelValue(d.pen.ref());
+    const std::uint32_t* source =
+        d.pen.isScene() ? reinterpret_cast<const std::uint32_t*>(d.scene.constBits()) : nullptr;
+    const QRect written = CP::internal::drawSegment(d.bitsForWriting(), d.picture.width(), d.picture.height(),
+                                                    stride, x0, y0, x1, y1, thickness, colour, source);
+    if (d.intoScene && source == nullptr)
+        CP::internal::drawSegment(d.sceneBitsForWriting(), d.scene.width(), d.scene.height(), stride, x0, y0,
+                                  x1, y1, thickness, colour);
     if (!written.isEmpty()) d.touch(toLogical(written, dpr), 0.0);
 }
 
@@ -116,23 +140,21 @@ void CPCanvas::arc(double x1, double y1, double x2, double y2, double x3, double
     QPainterPath path;
     path.arcMoveTo(r, start);
     path.arcTo(r, start, sweep);
-    picturePainter(d, false).drawPath(path);
-    d.touch(path.boundingRect(), margin(d));
+    paintShape(d, path.boundingRect(), false, [&](QPainter& p) { p.drawPath(path); });
 }
 
 void CPCanvas::ellipse(double x1, double y1, double x2, double y2) {
     Impl& d = *d_;
     const auto outline = box(d, x1, y1, x2, y2);
     if (!outline || d.picture.isNull()) return;
-    picturePainter(d, true).drawEllipse(*outline);
-    d.touch(*outline, margin(d));
+    paintShape(d, *outline, true, [&](QPainter& p) { p.drawEllipse(*outline); });
 }
 
 void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
     Impl& d = *d_;
     const auto outline = box(d, x1, y1, x2, y2);
     if (!outline || d.picture.isNull()) return;
-    const bool boxFill = d.style == HS_SOLID && !d.fill.isNone() && d.fill == d.pen &&
+    const bool boxFill = d.style == HS_SOLID && !d.fill.isNone() && !d.fill.isScene() && d.fill == d.pen &&
                          d.penWidth == 1 && d.dpr == 1.0;
     if (boxFill) {
         // A solid box in one colour: its outline runs through the pixels of its corners,
@@ -141,42 +163,53 @@ void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
                            QPoint(int(std::floor(outline->right())), int(std::floor(outline->bottom()))));
         const QRect clipped = pixels.intersected(d.picture.rect());
         if (clipped.isEmpty()) return;
-        std::uint32_t* bits = d.bitsForWriting();
         const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
         const std::uint32_t colour = toPixelValue(d.fill.ref());
-        // The first row filled, the others copied from it.
-        std::uint32_t* first = bits + clipped.top() * stride + clipped.left();
-        CP::internal::fillPixels(first, clipped.width(), colour);
-        for (int row = clipped.top() + 1; row <= clipped.bottom(); ++row)
-            std::memcpy(bits + row * stride + clipped.left(), first,
-                        std::size_t(clipped.width()) * sizeof(std::uint32_t));
+        const auto fillBox = [&](std::uint32_t* bits) {
+            // The first row filled, the others copied from it.
+            std::uint32_t* first = bits + clipped.top() * stride + clipped.left();
+            CP::internal::fillPixels(first, clipped.width(), colour);
+            for (int row = clipped.top() + 1; row <= clipped.bottom(); ++row)
+                std::memcpy(bits + row * stride + clipped.left(), first,
+                            std::size_t(clipped.width()) * sizeof(std::uint32_t));
+        };
+        fillBox(d.bitsForWriting());
+        if (d.intoScene) fillBox(d.sceneBitsForWriting());
         d.touch(QRectF(clipped), 0.0);
         return;
     }
-    picturePainter(d, true).drawRect(*outline);
-    d.touch(*outline, margin(d));
+    paintShape(d, *outline, true, [&](QPainter& p) { p.drawRect(*outline); });
 }
 
 void CPCanvas::clear(CPColor c) {
     Impl& d = *d_;
     if (d.picture.isNull()) return;
     d.endPainter();
-    d.picture.fill(toPixelValue(c.isNone() ? 0x00FFFFFFu : c.ref()));
+    const std::uint32_t colour = toPixelValue(c.isNone() || c.isScene() ? 0x00FFFFFFu : c.ref());
+    d.picture.fill(colour);
+    if (d.intoScene) d.scene.fill(colour);
     d.touchAll();
 }
 
 void CPCanvas::floodFill(double x, double y, CPColor border) {
     Impl& d = *d_;
-    if (d.picture.isNull() || d.style != HS_SOLID || d.fill.isNone()) return;
+    if (d.picture.isNull() || d.style != HS_SOLID || d.fill.isNone() || d.fill.isScene()) return;
     const double px = std::floor(d.map.rasterX(x) * d.dpr);
     const double py = std::floor(d.map.rasterY(y) * d.dpr);
     if (!(px >= 0.0 && py >= 0.0 && px < d.picture.width() && py < d.picture.height())) return;
     d.endPainter();
     auto* bits = reinterpret_cast<std::uint32_t*>(d.picture.bits());
     const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+    // Drawing into the scene, the fill reads the scene and shows in the picture as well.
+    std::uint32_t* read = bits;
+    std::uint32_t* mirror = nullptr;
+    if (d.intoScene) {
+        read = d.sceneBitsForWriting();
+        mirror = bits;
+    }
     const QRect filled = CP::internal::borderFill(
-        bits, d.picture.width(), d.picture.height(), stride, int(px), int(py),
-        toPixelValue(border.ref()), toPixelValue(d.fill.ref()));
+        read, d.picture.width(), d.picture.height(), stride, int(px), int(py),
+        toPixelValue(border.ref()), toPixelValue(d.fill.ref()), mirror);
     if (filled.isEmpty()) return;
     const QRectF logical(filled.x() / d.dpr, filled.y() / d.dpr, filled.width() / d.dpr,
                          filled.height() / d.dpr);

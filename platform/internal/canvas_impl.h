@@ -67,6 +67,11 @@ struct FittedFont {
 
 struct CPCanvas::Impl {
     QImage picture;       ///< the kept picture, device pixels, Format_RGB32
+    /// The kept scene: the part of the picture drawn while drawing into the scene, as large
+    /// as the picture and laid out like it (same stride), so that a pixel offset names the
+    /// same pixel in both. Null until the canvas first draws into it.
+    QImage scene;
+    bool intoScene = false;  ///< primitives draw into the scene as well as the picture
     qreal dpr = 1.0;      ///< device pixels per logical pixel
     CP::WorldMap map;     ///< world -> logical pixels of the drawing area
     bool closed = false;  ///< the user closed the window
@@ -95,6 +100,21 @@ struct CPCanvas::Impl {
     /// The picture's pixels for writing directly (the painter ended when the picture is
     /// shared, so both always write the same pixels).
     std::uint32_t* bitsForWriting();
+    /// A painter kept open on the scene, and the scene's pixels, for drawing into it.
+    std::unique_ptr<QPainter> scenePainter;
+    QPainter& openScenePainter();
+    std::uint32_t* sceneBitsForWriting();
+    /// Makes the scene a copy of the picture when it does not exist yet or has another size.
+    void ensureScene();
+    /// Paints with `paint(painter)` into the picture and, while drawing into the scene, with
+    /// the same call into the scene: Qt's aliased raster lights the same pixels in both.
+    template <typename Paint>
+    void paintLayers(Paint&& paint) {
+        paint(openPainter());
+        if (intoScene) paint(openScenePainter());
+    }
+    /// Puts the scene's pixels back over a rectangle of device pixels of the picture.
+    void restoreFromScene(const QRect& device);
 
     QPointer<QMainWindow> top;                 ///< the top-level window
     QPointer<CP::internal::DrawingArea> area;  ///< shows the picture, takes the mouse
@@ -155,16 +175,21 @@ void showContextMenu(QWidget* area, const QImage& picture, QPoint globalPos);
 QImage pictureOf(const CPCanvas* canvas);
 
 /// Fills, in an opaque 32-bit image (every pixel's top byte 0xFF), the region 4-connected
-/// to (sx, sy) whose pixels are not `border`, with `fill` (both opaque too).
-/// Returns the bounding rectangle of the filled pixels (empty when nothing was filled).
+/// to (sx, sy) whose pixels are not `border`, with `fill` (both opaque too). When `mirror`
+/// is given (an image laid out like `bits`), the same pixels are filled there too; only
+/// `bits` is read. Returns the bounding rectangle of the filled pixels (empty when nothing
+/// was filled).
 QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWords, int sx,
-                 int sy, std::uint32_t border, std::uint32_t fill);
+                 int sy, std::uint32_t border, std::uint32_t fill, std::uint32_t* mirror = nullptr);
 
 /// Draws the straight line between the pixels (x0, y0) and (x1, y1), both ends included,
 /// `thickness` pixels wide, into an opaque 32-bit image, clipped to it. The same end points
-/// always give the same pixels. Returns the bounding rectangle of the pixels written.
+/// always give the same pixels. With `source` (an image laid out like `bits`) each pixel of
+/// the line takes the source's pixel instead of `colour`. Returns the bounding rectangle
+/// of the pixels written.
 QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWords, long long x0,
-                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour);
+                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour,
+                  const std::uint32_t* source = nullptr);
 
 }  // namespace CP::internal
 
