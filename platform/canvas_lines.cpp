@@ -22,13 +22,27 @@ struct Target {
     std::uint32_t colour;
     const std::uint32_t* source;
 
-    void set(qsizetype at) const { bits[at] = source != nullptr ? source[at] : colour; }
-    /// `count` pixels of one row from `at` on.
-    void setRun(qsizetype at, long long count) const {
-        if (source != nullptr)
-            std::memcpy(bits + at, source + at, std::size_t(count) * sizeof(std::uint32_t));
+    /// The pixel at `at`; Copy tells whether the source is given (a template argument, so
+    /// that each kind of line keeps a loop of its own, as lean as a plain one).
+    template <bool Copy>
+    void set(qsizetype at) const {
+        if constexpr (Copy)
+            bits[at] = source[at];
         else
+            bits[at] = colour;
+    }
+    /// `count` pixels of one row from `at` on.
+    template <bool Copy>
+    void setRun(qsizetype at, long long count) const {
+        if constexpr (Copy) {
+            // The runs of a slanting line are short: a call of memcpy would cost more.
+            if (count <= 16)
+                for (long long k = 0; k < count; ++k) bits[at + k] = source[at + k];
+            else
+                std::memcpy(bits + at, source + at, std::size_t(count) * sizeof(std::uint32_t));
+        } else {
             CP::internal::fillPixels(bits + at, count, colour);
+        }
     }
 };
 
@@ -60,7 +74,7 @@ Steps visibleSteps(long long majorSize, long long major0, long long n, long long
 /// q(t) = floor((2 t m + n) / (2 n)), the nearest whole number to t m / n (halves upward).
 /// `span` pixels across the major axis are painted at each step, starting `lo` from the
 /// line. XMajor tells which image axis is the major one.
-template <bool XMajor>
+template <bool XMajor, bool Copy>
 QRect walk(const Target& g, long long major0, long long minor0, long long n, long long m,
            int majorStep, int minorStep, int span, int lo) {
     const long long minorSize = XMajor ? g.height : g.width;
@@ -76,9 +90,9 @@ QRect walk(const Target& g, long long major0, long long minor0, long long n, lon
         lowMinor = std::min(lowMinor, from);
         highMinor = std::max(highMinor, to);
         if constexpr (XMajor) {
-            for (long long y = from; y <= to; ++y) g.set(y * g.stride + atMajor);
+            for (long long y = from; y <= to; ++y) g.template set<Copy>(y * g.stride + atMajor);
         } else {
-            g.setRun(atMajor * g.stride + from, to - from + 1);
+            g.template setRun<Copy>(atMajor * g.stride + from, to - from + 1);
         }
     };
     for (long long t = t0; t <= t1; ++t) {
@@ -104,7 +118,7 @@ QRect walk(const Target& g, long long major0, long long minor0, long long n, lon
 /// steps that share a minor coordinate form one run along the major axis, and the side
 /// step puts the first pixel of each later run on the major coordinate of the last pixel
 /// of the run before (when that pixel is not the line's last one inside the picture).
-template <bool XMajor>
+template <bool XMajor, bool Copy>
 QRect walkThin(const Target& g, long long major0, long long minor0, long long n, long long m,
                int majorStep, int minorStep) {
     const long long minorSize = XMajor ? g.height : g.width;
@@ -120,10 +134,10 @@ QRect walkThin(const Target& g, long long major0, long long minor0, long long n,
         const long long a = major0 + majorStep * first, b = major0 + majorStep * last;
         const long long lowMajor = std::min(a, b), count = std::max(a, b) - lowMajor + 1;
         if constexpr (XMajor) {
-            g.setRun(minor * g.stride + lowMajor, count);
+            g.template setRun<Copy>(minor * g.stride + lowMajor, count);
         } else {
             qsizetype at = lowMajor * g.stride + minor;
-            for (long long k = 0; k < count; ++k, at += g.stride) g.set(at);
+            for (long long k = 0; k < count; ++k, at += g.stride) g.template set<Copy>(at);
         }
     };
     long long t = t0;      // the first step of the current minor coordinate
@@ -171,18 +185,21 @@ QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWo
         const double length = std::hypot(double(adx), double(ady));
         return std::max(thickness, int(std::lround(thickness * length / double(major))));
     };
-    // The span lies across the line, its middle pixel (or the lower of the two middle
-    // ones) on the line.
-    if (thickness == 1) {
-        if (adx >= ady) return walkThin<true>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1);
-        return walkThin<false>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1);
-    }
-    if (adx >= ady) {
-        const int span = spanOf(adx);
-        return walk<true>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, span, -(span / 2));
-    }
-    const int span = spanOf(ady);
-    return walk<false>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1, span, -(span / 2));
+    const auto draw = [&]<bool Copy>() {
+        // The span lies across the line, its middle pixel (or the lower of the two middle
+        // ones) on the line.
+        if (thickness == 1) {
+            if (adx >= ady) return walkThin<true, Copy>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1);
+            return walkThin<false, Copy>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1);
+        }
+        if (adx >= ady) {
+            const int span = spanOf(adx);
+            return walk<true, Copy>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, span, -(span / 2));
+        }
+        const int span = spanOf(ady);
+        return walk<false, Copy>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1, span, -(span / 2));
+    };
+    return source != nullptr ? draw.template operator()<true>() : draw.template operator()<false>();
 }
 
 }  // namespace CP::internal
