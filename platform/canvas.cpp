@@ -11,11 +11,19 @@ CPCanvas::CPCanvas() : d_(std::make_unique<Impl>()) {}
 CPCanvas::~CPCanvas() = default;
 
 void CPCanvas::Impl::touch(const QRectF& logical, double margin) {
-    if (area == nullptr) return;
     const QRectF grown = logical.normalized().adjusted(-margin, -margin, margin, margin);
     const QRectF bounds(0, 0, map.width(), map.height());
     const QRectF clipped = grown.intersected(bounds);
     if (clipped.isEmpty()) return;
+    // Drawn into the scene: the picture takes these pixels over when the drawing ends.
+    if (intoScene) {
+        const QRect device = QRectF(clipped.x() * dpr, clipped.y() * dpr, clipped.width() * dpr,
+                                    clipped.height() * dpr)
+                                 .toAlignedRect()
+                                 .intersected(scene.rect());
+        sceneAhead = sceneAhead.united(device);
+    }
+    if (area == nullptr) return;
     area->schedule(clipped.toAlignedRect());
 }
 
@@ -47,7 +55,8 @@ void CPCanvas::Impl::ensureScene() {
     scene = picture.copy();
 }
 
-QPainter& CPCanvas::Impl::openScenePainter() {
+QPainter& CPCanvas::Impl::targetPainter() {
+    if (!intoScene) return openPainter();
     if (!scenePainter) scenePainter = std::make_unique<QPainter>();
     if (!scenePainter->isActive()) {
         scenePainter->begin(&scene);
@@ -57,9 +66,17 @@ QPainter& CPCanvas::Impl::openScenePainter() {
     return *scenePainter;
 }
 
-std::uint32_t* CPCanvas::Impl::sceneBitsForWriting() {
-    // The scene is never handed out, so never shared: the painter keeps drawing into it.
-    return reinterpret_cast<std::uint32_t*>(scene.bits());
+std::uint32_t* CPCanvas::Impl::targetBits() {
+    // The scene is never handed out, so never shared: its painter keeps drawing into it.
+    if (intoScene) return reinterpret_cast<std::uint32_t*>(scene.bits());
+    return bitsForWriting();
+}
+
+void CPCanvas::Impl::catchUp() {
+    if (sceneAhead.isEmpty()) return;
+    endPainter();
+    restoreFromScene(sceneAhead);
+    sceneAhead = QRect();
 }
 
 void CPCanvas::Impl::restoreFromScene(const QRect& device) {
@@ -95,6 +112,7 @@ bool CPCanvas::drawIntoScene(bool on) {
     const bool old = d.intoScene;
     if (on && !d.picture.isNull()) d.ensureScene();
     d.intoScene = on && !d.picture.isNull();
+    if (old && !d.intoScene) d.catchUp();
     return old;
 }
 
@@ -146,6 +164,7 @@ void CPCanvas::move(double x, double y) {
 std::uint32_t CPCanvas::pixel(int px, int py) const {
     // Qt's painter draws at once; ending it makes the read independent of that.
     d_->endPainter();
+    d_->catchUp();
     const Impl& d = *d_;
     if (px < 0 || py < 0 || px >= d.map.width() || py >= d.map.height() || d.picture.isNull())
         return 0xFFFFFFFFu;
@@ -166,6 +185,7 @@ std::uint32_t CPCanvas::pixelAt(double x, double y) const {
 namespace CP::internal {
 QImage pictureOf(const CPCanvas* canvas) {
     canvas->impl()->endPainter();
+    canvas->impl()->catchUp();
     return canvas->impl()->picture;
 }
 }  // namespace CP::internal

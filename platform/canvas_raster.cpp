@@ -60,9 +60,9 @@ QRectF toLogical(const QRect& r, qreal dpr) {
 /// How far a primitive may reach beyond its mathematical outline, in logical pixels.
 double margin(const CPCanvas::Impl& d) { return d.penWidth + 2.0; }
 
-/// Draws a shape outlined by the pen and filled by the brush into the picture (and the
-/// scene while drawing into it); with the scene's pen, puts the scene back over the
-/// shape's box instead. `bounds` is the box in logical pixels.
+/// Draws a shape outlined by the pen and filled by the brush into the picture (the scene
+/// while drawing into it); with the scene's pen, puts the scene back over the shape's box
+/// instead. `bounds` is the box in logical pixels.
 template <typename Shape>
 void paintShape(CPCanvas::Impl& d, const QRectF& bounds, bool withBrush, Shape&& shape) {
     const QRectF touched = bounds.normalized().adjusted(-margin(d), -margin(d), margin(d), margin(d));
@@ -72,7 +72,7 @@ void paintShape(CPCanvas::Impl& d, const QRectF& bounds, bool withBrush, Shape&&
                                   touched.height() * dpr)
                                .toAlignedRect());
     } else {
-        d.paintLayers([&](QPainter& p) { shape(withPenAndBrush(d, p, withBrush)); });
+        shape(withPenAndBrush(d, d.targetPainter(), withBrush));
     }
     d.touch(touched, 0.0);
 }
@@ -107,11 +107,9 @@ void CPCanvas::draw(double x, double y) {
     const std::uint32_t colour = toPixelValue(d.pen.ref());
     const std::uint32_t* source =
         d.pen.isScene() ? reinterpret_cast<const std::uint32_t*>(d.scene.constBits()) : nullptr;
-    const QRect written = CP::internal::drawSegment(d.bitsForWriting(), d.picture.width(), d.picture.height(),
-                                                    stride, x0, y0, x1, y1, thickness, colour, source);
-    if (d.intoScene && source == nullptr)
-        CP::internal::drawSegment(d.sceneBitsForWriting(), d.scene.width(), d.scene.height(), stride, x0, y0,
-                                  x1, y1, thickness, colour);
+    std::uint32_t* bits = source != nullptr ? d.bitsForWriting() : d.targetBits();
+    const QRect written = CP::internal::drawSegment(bits, d.picture.width(), d.picture.height(), stride, x0,
+                                                    y0, x1, y1, thickness, colour, source);
     if (!written.isEmpty()) d.touch(toLogical(written, dpr), 0.0);
 }
 
@@ -173,8 +171,7 @@ void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
                 std::memcpy(bits + row * stride + clipped.left(), first,
                             std::size_t(clipped.width()) * sizeof(std::uint32_t));
         };
-        fillBox(d.bitsForWriting());
-        if (d.intoScene) fillBox(d.sceneBitsForWriting());
+        fillBox(d.targetBits());
         d.touch(QRectF(clipped), 0.0);
         return;
     }
@@ -186,8 +183,11 @@ void CPCanvas::clear(CPColor c) {
     if (d.picture.isNull()) return;
     d.endPainter();
     const std::uint32_t colour = toPixelValue(c.isNone() || c.isScene() ? 0x00FFFFFFu : c.ref());
-    d.picture.fill(colour);
-    if (d.intoScene) d.scene.fill(colour);
+    d.target().fill(colour);
+    if (d.intoScene) {
+        d.touch(QRectF(0, 0, d.map.width(), d.map.height()), 0.0);
+        return;
+    }
     d.touchAll();
 }
 
@@ -198,18 +198,12 @@ void CPCanvas::floodFill(double x, double y, CPColor border) {
     const double py = std::floor(d.map.rasterY(y) * d.dpr);
     if (!(px >= 0.0 && py >= 0.0 && px < d.picture.width() && py < d.picture.height())) return;
     d.endPainter();
-    auto* bits = reinterpret_cast<std::uint32_t*>(d.picture.bits());
+    // Drawing into the scene, the fill reads and fills the scene.
+    std::uint32_t* bits = d.targetBits();
     const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
-    // Drawing into the scene, the fill reads the scene and shows in the picture as well.
-    std::uint32_t* read = bits;
-    std::uint32_t* mirror = nullptr;
-    if (d.intoScene) {
-        read = d.sceneBitsForWriting();
-        mirror = bits;
-    }
     const QRect filled = CP::internal::borderFill(
-        read, d.picture.width(), d.picture.height(), stride, int(px), int(py),
-        toPixelValue(border.ref()), toPixelValue(d.fill.ref()), mirror);
+        bits, d.picture.width(), d.picture.height(), stride, int(px), int(py),
+        toPixelValue(border.ref()), toPixelValue(d.fill.ref()));
     if (filled.isEmpty()) return;
     const QRectF logical(filled.x() / d.dpr, filled.y() / d.dpr, filled.width() / d.dpr,
                          filled.height() / d.dpr);

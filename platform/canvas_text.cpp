@@ -136,17 +136,16 @@ void CPCanvas::text(const char* text) {
     if (s.isEmpty()) return;
     const FittedFont& f = d.fontInUse();
     const QPointF at(px, py);
-    d.paintLayers([&](QPainter& p) {
-        p.setFont(f.font);
-        p.setPen(QColor::fromRgb(CP::internal::toPixelValue(d.textColor.ref())));
-        if (d.background.isNone() || d.background.isScene()) {
-            p.setBackgroundMode(Qt::TransparentMode);
-        } else {
-            p.setBackgroundMode(Qt::OpaqueMode);
-            p.setBackground(QColor::fromRgb(CP::internal::toPixelValue(d.background.ref())));
-        }
-        p.drawText(at, s);
-    });
+    QPainter& p = d.targetPainter();
+    p.setFont(f.font);
+    p.setPen(QColor::fromRgb(CP::internal::toPixelValue(d.textColor.ref())));
+    if (d.background.isNone() || d.background.isScene()) {
+        p.setBackgroundMode(Qt::TransparentMode);
+    } else {
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(QColor::fromRgb(CP::internal::toPixelValue(d.background.ref())));
+    }
+    p.drawText(at, s);
     // The advance box (the background) and the glyphs' ink.
     const WidthEntry& m = measured(d.fitted, text);
     const QRectF extent(px, py - f.metricsF.ascent(), m.width, f.metricsF.ascent() + f.metricsF.descent());

@@ -5,8 +5,7 @@
 // is then replaced by the fill colour along the spans that were painted. So the fill ends
 // even where the region already has the fill colour, and needs no memory of its own
 // beyond the list of spans. Only pixels that share a side are neighbours, so a one-pixel
-// outline drawn in diagonal steps holds the fill. A mirror image gets the same spans: a fill
-// that reads the kept scene shows in the picture too.
+// outline drawn in diagonal steps holds the fill.
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -82,7 +81,7 @@ private:
 namespace CP::internal {
 
 QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWords, int sx,
-                 int sy, std::uint32_t border, std::uint32_t fill, std::uint32_t* mirror) {
+                 int sy, std::uint32_t border, std::uint32_t fill) {
     if (bits == nullptr || width <= 0 || height <= 0) return {};
     if (sx < 0 || sy < 0 || sx >= width || sy >= height) return {};
     if (bits[sy * strideWords + sx] == border) return {};
@@ -145,10 +144,6 @@ QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWor
     for (const Span& span : spans) {
         std::uint32_t* row = bits + span.y * strideWords;
         std::fill(row + span.left, row + span.right + 1, fill);
-        if (mirror != nullptr) {
-            std::uint32_t* copy = mirror + span.y * strideWords;
-            std::fill(copy + span.left, copy + span.right + 1, fill);
-        }
         minX = std::min(minX, span.left);
         maxX = std::max(maxX, span.right);
         minY = std::min(minY, span.y);

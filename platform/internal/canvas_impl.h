@@ -71,7 +71,10 @@ struct CPCanvas::Impl {
     /// as the picture and laid out like it (same stride), so that a pixel offset names the
     /// same pixel in both. Null until the canvas first draws into it.
     QImage scene;
-    bool intoScene = false;  ///< primitives draw into the scene as well as the picture
+    bool intoScene = false;  ///< primitives draw into the scene, not the picture
+    /// Device pixels drawn into the scene that the picture has not taken over yet; they
+    /// are copied over when drawing into the scene ends, or before the picture is read.
+    QRect sceneAhead;
     qreal dpr = 1.0;      ///< device pixels per logical pixel
     CP::WorldMap map;     ///< world -> logical pixels of the drawing area
     bool closed = false;  ///< the user closed the window
@@ -100,21 +103,19 @@ struct CPCanvas::Impl {
     /// The picture's pixels for writing directly (the painter ended when the picture is
     /// shared, so both always write the same pixels).
     std::uint32_t* bitsForWriting();
-    /// A painter kept open on the scene, and the scene's pixels, for drawing into it.
+    /// A painter kept open on the scene, for drawing into it.
     std::unique_ptr<QPainter> scenePainter;
-    QPainter& openScenePainter();
-    std::uint32_t* sceneBitsForWriting();
     /// Makes the scene a copy of the picture when it does not exist yet or has another size.
     void ensureScene();
-    /// Paints with `paint(painter)` into the picture and, while drawing into the scene, with
-    /// the same call into the scene: Qt's aliased raster lights the same pixels in both.
-    template <typename Paint>
-    void paintLayers(Paint&& paint) {
-        paint(openPainter());
-        if (intoScene) paint(openScenePainter());
-    }
+    /// What the primitives draw into: the scene while drawing into it, else the picture;
+    /// its open painter and its pixels for writing directly.
+    QImage& target() { return intoScene ? scene : picture; }
+    QPainter& targetPainter();
+    std::uint32_t* targetBits();
     /// Puts the scene's pixels back over a rectangle of device pixels of the picture.
     void restoreFromScene(const QRect& device);
+    /// Copies into the picture what was drawn into the scene since the last time.
+    void catchUp();
 
     QPointer<QMainWindow> top;                 ///< the top-level window
     QPointer<CP::internal::DrawingArea> area;  ///< shows the picture, takes the mouse
@@ -175,12 +176,10 @@ void showContextMenu(QWidget* area, const QImage& picture, QPoint globalPos);
 QImage pictureOf(const CPCanvas* canvas);
 
 /// Fills, in an opaque 32-bit image (every pixel's top byte 0xFF), the region 4-connected
-/// to (sx, sy) whose pixels are not `border`, with `fill` (both opaque too). When `mirror`
-/// is given (an image laid out like `bits`), the same pixels are filled there too; only
-/// `bits` is read. Returns the bounding rectangle of the filled pixels (empty when nothing
-/// was filled).
+/// to (sx, sy) whose pixels are not `border`, with `fill` (both opaque too).
+/// Returns the bounding rectangle of the filled pixels (empty when nothing was filled).
 QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWords, int sx,
-                 int sy, std::uint32_t border, std::uint32_t fill, std::uint32_t* mirror = nullptr);
+                 int sy, std::uint32_t border, std::uint32_t fill);
 
 /// Draws the straight line between the pixels (x0, y0) and (x1, y1), both ends included,
 /// `thickness` pixels wide, into an opaque 32-bit image, clipped to it. The same end points
