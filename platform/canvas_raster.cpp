@@ -161,17 +161,15 @@ void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
                            QPoint(int(std::floor(outline->right())), int(std::floor(outline->bottom()))));
         const QRect clipped = pixels.intersected(d.picture.rect());
         if (clipped.isEmpty()) return;
+        std::uint32_t* bits = d.targetBits();
         const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
         const std::uint32_t colour = toPixelValue(d.fill.ref());
-        const auto fillBox = [&](std::uint32_t* bits) {
-            // The first row filled, the others copied from it.
-            std::uint32_t* first = bits + clipped.top() * stride + clipped.left();
-            CP::internal::fillPixels(first, clipped.width(), colour);
-            for (int row = clipped.top() + 1; row <= clipped.bottom(); ++row)
-                std::memcpy(bits + row * stride + clipped.left(), first,
-                            std::size_t(clipped.width()) * sizeof(std::uint32_t));
-        };
-        fillBox(d.targetBits());
+        // The first row filled, the others copied from it.
+        std::uint32_t* first = bits + clipped.top() * stride + clipped.left();
+        CP::internal::fillPixels(first, clipped.width(), colour);
+        for (int row = clipped.top() + 1; row <= clipped.bottom(); ++row)
+            std::memcpy(bits + row * stride + clipped.left(), first,
+                        std::size_t(clipped.width()) * sizeof(std::uint32_t));
         d.touch(QRectF(clipped), 0.0);
         return;
     }

@@ -73,7 +73,8 @@ struct CPCanvas::Impl {
     QImage scene;
     bool intoScene = false;  ///< primitives draw into the scene, not the picture
     /// Device pixels drawn into the scene that the picture has not taken over yet; they
-    /// are copied over when drawing into the scene ends, or before the picture is read.
+    /// are copied over when drawing into the scene ends (or when pixel() or pictureOf()
+    /// read the picture before that; no event is handled while drawing into the scene).
     QRect sceneAhead;
     qreal dpr = 1.0;      ///< device pixels per logical pixel
     CP::WorldMap map;     ///< world -> logical pixels of the drawing area
