@@ -142,24 +142,19 @@ void BM_PartOneLine(benchmark::State& state) {
         ocul::pWnd1->draw(-44.0, 6.0);
     }
 }
-/// The lens step without its model step and rays: the axis overpainted, the old lens
-/// refilled, lens, muscles and axes drawn again.
+/// The lens step without its model step and rays: in the kept scene the old lens refilled,
+/// lens and muscles drawn again; then the axes over it.
 void BM_PartLensRepaint(benchmark::State& state) {
     Program program;
     ocul::micro();
     CPWindow& c = *ocul::pWnd1;
     for (auto _ : state) {
-        c.penColor(CPColor(ocul::eyeColor));
-        c.move(0.0, 0.0);
-        c.draw(ocul::x[1] - ocul::r[1], 0.0);
-        c.penColor(CPColor(ocul::lenseColor));
-        c.draw(ocul::x[2] + ocul::r[2], 0.0);
-        c.penColor(CPColor(ocul::eyeColor));
-        c.draw(ocul::x[3] + (ocul::xr - ocul::x[3]) * ocul::tFactor, 0.0);
+        c.drawIntoScene(true);
         c.fillColor(CPColor(ocul::eyeColor));
         c.floodFill(ocul::u, 0.0, CPColor(ocul::eyeColor));
         ocul::drawLense();
         ocul::drawMuscles();
+        c.drawIntoScene(false);
         ocul::coordSystem();
     }
 }
