@@ -117,7 +117,11 @@ TEST(Scene, RandomStatesComeBackBitForBitThroughTheFileAndTheModel) {
         storeScene(*read.scene);
         EXPECT_EQ(modelBits(), before) << "trial " << trial;
         Scene again = currentScene();
-        again.view = saved.view;  // how the view was reached is the shell's part
+        EXPECT_EQ(again.view.step, saved.view.step);
+        EXPECT_EQ(again.view.savedStep, saved.view.savedStep);
+        // How the view was reached is the shell's part.
+        again.view.microscope = saved.view.microscope;
+        again.view.leftMagnified = saved.view.leftMagnified;
         again.windows = saved.windows;
         again.exercise = saved.exercise;
         EXPECT_EQ(sceneBits(again), sceneBits(saved));
