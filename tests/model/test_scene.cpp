@@ -19,6 +19,7 @@
 #include "model/eye.h"
 #include "model/refraction.h"
 #include "model/scene.h"
+#include "model/scene_report.h"
 #include "model/scene_state.h"
 #include "model/state_values.h"
 #include "model/view_table.h"
@@ -421,6 +422,28 @@ TEST_F(SceneFile, ASaveKilledBetweenWritingAndRenamingLeavesTheOldFileWhole) {
             EXPECT_EQ(contents(entry.path().string()), newer);
         }
     EXPECT_EQ(others, 1);
+}
+
+}  // namespace
+}  // namespace ocul::testing
+
+namespace ocul::testing {
+namespace {
+
+TEST(SceneReport, AnInfiniteBlurAreaIsInfAndANumberThatIsNotFiniteIsNull) {
+    startModel();
+    const std::string start = sceneReport("");
+    EXPECT_NE(start.find("\"objectPoint\": {\"x\": -40, \"y\": 0}"), std::string::npos) << start;
+    EXPECT_NE(start.find("\"file\": null"), std::string::npos);
+    a[4][0] = INFINITY;  // a retina point at infinity: an infinite blur spot
+    const std::string infinite = sceneReport("my lesson.ocul");
+    EXPECT_NE(infinite.find("\"blurArea\": \"inf\","), std::string::npos) << infinite;
+    EXPECT_NE(infinite.find("\"file\": \"my lesson.ocul\""), std::string::npos);
+    a[4][0] = NAN;
+    a0 = NAN;
+    const std::string notANumber = sceneReport("");
+    EXPECT_NE(notANumber.find("\"blurArea\": null,"), std::string::npos) << notANumber;
+    EXPECT_NE(notANumber.find("\"x\": null"), std::string::npos) << notANumber;
 }
 
 }  // namespace
