@@ -1,5 +1,6 @@
 // Scenes: round trips bit for bit through the file text and the program-wide variables, the
-// table of broken files, reachable lenses, and files written whole or not at all.
+// table of broken files, reachable lenses, files written whole or not at all, the report,
+// and the exercise's seeded eye and verdicts.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,7 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "model/exercise.h"
 #include "model/eye.h"
+#include "model/eye_presets.h"
 #include "model/refraction.h"
 #include "model/scene.h"
 #include "model/scene_report.h"
@@ -444,6 +447,70 @@ TEST(SceneReport, AnInfiniteBlurAreaIsInfAndANumberThatIsNotFiniteIsNull) {
     const std::string notANumber = sceneReport("");
     EXPECT_NE(notANumber.find("\"blurArea\": null,"), std::string::npos) << notANumber;
     EXPECT_NE(notANumber.find("\"x\": null"), std::string::npos) << notANumber;
+}
+
+}  // namespace
+}  // namespace ocul::testing
+
+namespace ocul::testing {
+namespace {
+
+TEST(Exercise, ASeedGivesTheSameEyeEveryTimeWithAFarPointInTheRange) {
+    int shortSighted = 0, farSighted = 0;
+    for (std::uint32_t seed : {0u, 1u, 4711u, 9999u, 123456789u, 4294967295u}) {
+        const double far = exerciseFarPoint(seed);
+        EXPECT_GE(far, kExerciseMostShortSighted);
+        EXPECT_LE(far, kExerciseMostFarSighted);
+        EXPECT_EQ(far, std::round(far * 100) / 100) << "to 0.01 D";
+        const auto eye = exerciseEye(seed, false);
+        ASSERT_TRUE(eye) << seed;
+        EXPECT_EQ(*exerciseEye(seed, false), *eye) << "the same eye again";
+        const double found = bestFocus(*eye, Spectacles{}, 1).vergence;
+        EXPECT_NEAR(found, far, 0.003) << seed;
+        // An eye the program's drags can make: a scene holding it reads.
+        startModel();
+        storeEye(*eye);
+        eyeCalculation();
+        EXPECT_EQ(checkScene(currentScene(), {}).problem, "") << checkScene(currentScene(), {}).field;
+    }
+    // Over many seeds both kinds of eye come up, in proportion to the range (6 D : 4 D).
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+        shortSighted += exerciseFarPoint(seed) < 0;
+        farSighted += exerciseFarPoint(seed) > 0;
+    }
+    EXPECT_NEAR(shortSighted, 600, 60);
+    EXPECT_NEAR(farSighted, 400, 60);
+    EXPECT_EQ(exerciseFarPoint(4711), exerciseFarPoint(4711));
+    EXPECT_NE(exerciseFarPoint(4711), exerciseFarPoint(4712));
+    // The ends of the range are eyes the retina drag reaches.
+    EXPECT_TRUE(eyeWithFarPoint(startEye(), kExerciseMostShortSighted));
+    EXPECT_TRUE(eyeWithFarPoint(startEye(), kExerciseMostFarSighted));
+    const auto presbyopic = exerciseEye(4711, true);
+    ASSERT_TRUE(presbyopic);
+    EXPECT_GT(presbyopic->presbyopicLimit, 0);
+    EXPECT_EQ(presbyopic->retinaStretch, exerciseEye(4711, false)->retinaStretch);
+}
+
+TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
+    const auto figuresWithBest = [](double best) {
+        RefractionFigures figures;
+        figures.bestMenuPower = best;
+        // What the figure's distance would suggest must not matter.
+        figures.farVergence = 3.0;
+        return figures;
+    };
+    const struct {
+        double best, worn;
+        Verdict verdict;
+    } table[] = {
+        {-3.5, -3.5, Verdict::Right},     {-3.5, -3.0, Verdict::TooWeak},  {-3.5, -0.5, Verdict::TooWeak},
+        {-3.5, -4.0, Verdict::TooStrong}, {-3.5, 1.0, Verdict::WrongKind}, {-3.5, 0.0, Verdict::NoGlasses},
+        {2.0, 2.0, Verdict::Right},       {2.0, 1.5, Verdict::TooWeak},    {2.0, 2.5, Verdict::TooStrong},
+        {2.0, -2.0, Verdict::WrongKind},  {0.0, 0.0, Verdict::Right},      {0.0, 0.5, Verdict::TooStrong},
+        {0.0, -0.5, Verdict::TooStrong},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(checkGlasses(figuresWithBest(row.best), row.worn), row.verdict) << row.best << " " << row.worn;
 }
 
 }  // namespace
