@@ -18,6 +18,9 @@ EXECUTABLE = "bin/ocul"
 DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
 SCALABLE_ICON = f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"
+MIME_PACKAGE = f"share/mime/packages/{APP_ID}.xml"
+MAN_PAGE = "share/man/man1/ocul.1.gz"
+SCENE_TYPE = "application/x-ocul-scene"
 
 
 def png_icon(size):
@@ -26,7 +29,7 @@ def png_icon(size):
 
 def expected_files():
     """Every regular file of an installation, relative to the prefix."""
-    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON}
+    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, MIME_PACKAGE, MAN_PAGE}
     files.update(png_icon(size) for size in ICON_SIZES)
     return files
 
@@ -167,11 +170,12 @@ def read_desktop_entry(path):
 
 def desktop_entry_problems(path):
     """What a desktop user's menu needs from the entry that desktop-file-validate does not
-    check: the program's name, its icon, the bare command, the categories."""
+    check: the program's name, its icon, the command with a file, the scene files' type,
+    the categories."""
     entry = read_desktop_entry(path)
     problems = []
-    expect = {"Type": "Application", "Name": "OCUL", "Icon": APP_ID, "Exec": "ocul",
-              "Terminal": "false"}
+    expect = {"Type": "Application", "Name": "OCUL", "Icon": APP_ID, "Exec": "ocul %f",
+              "Terminal": "false", "MimeType": SCENE_TYPE + ";"}
     for key, value in expect.items():
         if entry.get(key) != value:
             problems.append(f"{path}: {key}={entry.get(key)!r}, expected {value!r}")
