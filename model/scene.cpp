@@ -63,10 +63,13 @@ std::string sceneToJson(const Scene& s) {
     field("dpt", numberText(s.dpt));
     field("rg", numberText(s.rg));
     field("xg", numbers(s.xg));
-    field("view", "{\"step\": " + std::to_string(s.view.step) +
-                      ", \"microscope\": " + boolText(s.view.microscope) +
-                      ", \"leftMagnified\": " + boolText(s.view.leftMagnified) + ", \"savedStep\": " +
-                      (s.view.savedStep ? std::to_string(*s.view.savedStep) : "null") + "}");
+    const SceneView& view = s.view;
+    field("view", "{\"step\": " + std::to_string(view.step) + ", \"left\": " + numberText(view.left) +
+                      ", \"top\": " + numberText(view.top) + ", \"microscope\": " + boolText(view.microscope) +
+                      ", \"leftMagnified\": " + boolText(view.leftMagnified) + ", \"savedStep\": " +
+                      (view.savedStep ? std::to_string(*view.savedStep) : "null") + ", \"savedLeft\": " +
+                      (view.savedStep ? numberText(view.savedLeft) : "null") + ", \"savedTop\": " +
+                      (view.savedStep ? numberText(view.savedTop) : "null") + "}");
     field("presbyopicLimit", numberText(s.presbyopicLimit));
     std::string windows = "[";
     for (std::size_t k = 0; k < s.windows.size(); ++k) windows += (k ? ", " : "") + quoted(s.windows[k]);
@@ -202,6 +205,24 @@ SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames
         return fault("view.savedStep", "must be 1 when Zoom in reached the magnified view");
     if ((magnified || view.leftMagnified) && !view.savedStep)
         return fault("view.savedStep", "is missing, yet the magnified view was reached");
+    // The edges: those of the step's view, up to what zooming out and in again changes.
+    const auto near = [](double value, double table, double width) { return std::fabs(value - table) <= width * 1e-6; };
+    const ViewBounds table = viewOfStep(view.step);
+    const double width = table.right - table.left;
+    if (!finite(view.left)) return fault("view.left", notFinite);
+    if (!near(view.left, table.left, width)) return fault("view.left", "is not the left edge of the view's step");
+    if (!finite(view.top)) return fault("view.top", notFinite);
+    if (!near(view.top, table.top, width)) return fault("view.top", "is not the top edge of the view's step");
+    if (view.savedStep) {
+        const ViewBounds saved = viewOfStep(*view.savedStep);
+        const double savedWidth = saved.right - saved.left;
+        if (!finite(view.savedLeft)) return fault("view.savedLeft", notFinite);
+        if (!near(view.savedLeft, saved.left, savedWidth))
+            return fault("view.savedLeft", "is not the left edge of the saved view's step");
+        if (!finite(view.savedTop)) return fault("view.savedTop", notFinite);
+        if (!near(view.savedTop, saved.top, savedWidth))
+            return fault("view.savedTop", "is not the top edge of the saved view's step");
+    }
     for (std::size_t k = 0; k < s.windows.size(); ++k) {
         const std::string field = "windows[" + std::to_string(k) + "]";
         if (std::find(windowNames.begin(), windowNames.end(), s.windows[k]) == windowNames.end())
@@ -354,11 +375,17 @@ SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& w
         long long step = 0, saved = 0;
         bool hasSaved = false;
         f.integer("step", -1000, 1000, &step);
+        f.number("left", &s.view.left);
+        f.number("top", &s.view.top);
         f.boolean("microscope", &s.view.microscope);
         f.boolean("leftMagnified", &s.view.leftMagnified);
         f.integer("savedStep", -1000, 1000, &saved, &hasSaved);
         s.view.step = int(step);
-        if (hasSaved) s.view.savedStep = int(saved);
+        if (hasSaved) {
+            s.view.savedStep = int(saved);
+            f.number("savedLeft", &s.view.savedLeft);
+            f.number("savedTop", &s.view.savedTop);
+        }
         top.adopt(f);
     }
     top.number("presbyopicLimit", &s.presbyopicLimit);

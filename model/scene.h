@@ -17,12 +17,16 @@ namespace ocul {
 inline constexpr const char* kSceneFormat = "ocul-scene";
 inline constexpr int kSceneVersion = 1;
 
-/// The view by its step in the view table (model/view_table.h) and how it was reached.
+/// The view by its step in the view table (model/view_table.h) and how it was reached. The
+/// left and top edges are kept as well: zooming out and in again reaches a step's view up to
+/// its last bits, and a scene gives back the very same bits.
 struct SceneView {
     int step = 0;             ///< kWidestViewStep .. 1 normal views, kMagnifiedViewStep magnified
+    double left = -52.0, top = 20.2;  ///< mm, the view's left and top edge (bottom = -top, right 28)
     bool microscope = false;  ///< magnified by the microscope button (else by Zoom in)
     bool leftMagnified = false;     ///< a normal view after the magnified one was left once
     std::optional<int> savedStep;   ///< the saved view the microscope button returns to
+    double savedLeft = 0, savedTop = 0;  ///< mm, its edges (with savedStep only)
     bool operator==(const SceneView&) const = default;
 };
 

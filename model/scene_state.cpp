@@ -24,7 +24,13 @@ Scene currentScene() {
     s.rg = rg;
     s.xg = {xg[0], xg[1]};
     s.view.step = stepOfView({xleft, xright, ybottom, ytop}).value_or(0);
+    s.view.left = xleft;
+    s.view.top = ytop;
     s.view.savedStep = stepOfView({xleftOld, xrightOld, ybottomOld, ytopOld});
+    if (s.view.savedStep) {
+        s.view.savedLeft = xleftOld;
+        s.view.savedTop = ytopOld;
+    }
     s.presbyopicLimit = presbyopicLimit;
     s.pupil = pupilDiameter;
     s.farNearMarks = showFarNearMarks;
@@ -47,18 +53,18 @@ void storeScene(const Scene& s) {
     rg = s.rg;
     xg[0] = s.xg[0];
     xg[1] = s.xg[1];
-    const ViewBounds view = viewOfStep(s.view.step);
-    xleft = view.left;
-    xright = view.right;
-    ybottom = view.bottom;
-    ytop = view.top;
+    // Zooming keeps the right edge at 28 and the axis in the middle (bottom = -top exactly).
+    const double right = viewOfStep(0).right;
+    xleft = s.view.left;
+    xright = right;
+    ybottom = -s.view.top;
+    ytop = s.view.top;
     normalView = s.view.step != kMagnifiedViewStep;
     // Before the first save the saved view holds nothing (zeros).
-    const ViewBounds saved = s.view.savedStep ? viewOfStep(*s.view.savedStep) : ViewBounds{};
-    xleftOld = saved.left;
-    xrightOld = saved.right;
-    ybottomOld = saved.bottom;
-    ytopOld = saved.top;
+    xleftOld = s.view.savedStep ? s.view.savedLeft : 0.0;
+    xrightOld = s.view.savedStep ? right : 0.0;
+    ybottomOld = s.view.savedStep ? -s.view.savedTop : 0.0;
+    ytopOld = s.view.savedStep ? s.view.savedTop : 0.0;
     presbyopicLimit = s.presbyopicLimit;
     pupilDiameter = s.pupil;
     showFarNearMarks = s.farNearMarks;

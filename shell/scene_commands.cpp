@@ -207,9 +207,11 @@ void startExercise(std::uint32_t seed, bool presbyopic) {
     // The figure far away: in the widest view, where the start figure stands in the start view.
     // The saved view stays; a magnified view is left for it.
     scene.view.leftMagnified = scene.view.leftMagnified || scene.view.step == kMagnifiedViewStep;
-    scene.view.step = kWidestViewStep;
-    scene.view.microscope = false;
     const ViewBounds widest = viewOfStep(kWidestViewStep);
+    scene.view.step = kWidestViewStep;
+    scene.view.left = widest.left;
+    scene.view.top = widest.top;
+    scene.view.microscope = false;
     scene.a0 = widest.left + (widest.right - widest.left) * 0.15;
     scene.b0 = 0.0;
     scene.exercise = SceneExercise{seed, presbyopic, 0, false};

@@ -46,7 +46,8 @@ def scene_text(exe, tmp, changes):
     check(status == 0, "--report of the start scene: status %d\n%s" % (status, err))
     scene = {"format": "ocul-scene", "version": 1, "a0": -40, "b0": 0, "x1": 13.6, "r1": 10, "x2": 1.2, "r2": 6,
              "v": 4.7854227139834613, "tFactor": 1, "n": [1, 1.336, 1.38, 1.336], "ng": 1.523, "dpt": 0, "rg": 0,
-             "xg": [0, 0], "view": {"step": 0, "microscope": False, "leftMagnified": False, "savedStep": None},
+             "xg": [0, 0], "view": {"step": 0, "left": -52, "top": 20.2, "microscope": False, "leftMagnified": False,
+                      "savedStep": None, "savedLeft": None, "savedTop": None},
              "presbyopicLimit": 0, "windows": [], "pupil": 6, "marks": {"farNear": False, "cardinal": False},
              "exercise": None}
     scene.update(changes)

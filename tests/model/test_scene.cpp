@@ -37,7 +37,8 @@ std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 /// Every double of a scene, in a fixed order, as bits: equal bits, equal scenes (even -0, NaN).
 std::vector<std::uint64_t> sceneBits(const Scene& s) {
-    std::vector<std::uint64_t> out = {bits(s.a0), bits(s.b0), bits(s.x1), bits(s.r1), bits(s.x2),
+    std::vector<std::uint64_t> out = {bits(s.view.left), bits(s.view.top), bits(s.view.savedLeft),
+                                      bits(s.view.savedTop), bits(s.a0), bits(s.b0), bits(s.x1), bits(s.r1), bits(s.x2),
                                       bits(s.r2), bits(s.v), bits(s.tFactor), bits(s.ng), bits(s.dpt),
                                       bits(s.rg), bits(s.xg[0]), bits(s.xg[1]), bits(s.presbyopicLimit),
                                       bits(s.pupil)};
@@ -98,6 +99,17 @@ Scene randomState(std::mt19937& g) {
         s.view.leftMagnified = g() % 2;
         if (s.view.leftMagnified || g() % 2) s.view.savedStep = int(g() % 10) - 8;
     }
+    // A view reached by zooming out and in again differs from the table in its last bits.
+    const auto lastBits = [&](double value) {
+        for (int k = int(g() % 3); k > 0; --k) value = std::nextafter(value, g() % 2 ? 1e9 : -1e9);
+        return value;
+    };
+    s.view.left = lastBits(viewOfStep(s.view.step).left);
+    s.view.top = lastBits(viewOfStep(s.view.step).top);
+    if (s.view.savedStep) {
+        s.view.savedLeft = lastBits(viewOfStep(*s.view.savedStep).left);
+        s.view.savedTop = lastBits(viewOfStep(*s.view.savedStep).top);
+    }
     if (g() % 2) s.windows = {"refraction"};
     if (g() % 3 == 0) s.exercise = SceneExercise{std::uint32_t(g()), bool(g() % 2), int(g() % 9), bool(g() % 2)};
     return s;
@@ -123,6 +135,10 @@ TEST(Scene, RandomStatesComeBackBitForBitThroughTheFileAndTheModel) {
         Scene again = currentScene();
         EXPECT_EQ(again.view.step, saved.view.step);
         EXPECT_EQ(again.view.savedStep, saved.view.savedStep);
+        EXPECT_EQ(bits(again.view.left), bits(saved.view.left));
+        EXPECT_EQ(bits(again.view.top), bits(saved.view.top));
+        EXPECT_EQ(bits(again.view.savedLeft), bits(saved.view.savedLeft));
+        EXPECT_EQ(bits(again.view.savedTop), bits(saved.view.savedTop));
         // How the view was reached is the shell's part.
         again.view.microscope = saved.view.microscope;
         again.view.leftMagnified = saved.view.leftMagnified;
@@ -255,12 +271,24 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"glasses of no menu", withField("dpt", "2.25"), "dpt", "menus"},
         {"glasses of 9.5 D", withField("dpt", "-9.5"), "dpt", "menus"},
         {"a glass radius not finite", withField("rg", "null"), "rg", "not a finite number"},
-        {"a view beyond the table", withField("view", "{\"step\": -9, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": null}"), "view.step", "view table"},
-        {"a view between steps", withField("view", "{\"step\": 0.5, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": null}"), "view.step", "whole number"},
-        {"the microscope in a normal view", withField("view", "{\"step\": 0, \"microscope\": true, \"leftMagnified\": false, \"savedStep\": 0}"), "view.microscope", "normal view"},
-        {"magnified without a saved view", withField("view", "{\"step\": 2, \"microscope\": true, \"leftMagnified\": false, \"savedStep\": null}"), "view.savedStep", "missing"},
-        {"a saved magnified view", withField("view", "{\"step\": 2, \"microscope\": true, \"leftMagnified\": false, \"savedStep\": 2}"), "view.savedStep", "normal view"},
-        {"a view field missing", withField("view", "{\"step\": 0, \"microscope\": false, \"savedStep\": null}"), "view.leftMagnified", "missing"},
+        {"a view beyond the table", textOf([](Scene& s) { s.view.step = -9; }), "view.step", "view table"},
+        {"a view between steps", withField("view", "{\"step\": 0.5, \"left\": -52, \"top\": 20.2, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": null}"), "view.step", "whole number"},
+        {"edges of another step", textOf([](Scene& s) { s.view.step = -1; }), "view.left", "left edge"},
+        {"a top edge off the step", textOf([](Scene& s) { s.view.top = 20.3; }), "view.top", "top edge"},
+        {"a left edge not finite", withField("view", "{\"step\": 0, \"left\": null, \"top\": 20.2, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": null}"), "view.left", "not a finite number"},
+        {"the microscope in a normal view", textOf([](Scene& s) { s.view.microscope = true; }), "view.microscope", "normal view"},
+        {"magnified without a saved view", textOf([](Scene& s) {
+             s.view = {kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top, true};
+         }), "view.savedStep", "missing"},
+        {"a saved magnified view", textOf([](Scene& s) {
+             s.view = {kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top, true,
+                       false, kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top};
+         }), "view.savedStep", "normal view"},
+        {"a saved view of another step", textOf([](Scene& s) {
+             s.view.savedStep = -3, s.view.savedLeft = viewOfStep(-2).left, s.view.savedTop = viewOfStep(-3).top;
+         }), "view.savedLeft", "saved view"},
+        {"a view field missing", withField("view", "{\"step\": 0, \"left\": -52, \"top\": 20.2, \"microscope\": false, \"savedStep\": null}"), "view.leftMagnified", "missing"},
+        {"a saved step without its edges", withField("view", "{\"step\": 0, \"left\": -52, \"top\": 20.2, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": 0}"), "view.savedLeft", "missing"},
         {"the view as a number", withField("view", "3"), "view", "not an object"},
         {"a presbyopic limit below 0", withField("presbyopicLimit", "-1"), "presbyopicLimit", "outside"},
         {"an unknown window", withField("windows", "[\"refraction\", \"teapot\"]"), "windows[1]", "teapot"},

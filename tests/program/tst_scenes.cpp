@@ -133,7 +133,12 @@ private slots:
         drag(ocul::u, ocul::v - 0.4);
         release(ocul::u, ocul::v - 0.4);
         ocul::micro();
+        // Out two steps and in one: step -1 up to its last bits, which the scene keeps.
         ocul::zoomOut();
+        ocul::zoomOut();
+        ocul::zoomIn();
+        const double zigzagLeft = ocul::xleft;
+        QVERIFY(bits(zigzagLeft) != bits(ocul::viewOfStep(-1).left));
         ocul::micro();  // the microscope view, saved view one step out
         choose("Con&cav Lense", "2.5 dpt");
         choose("&Explore", "Far and Near Poin&t Marks");
@@ -162,7 +167,7 @@ private slots:
         QCOMPARE(boxes[4], boxText(4, ocul::r[1]));
         // The microscope button goes back to the view saved before it.
         ocul::micro();
-        QCOMPARE(bits(ocul::xleft), bits(ocul::viewOfStep(-1).left));
+        QCOMPARE(bits(ocul::xleft), bits(zigzagLeft));
         // Saved again, the file is the same text.
         ocul::micro();
         const QString again = dir_.filePath(QStringLiteral("again.ocul"));
