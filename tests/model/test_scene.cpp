@@ -278,7 +278,8 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"a left edge not finite", withField("view", "{\"step\": 0, \"left\": null, \"top\": 20.2, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": null}"), "view.left", "not a finite number"},
         {"the microscope in a normal view", textOf([](Scene& s) { s.view.microscope = true; }), "view.microscope", "normal view"},
         {"magnified without a saved view", textOf([](Scene& s) {
-             s.view = {kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top, true};
+             s.view = {kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top, true,
+                       false, std::nullopt, 0, 0};
          }), "view.savedStep", "missing"},
         {"a saved magnified view", textOf([](Scene& s) {
              s.view = {kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top, true,
