@@ -135,7 +135,8 @@ void ExerciseWindow::check() {
 void ExerciseWindow::reveal() {
     if (!exercise) return;
     exercise->revealed = true;
-    exerciseChanged();
+    refresh();  // the last verdict stays beside the answer
+    refreshRefractionWindow();
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {

@@ -319,8 +319,13 @@ private slots:
         window = topLevel("ExerciseWindow");
         QVERIFY(window != nullptr);
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("tries"))->text(), QStringLiteral("Tries: %1").arg(count));
-        // Reveal shows the answer here and the figures in the Refraction window again.
+        // Reveal shows the answer here (beside the last verdict) and the figures in the
+        // Refraction window again.
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("check")), Qt::LeftButton);
+        const QString lastVerdict = window->findChild<QLabel*>(QStringLiteral("verdict"))->text();
+        QVERIFY(!lastVerdict.isEmpty());
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("reveal")), Qt::LeftButton);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("verdict"))->text(), lastVerdict);
         QVERIFY(window->findChild<QLabel*>(QStringLiteral("answer"))->text().contains(QStringLiteral("dpt")));
         choose("&Explore", "&Refraction");
         QVERIFY(topLevel("RefractionWindow")->findChild<QLabel*>(QStringLiteral("far"))->text() !=
