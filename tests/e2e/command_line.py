@@ -104,6 +104,17 @@ def with_display(exe, lesson, broken):
     except Failure as e:
         raise Failure("no X server for the start with a file: %s" % e)
     with xs:
+        # The lesson's glasses are drawn: far more grey pixels in the main window than the
+        # start scene has (whose panels' buttons have some).
+        prog = h.Program(xs, exe, args=[lesson])
+        main = xs.wait_window(h.MAIN_TITLE, program=prog)
+        xs.wait_window(h.NUMERIC_TITLE, program=prog)
+        x, y, w, hgt = xs.client_rect(main)
+        glass = xs.stable_shot().count(h.GLASS, x, y, x + w, y + hgt)
+        log("ocul FILE: %d grey pixels in the main window" % glass)
+        xs.close_request(main)
+        prog.expect_exit("closing the main window after opening a scene")
+
         prog = h.Program(xs, exe, args=[lesson.replace(".ocul", "-window.ocul")])
         main = xs.wait_window(h.MAIN_TITLE, program=prog)
         xs.wait_window("Refraction", program=prog, timeout=20)
@@ -119,6 +130,11 @@ def with_display(exe, lesson, broken):
         xs.wait_window_gone("Open Scene")
         main = xs.wait_window(h.MAIN_TITLE, program=prog)
         check(not xs.find_windows("Refraction"), "the start scene has no Refraction window")
+        x, y, w, hgt = xs.client_rect(main)
+        start = xs.stable_shot().count(h.GLASS, x, y, x + w, y + hgt)
+        log("the start scene: %d grey pixels in the main window" % start)
+        check(glass > start + 1000, "the scene's glasses are not drawn (%d grey pixels, %d at the start)"
+              % (glass, start))
         xs.close_request(main)
         prog.expect_exit("closing the main window after a file that could not be opened")
         log("ocul BROKEN: the message box, then the start scene; closed with status 0")
