@@ -28,6 +28,9 @@ SceneRead readSceneFile(const std::string& path, const std::vector<std::string>&
     if (error) return fileFault("cannot be opened: " + error.message());
     if (std::filesystem::is_directory(status)) return fileFault("is a folder, not a scene file");
     if (!std::filesystem::is_regular_file(status)) return fileFault("is not a regular file");
+    const char* tooLargeText = "is larger than a scene file can be (1 MB)";
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxSceneFileBytes) return fileFault(tooLargeText);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return fileFault("cannot be read: " + lastError());
     std::string text;
@@ -44,7 +47,7 @@ SceneRead readSceneFile(const std::string& path, const std::vector<std::string>&
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (tooLarge) return fileFault("is larger than a scene file can be (1 MB)");
+    if (tooLarge) return fileFault(tooLargeText);  // it grew while being read
     if (failed) return fileFault("cannot be read: " + lastError());
     if (text.empty()) return fileFault("is empty");
     return sceneFromJson(text, windowNames);
