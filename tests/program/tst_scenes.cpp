@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,6 +176,35 @@ private slots:
         const QString again = dir_.filePath(QStringLiteral("again.ocul"));
         QVERIFY(ocul::saveSceneFile(again.toStdString()));
         QCOMPARE(readAll(again), readAll(file));
+    }
+
+    void theMenuItemsUseTheFileDialogsAndTheLastFolder() {
+        // The standard file dialog: a name typed without the extension gets ".ocul".
+        QString startedIn;
+        const auto answer = [&](const QString& name) {
+            auto* poll = new QTimer;
+            poll->setInterval(0);
+            QObject::connect(poll, &QTimer::timeout, [poll, name, &startedIn] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr || !dialog->isVisible()) return;
+                startedIn = dialog->directory().absolutePath();
+                dialog->selectFile(name);
+                static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
+                poll->stop();
+                poll->deleteLater();
+            });
+            poll->start();
+        };
+        choose("Con&vex Lense", "3.0 dpt");
+        answer(dir_.filePath(QStringLiteral("by-menu")));
+        choose("&Explore", "S&ave Scene\u2026");
+        const QString saved = dir_.filePath(QStringLiteral("by-menu.ocul"));
+        QVERIFY(QFile::exists(saved));
+        ocul::noGlasses();
+        answer(saved);
+        choose("&Explore", "Open Scene\u2026");
+        QCOMPARE(startedIn, QDir(dir_.path()).absolutePath());
+        QCOMPARE(ocul::dpt, 3.0);
     }
 
     void aSceneWithoutAWindowClosesItAndOneWithoutMarksClearsThem() {
