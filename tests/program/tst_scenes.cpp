@@ -205,6 +205,16 @@ private slots:
         choose("&Explore", "Open Scene\u2026");
         QCOMPARE(startedIn, QDir(dir_.path()).absolutePath());
         QCOMPARE(ocul::dpt, 3.0);
+        // A scene opened from the command line counts as the last folder too.
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("class")));
+        const QString inClass = dir_.filePath(QStringLiteral("class/lesson.ocul"));
+        QVERIFY(QFile::copy(saved, inClass));
+        CP::setCommandLineFile(inClass.toUtf8().constData());
+        ocul::openCommandLineScene();
+        CP::setCommandLineFile("");
+        answer(inClass);
+        choose("&Explore", "Open Scene\u2026");
+        QCOMPARE(startedIn, QDir(dir_.filePath(QStringLiteral("class"))).absolutePath());
     }
 
     void aSceneWithoutAWindowClosesItAndOneWithoutMarksClearsThem() {
