@@ -1,6 +1,7 @@
 // The Explore menu's windows by name, for the shell.
 #include "explore/explore.h"
 
+#include "explore/exercise.h"
 #include "explore/refraction_window.h"
 
 namespace ocul::explore {
@@ -10,6 +11,8 @@ void showWindow(Window window, ScreenRect mainFrame, ScreenRect screen) {
         case Window::Refraction:
             showRefractionWindow(mainFrame, screen);
             return;
+        case Window::Count:
+            return;
     }
 }
 
@@ -17,10 +20,35 @@ bool windowOpen(Window window) {
     switch (window) {
         case Window::Refraction:
             return refractionWindowOpen();
+        case Window::Count:
+            break;
     }
     return false;
 }
 
-void closeExploreWindows() { closeRefractionWindow(); }
+const char* windowName(Window window) {
+    switch (window) {
+        case Window::Refraction:
+            return "refraction";
+        case Window::Count:
+            break;
+    }
+    return "";
+}
+
+void closeWindow(Window window) {
+    switch (window) {
+        case Window::Refraction:
+            closeRefractionWindow();
+            return;
+        case Window::Count:
+            return;
+    }
+}
+
+void closeExploreWindows() {
+    closeRefractionWindow();
+    closeExerciseWindow();
+}
 
 }  // namespace ocul::explore

@@ -17,7 +17,13 @@ void setGlassesCommand(GlassesCommand command);
 /// The windows of the Explore menu.
 enum class Window {
     Refraction,  ///< far and near point, prescription, cardinal points
+    Count,       ///< (keep last) the number of windows, for loops over every window
 };
+
+/// The name of a window in scene files; stable from version to version.
+const char* windowName(Window window);
+/// Closes a window if it is open.
+void closeWindow(Window window);
 
 /// Opens a window, or raises it when it is open: beside the main window's frame where the
 /// screen has room, else over the right-hand part of the main window.

@@ -11,6 +11,7 @@
 
 #include "explore/figure_text.h"
 #include "model/change_notice.h"
+#include "model/exercise.h"
 #include "model/paraxial.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -132,6 +133,17 @@ void RefractionWindow::hideEvent(QHideEvent* event) {
 }
 
 void RefractionWindow::refresh() {
+    if (exerciseHidesFigures()) {
+        // The exercise asks the student to find these figures.
+        for (auto& [name, label] : figures_) label->setText(QStringLiteral("hidden in the exercise"));
+        for (const char* name : {"objectRange", "aberration"}) figures_.at(name)->clear();
+        for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
+            figures_.at(std::string(name) + "+glasses")->clear();
+        putOn_->setEnabled(false);
+        putOn_->setText(QStringLiteral("Put On"));
+        bestPower_ = 0;
+        return;
+    }
     const RefractionFigures r = currentRefraction();
     const Spectacles glasses = currentSpectacles();
     const bool worn = glasses.worn();
@@ -209,6 +221,10 @@ void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
 }
 
 bool refractionWindowOpen() { return refractionWindow != nullptr && refractionWindow->isVisible(); }
+
+void refreshRefractionWindow() {
+    if (refractionWindowOpen()) refractionWindow->refresh();
+}
 
 void closeRefractionWindow() {
     delete refractionWindow;

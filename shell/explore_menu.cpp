@@ -23,6 +23,7 @@
 #include "shell/glasses_handlers.h"
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
+#include "shell/scene_commands.h"
 
 namespace ocul {
 
@@ -73,6 +74,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::farSightedEyeId, farSightedEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
+    registerSceneMenu();
 }
 
 void openExploreWindow(explore::Window window) {

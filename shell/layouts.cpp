@@ -53,6 +53,11 @@ const MenuItemLayout exploreItems[] = {
     {"S&hort-Sighted Eye (\u22123 D)", shortSightedEyeId},
     {"Far-Si&ghted Eye (+2 D)", farSightedEyeId},
     {"&Presbyopic Eye", presbyopicEyeId},
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {"Open Scene\u2026", openSceneId},
+    {"S&ave Scene\u2026", saveSceneId},
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {"E&xercise: Find the Prescription", findPrescriptionId},
 };
 
 const MenuPopupLayout popups[] = {
