@@ -59,7 +59,7 @@ def without_display(exe, tmp):
     check(status == 0 and out.startswith("Usage: ocul [options] [FILE]") and "--report" in out and err == "",
           "--help: status %d\n%s%s" % (status, out, err))
     status, out, err = run(exe, "--version", cwd=tmp)
-    check(status == 0 and out == "ocul 2.2\n", "--version: status %d, %r %r" % (status, out, err))
+    check(status == 0 and out == "ocul 2.2.0\n", "--version: status %d, %r %r" % (status, out, err))
 
     status, out, err = run(exe, "--report", cwd=tmp)
     check(status == 0 and err == "", "--report: status %d\n%s" % (status, err))
