@@ -213,11 +213,12 @@ void DefocusWindow::buildPlot() {
     nearLabel_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
 
     // A colour for each lens state; with glasses on, the curves without them are dashed.
-    for (std::size_t c = 0; c < 2 * kLensStates.size(); ++c) {
-        QCPGraph* graph = plot_->addGraph();
-        const LensState lens = kLensStates[c % kLensStates.size()];
-        graph->setPen(QPen(lensColour(lens), 2));
-        graphs_.push_back(graph);
+    // Made in reverse, so that the current lens through the glasses is drawn last, on top
+    // (a preset eye's lens is relaxed: those two curves coincide).
+    graphs_.assign(2 * kLensStates.size(), nullptr);
+    for (std::size_t c = graphs_.size(); c-- > 0;) {
+        graphs_[c] = plot_->addGraph();
+        graphs_[c]->setPen(QPen(lensColour(kLensStates[c % kLensStates.size()]), 2));
     }
     plot_->legend->setVisible(true);
     plot_->legend->setBrush(QColor(255, 255, 255, 220));

@@ -5,8 +5,9 @@ set -euo pipefail
 OCUL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Debian packages: compiler and build tools, Qt 6 Widgets and Qt Test, libxcb (window frames
-# read from the X server), GoogleTest and Google Benchmark, the fonts the layouts name
+# Debian packages: compiler and build tools, Qt 6 Widgets and Qt Test, Qt SVG and QCustomPlot
+# (its Qt 6 build; the -dev package also brings Qt 5 headers) for the Defocus Curve window's
+# plot and its SVG export, libxcb (window frames read from the X server), GoogleTest and Google Benchmark, the fonts the layouts name
 # (metric-compatible Arial and a sans for the dialogs), and for the end-to-end and packaging
 # checks Xvfb, openbox (a window manager), xdotool, ImageMagick, xwd, python3-xlib,
 # desktop-file-utils, appstream, dpkg-dev and librsvg2-bin (icon renderings),
@@ -14,6 +15,7 @@ OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 OCUL_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libxcb1-dev
+  qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick python3 python3-xlib openbox
