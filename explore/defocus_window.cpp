@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -115,7 +116,7 @@ constexpr double kNoSample = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-DefocusWindow::DefocusWindow() {
+DefocusWindow::DefocusWindow(QWidget* owner) : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window) {
     setWindowTitle(QStringLiteral("Defocus Curve"));
     setObjectName(QStringLiteral("DefocusWindow"));
     auto* layout = new QVBoxLayout(this);
@@ -548,13 +549,17 @@ void DefocusWindow::copyToClipboard() { QApplication::clipboard()->setPixmap(plo
 
 namespace {
 
-DefocusWindow* theWindow = nullptr;
+// Deleted with its owner when the program's windows go first.
+QPointer<DefocusWindow> theWindow;
 
 }  // namespace
 
 void showDefocusWindow(ScreenRect mainFrame, ScreenRect screen) {
     const bool first = theWindow == nullptr;
-    if (first) theWindow = new DefocusWindow;
+    // A tool window of the window whose menu opened it: the window manager keeps the plot
+    // above the main window while the figure, the lens or the retina is dragged there
+    // (a window of its own would go under it at the click that starts the drag).
+    if (first) theWindow = new DefocusWindow(QApplication::activeWindow());
     theWindow->show();
     if (first) {
         // Beside the main window where the screen has room, else over its right-hand part,
@@ -580,6 +585,6 @@ void closeDefocusWindow() {
     theWindow = nullptr;
 }
 
-DefocusWindow* defocusWindow() { return theWindow; }
+DefocusWindow* defocusWindow() { return theWindow.data(); }
 
 }  // namespace ocul::explore

@@ -35,7 +35,8 @@ class DefocusWindow : public QWidget {
 public:
     enum class Blur { Area, Diameter };
 
-    DefocusWindow();
+    /// A window of its own; with an owner, its tool window, kept above it by the window manager.
+    explicit DefocusWindow(QWidget* owner = nullptr);
     ~DefocusWindow() override;
 
     /// Follows one change of the scene: an object move only moves the figure's mark (one
