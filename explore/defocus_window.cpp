@@ -42,6 +42,18 @@ std::string general(double value) {
     return buf;
 }
 
+/// "0.0123 mm²", or as a diameter "52.4 µm", "1190 µm" (whole micrometres from 100 on).
+std::string blurText(double area, bool diameter) {
+    if (!diameter) return general(area) + " mm\u00b2";
+    const double um = blurDiameter(area) * 1000;
+    char buf[32];
+    if (std::isfinite(um) && um >= 100)
+        formatFixed(buf, sizeof buf, um, 0, 0);
+    else
+        formatGeneral(buf, sizeof buf, um, 3);
+    return std::string(buf) + " \u00b5m";
+}
+
 QColor lensColour(LensState lens) {
     switch (lens) {
         case LensState::Current:
@@ -75,7 +87,7 @@ QString scaleText(double mm) {
 }
 
 /// The secondary scale's ticks for a vergence range: infinity (or the tick nearest to it)
-/// first, then outwards, each at least an eleventh of the range from the last.
+/// first, then outwards, each at least a twelfth of the range from the last.
 void setDistanceTicks(QCPAxisTickerText& ticker, double lo, double hi) {
     std::vector<double> inRange;  // vergences, nearest to infinity first
     if (lo <= 0 && 0 <= hi) inRange.push_back(0);
@@ -86,7 +98,7 @@ void setDistanceTicks(QCPAxisTickerText& ticker, double lo, double hi) {
     ticker.clear();
     if (inRange.empty()) return;
     std::sort(inRange.begin(), inRange.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
-    const double gap = (hi - lo) / 11;
+    const double gap = (hi - lo) / 12;
     const double anchor = inRange.front();
     ticker.addTick(anchor, anchor == 0 ? QStringLiteral("\u221e") : scaleText(-1000.0 / anchor));
     double lastBelow = anchor, lastAbove = anchor;
@@ -396,9 +408,8 @@ void DefocusWindow::moveFigureMark() {
 }
 
 QString DefocusWindow::figureText() const {
-    const double area = mark_.y();
-    const std::string blur = blur_ == Blur::Area ? general(area) + " mm\u00b2" : general(blurDiameter(area) * 1000) + " \u00b5m";
-    return QStringLiteral("figure at ") + qt(distanceText(mark_.x())) + QStringLiteral("\n") + qt(blur);
+    return QStringLiteral("figure at ") + qt(distanceText(mark_.x())) + QStringLiteral("\n") +
+           qt(blurText(mark_.y(), blur_ == Blur::Diameter));
 }
 
 void DefocusWindow::updateRange() {
@@ -483,9 +494,8 @@ void DefocusWindow::hover(QMouseEvent* event) {
     const DefocusCurve& curve = curves_[worn ? g : g - kLensStates.size()];
     const double area = curve.blurArea[k];
     const double V = curveVergence(k);
-    const std::string blur = blur_ == Blur::Area ? general(area) + " mm\u00b2" : general(blurDiameter(area) * 1000) + " \u00b5m";
     hover_->setText(nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
-                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blur));
+                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blurText(area, blur_ == Blur::Diameter)));
 }
 
 int DefocusWindow::visibleCurves() const {

@@ -205,7 +205,9 @@ private slots:
         const QVector<QPointF> points = w->plottedPoints(1);
         for (int k : {0, 100, 200, 300})
             QCOMPARE(points[k].y(), ocul::blurDiameter(w->curves()[1].blurArea[ocul::kCurveSamples - 1 - k]) * 1000);
-        QVERIFY2(w->figureText().contains(QString::fromUtf8(" µm")), qPrintable(w->figureText()));
+        // The start figure's blur spot is about 1.03 mm wide: whole micrometres.
+        const QString um = QString::number(std::round(ocul::blurDiameter(ocul::f()) * 1000), 'f', 0);
+        QVERIFY2(w->figureText().endsWith(QStringLiteral("\n") + um + QString::fromUtf8(" µm")), qPrintable(w->figureText()));
         choice->setCurrentIndex(0);
         QCOMPARE(w->plottedPoints(1)[0].y(), w->curves()[1].blurArea[ocul::kCurveSamples - 1]);
     }
