@@ -520,6 +520,10 @@ QVector<QPointF> DefocusWindow::plottedPoints(int curve) const {
     return points;
 }
 
+QPointF DefocusWindow::clearVision() const {
+    return QPointF(farLine_->start->coords().x(), nearLine_->start->coords().x());
+}
+
 QPointF DefocusWindow::vergenceRange() const {
     return QPointF(plot_->xAxis->range().lower, plot_->xAxis->range().upper);
 }

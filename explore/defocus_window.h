@@ -63,6 +63,8 @@ public:
     /// The figure's mark: (vergence, blur area) and its label.
     QPointF figureMark() const { return mark_; }
     QString figureText() const;
+    /// The far and near point lines (the ends of the shaded range), in D.
+    QPointF clearVision() const;
     /// The plot's vergence range, nearer end first.
     QPointF vergenceRange() const;
     /// The pixel of a plotted point within the window, for a hover.

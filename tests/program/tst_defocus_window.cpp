@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(w->figureMark().x(), 1000.0 / ocul::a0);
         QCOMPARE(w->figureMark().y(), axialBlurOfFigure());
         QVERIFY2(w->figureMark().y() != ocul::f(), "off the axis the area box differs from the axial curve");
+        const ocul::RefractionFigures r = ocul::currentRefraction();
+        QCOMPARE(w->clearVision(), QPointF(r.farVergence, r.nearVergence));
         QVERIFY2(text("note").contains(QStringLiteral("off the axis")), qPrintable(text("note")));
         for (std::size_t c = 0; c < curves.size(); ++c) QCOMPARE(w->curves()[c].blurArea, curves[c].blurArea);
     }
@@ -157,10 +159,10 @@ private slots:
         release(rear + 0.8, 0.0);
         const std::vector<ocul::DefocusCurve> longer = w->curves();
         for (int c = 0; c < 3; ++c) QVERIFY2(longer[c].blurArea != now[c].blurArea, "a longer eye changes every curve");
-        // The marks are the Refraction figures of the longer eye.
+        // The far and near point lines are the Refraction figures of the longer eye.
         const ocul::RefractionFigures r = ocul::currentRefraction();
+        QCOMPARE(w->clearVision(), QPointF(r.farVergence, r.nearVergence));
         QCOMPARE(w->figureMark().y(), axialBlurOfFigure());
-        QVERIFY(r.farVergence < 0);
     }
 
     void glassesAddTheirCurvesAndAFarSightedEyeShowsTheSideBeyondInfinity() {
@@ -175,6 +177,10 @@ private slots:
         // Without the glasses the curves are those of the eye before they were put on.
         for (int c = 0; c < 3; ++c) QCOMPARE(w->curves()[3 + c].blurArea, naked[c].blurArea);
         QCOMPARE(w->figureMark().y(), ocul::f());
+        // The range of clear vision through the glasses.
+        const ocul::RefractionFigures through = ocul::currentRefraction();
+        QVERIFY(std::fabs(through.farVergence) < 0.3);
+        QCOMPARE(w->clearVision(), QPointF(through.farVergence, through.nearVergence));
         choose("Con&cav Lense", "No Glasses");
         QCOMPARE(w->visibleCurves(), 3);
         QCOMPARE(w->curveName(1), QStringLiteral("Relaxed lens"));
@@ -185,6 +191,22 @@ private slots:
         QVERIFY(r.farVergence > 1.9);
         QVERIFY2(w->vergenceRange().y() > r.farVergence && w->vergenceRange().y() <= ocul::kCurveFarthest,
                  "the far point beyond infinity is in view");
+    }
+
+    void indicesFromTheSetupDialogRetraceEveryCurve() {
+        openWindow();
+        DefocusWindow* w = window();
+        const std::vector<ocul::DefocusCurve> before = w->curves();
+        const menutest::DialogRun run = menutest::runSetup([](QWidget* dialog) {
+            menutest::typeInto(menutest::setupFields(dialog)[2], QStringLiteral("1,45"));  // the lens
+            menutest::clickButton(dialog, 105);                                            // OK
+        });
+        QVERIFY(run.opened && !run.leftOpen);
+        QCOMPARE(ocul::n[2], 1.45);
+        for (int c = 0; c < 3; ++c) QVERIFY2(w->curves()[c].blurArea != before[c].blurArea, "a new lens index");
+        QCOMPARE(w->curves()[1].blurArea,
+                 ocul::defocusCurves(ocul::currentEye(), ocul::currentSpectacles())[1].blurArea);
+        QCOMPARE(w->figureMark().y(), ocul::f());
     }
 
     void zoomAndDiameterChangeTheViewNotTheCurves() {
