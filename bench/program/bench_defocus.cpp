@@ -80,17 +80,18 @@ void BM_DefocusWindowFullUpdate(benchmark::State& state) {
     ocul::tFactor = stretch;
 }
 
-/// The window's part of an object drag step: the mark moved, its layer drawn again and the
-/// plot repainted at once.
+/// The window's part of an object drag step: the mark moved, its layer drawn again and
+/// (argument 1) the plot repainted at once.
 void BM_DefocusWindowMarkStep(benchmark::State& state) {
     Program program(true);
     ocul::explore::DefocusWindow* w = ocul::explore::defocusWindow();
+    const bool repaint = state.range(0) != 0;
     const double x0 = ocul::a0;
     long step = 0;
     for (auto _ : state) {
         ocul::a0 = (++step & 1) != 0 ? x0 - 2 : x0 + 2;
         w->follow(ocul::SceneChange::ObjectPoint);
-        w->plotWidget()->repaint();
+        if (repaint) w->plotWidget()->repaint();
     }
     ocul::a0 = x0;
 }
@@ -114,7 +115,7 @@ void BM_ObjectDragStepWindowOpen(benchmark::State& state) { objectDragStep(state
 
 BENCHMARK(BM_DefocusCurvesRecompute)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_DefocusWindowFullUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_DefocusWindowMarkStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DefocusWindowMarkStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObjectDragStepWindowClosed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObjectDragStepWindowOpen)->Unit(benchmark::kMicrosecond);
 
