@@ -9,6 +9,8 @@
 #   share/icons/hicolor/scalable/apps/io.github.ocul.Ocul.svg
 #   share/icons/hicolor/{48x48,128x128,256x256}/apps/io.github.ocul.Ocul.png
 #   share/metainfo/io.github.ocul.Ocul.metainfo.xml
+#   share/doc/ocul/copyright       (machine-readable, as Debian wants it)
+#   share/doc/ocul/changelog.gz    (the changelog of the package's native version)
 #
 # Included at the end of the top-level CMakeLists.txt; without the executable there is
 # nothing to install.
@@ -35,6 +37,17 @@ foreach(size ${OCUL_ICON_SIZES})
           RENAME ${OCUL_APP_ID}.png)
 endforeach()
 
+# The copyright file and the changelog, where Debian's tools look for them. The changelog
+# is compressed as Debian policy asks: gzip -9, without a name or time stamp.
+install(FILES ${OCUL_PACKAGING_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+find_program(OCUL_GZIP gzip REQUIRED)
+set(OCUL_CHANGELOG_GZ ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${OCUL_CHANGELOG_GZ}
+                   COMMAND ${OCUL_GZIP} -9nc ${OCUL_PACKAGING_DIR}/debian/changelog > ${OCUL_CHANGELOG_GZ}
+                   DEPENDS ${OCUL_PACKAGING_DIR}/debian/changelog VERBATIM)
+add_custom_target(ocul_changelog ALL DEPENDS ${OCUL_CHANGELOG_GZ})
+install(FILES ${OCUL_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # The PNG icons are committed renderings of the SVG. After editing the SVG, render them
 # again with `cmake --build <dir> --target ocul_render_icons` (needs rsvg-convert, Debian
 # package librsvg2-bin) and commit them.
@@ -53,11 +66,12 @@ endif()
 
 # Debian package. dpkg-shlibdeps (Debian package dpkg-dev) adds the libraries the
 # executable links, among them libqt6gui6, which also holds the xcb platform plugin that
-# opens the windows. The fonts are loaded at run time by name, so they are listed here:
-# Liberation Sans stands in for Arial, DejaVu Sans for the dialogs' sans serif.
+# opens the windows. What is loaded at run time is listed here: the fonts by name
+# (Liberation Sans stands in for Arial, DejaVu Sans for the dialogs' sans serif), Qt's SVG
+# icon engine for the built-in icon, and Qt's translations for Qt's own dialogs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ocul)
-set(CPACK_PACKAGE_VERSION 2.2.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The OCUL developers")
 set(CPACK_PACKAGE_CONTACT "The OCUL developers <ocul@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive simulation of the optics of the human eye")
@@ -75,7 +89,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")

@@ -23,8 +23,6 @@ public:
 
     /// Reads the program-wide scene and updates every text that changed.
     void refresh();
-    /// The text shown for a figure, by its name (as in figureNames()), for tests.
-    QString figure(const std::string& name) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +36,7 @@ private:
     QGroupBox* rangeBox_ = nullptr;
     QGroupBox* paraxialBox_ = nullptr;
     QPushButton* putOn_ = nullptr;
+    QLabel* withGlassesHeading_ = nullptr;
     double bestPower_ = 0;
     int listener_ = 0;
 };

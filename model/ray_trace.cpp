@@ -85,6 +85,18 @@ void traceSpectacles(const Eye& eye, const Spectacles& g, double nOutside, RayPa
     ray.point[1].y = ys(back.x, back.y, m2, ray.point[1].x);
 }
 
+/// From point k of the ray to lens surface k (1 front, 2 back), refracted there into medium k + 1.
+void crossLensSurface(const Eye& eye, int k, bool rightPart, RayPath& ray) {
+    const Point& from = ray.point[k];
+    Point& hit = ray.point[k + 1];
+    const double m = ray.slope[k];
+    const double centre = eye.centre[k], radius = eye.radius[k];
+    hit.x = rightPart ? xs1(from.x, from.y, m, centre, radius) : xs2(from.x, from.y, m, centre, radius);
+    hit.y = ys(from.x, from.y, m, hit.x);
+    ray.slope[k + 1] = refract(m, centre, hit.x, hit.y, eye.index[k], eye.index[k + 1], &ray.incidence[k],
+                               &ray.refraction[k]);
+}
+
 /// Start of the straight piece of the ray that reaches the cornea.
 Point segmentStart(const RayPath& ray, bool glasses) {
     return glasses ? ray.glassBack : ray.point[0];
@@ -123,24 +135,9 @@ void traceRays(const Eye& eye, const Spectacles& glasses, const ObjectPoint& obj
         ray.slope[1] = refract(ray.slope[0], x[0], c.x, c.y, n[0], n[1], &ray.incidence[0],
                                &ray.refraction[0]);
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        RayPath& ray = paths[i];
-        const Point& c = ray.point[1];
-        Point& p = ray.point[2];
-        p.x = xs2(c.x, c.y, ray.slope[1], x[1], r[1]);
-        p.y = ys(c.x, c.y, ray.slope[1], p.x);
-        ray.slope[2] = refract(ray.slope[1], x[1], p.x, p.y, n[1], n[2], &ray.incidence[1],
-                               &ray.refraction[1]);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        RayPath& ray = paths[i];
-        const Point& c = ray.point[2];
-        Point& p = ray.point[3];
-        p.x = xs1(c.x, c.y, ray.slope[2], x[2], r[2]);
-        p.y = ys(c.x, c.y, ray.slope[2], p.x);
-        ray.slope[3] = refract(ray.slope[2], x[2], p.x, p.y, n[2], n[3], &ray.incidence[2],
-                               &ray.refraction[2]);
-    }
+    // The lens front is met on the left part of its circle, the lens back on the right part.
+    for (std::size_t i = 0; i < count; ++i) crossLensSurface(eye, 1, /*rightPart=*/false, paths[i]);
+    for (std::size_t i = 0; i < count; ++i) crossLensSurface(eye, 2, /*rightPart=*/true, paths[i]);
     const bool stretched = eye.retinaStretch != 1;
     for (std::size_t i = 0; i < count; ++i) {
         RayPath& ray = paths[i];

@@ -1,53 +1,249 @@
 // The context menu every window has on the right mouse button: copy the picture to the
-// clipboard, save it as a PNG file chosen in the file dialog, or print it.
+// clipboard, save it as a PNG file chosen in the file dialog (at the window's size or two
+// or four times it, drawn again at that resolution), print it at the printer's resolution,
+// or look at the print first. A picture that cannot be written is told in a message box
+// naming the file and the reason.
+#include <algorithm>
+
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
+#include "platform/internal/window_redraw.h"
+#include "platform/window.h"
+
+namespace {
+
+/// The window whose drawing area this is, when it can draw its picture again.
+CPWindow* redrawableWindow(QWidget* area) {
+    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
+    auto* window = drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
+    return window != nullptr && window->redraw ? window : nullptr;
+}
+
+/// The drawing area's size in device-independent pixels.
+QSize logicalSize(QWidget* area, const QImage& shown) {
+    if (CPWindow* window = redrawableWindow(area)) {
+        const CPSize size = window->drawingAreaSize();
+        return QSize(size.width, size.height);
+    }
+    return shown.deviceIndependentSize().toSize();
+}
+
+/// Writes the bytes to the file; false with the reason when they did not all get there.
+bool writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (reason != nullptr) *reason = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) == bytes.size() && file.flush()) {
+        file.close();
+        if (file.error() == QFileDevice::NoError) return true;
+    }
+    if (reason != nullptr) *reason = file.errorString();
+    file.close();
+    // A full disk leaves a cut-off file behind; it is no picture.
+    if (!existed && QFileInfo(path).isFile()) QFile::remove(path);
+    return false;
+}
+
+/// A PDF file as the printer's output, rather than a printer of the system.
+bool printsToPdfFile(QPrinter& printer) {
+    const QPaintEngine* engine = printer.paintEngine();
+    // While a preview is drawn the printer's engine is the preview's own.
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           engine != nullptr && engine->type() == QPaintEngine::Pdf;
+}
+
+/// Draws the picture on the painter's page, as large as the page allows with its
+/// proportions kept, one image pixel per device pixel of the page where it can.
+bool drawOnPage(QPainter& painter, QWidget* area, const QImage& shown) {
+    const QRect page = painter.viewport();
+    const QSize logical = logicalSize(area, shown);
+    if (logical.isEmpty() || page.isEmpty()) return false;
+    const QSize target = logical.scaled(page.size(), Qt::KeepAspectRatio);
+    // The scale at which the picture fills the page's width, or its height when that binds.
+    const qreal fit = target.width() == page.width() ? qreal(target.width()) / logical.width()
+                                                     : qreal(target.height()) / logical.height();
+    const qreal largest = qreal(CP::internal::kMaxPictureSide) / std::max(logical.width(), logical.height());
+    const qreal scale = std::min(fit, largest);
+    QImage image;
+    if (CPWindow* window = redrawableWindow(area)) image = CP::internal::redrawnPicture(*window, scale);
+    const bool exact = !image.isNull() && scale == fit;
+    if (image.isNull()) image = shown;
+    // PDF keeps the image as it is (no JPEG), so the printout has the picture's exact colours.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.drawImage(QRectF(QRect(page.topLeft(), exact ? image.size() : target)), image,
+                      QRectF(image.rect()));
+    return true;
+}
+
+void tellFailure(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+void printFailed(QWidget* area, QPrinter& printer, const QString& reason) {
+    const QString where = printer.outputFileName().isEmpty()
+                              ? QStringLiteral("on %1").arg(printer.printerName())
+                              : QStringLiteral("to %1").arg(nativePath(printer.outputFileName()));
+    tellFailure(area, QStringLiteral("Print"),
+                QStringLiteral("The picture could not be printed %1: %2.").arg(where, reason));
+}
+
+}  // namespace
 
 namespace CP::internal {
 
-void copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
-
-bool savePicture(const QImage& picture, const QString& path) {
-    if (path.isEmpty()) return false;
-    return picture.save(path, "PNG");
+std::vector<PictureSize> pictureSizes(QWidget* area) {
+    std::vector<PictureSize> sizes;
+    if (redrawableWindow(area) == nullptr) {
+        auto* drawing = dynamic_cast<DrawingArea*>(area);
+        const QImage shown = drawing != nullptr && drawing->canvas() != nullptr
+                                 ? pictureOf(drawing->canvas())
+                                 : QImage();
+        if (!shown.isNull()) sizes.push_back({1, shown.size()});
+        return sizes;
+    }
+    const QSize logical = logicalSize(area, QImage());
+    for (int scale : {1, 2, 4}) {
+        const QSize pixels = scaledPictureSize(logical, scale);
+        if (pixels.width() <= kMaxPictureSide && pixels.height() <= kMaxPictureSide)
+            sizes.push_back({scale, pixels});
+    }
+    return sizes;
 }
 
-bool printPicture(const QImage& picture, QPrinter& printer) {
+QImage pictureAt(QWidget* area, const QImage& shown, int scale) {
+    if (CPWindow* window = redrawableWindow(area)) return redrawnPicture(*window, scale);
+    return scale == 1 ? shown : QImage();
+}
+
+void copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
+
+bool savePicture(const QImage& picture, const QString& path, QString* reason) {
+    if (path.isEmpty()) {
+        if (reason != nullptr) *reason = QStringLiteral("no file name");
+        return false;
+    }
+    if (picture.isNull()) {
+        if (reason != nullptr) *reason = QStringLiteral("not enough memory for the picture");
+        return false;
+    }
+    // Encoded first, so that a file that cannot be written is told as such.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture)) {
+        if (reason != nullptr) *reason = writer.errorString();
+        return false;
+    }
+    return writeFile(path, png, reason);
+}
+
+bool printPicture(QWidget* area, const QImage& shown, QPrinter& printer, QString* reason) {
+    if (printer.resolution() > kMaxPrintDpi) printer.setResolution(kMaxPrintDpi);
+    if (printsToPdfFile(printer)) {
+        // Made in memory and then written, so that a file that cannot be written is told.
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPdfVersion(printer.pdfVersion());
+            writer.setPageLayout(printer.pageLayout());
+            writer.setResolution(printer.resolution());
+            writer.setTitle(printer.docName());
+            writer.setCreator(printer.creator());
+            QPainter painter;
+            if (!painter.begin(&writer) || !drawOnPage(painter, area, shown) || !painter.end()) {
+                if (reason != nullptr) *reason = QStringLiteral("the page could not be drawn");
+                return false;
+            }
+        }
+        return writeFile(printer.outputFileName(), pdf, reason);
+    }
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    // As large as the page allows, keeping the picture's proportions.
-    const QRect page = painter.viewport();
-    QSize size = picture.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(picture.rect());
-    painter.drawImage(0, 0, picture);
-    return painter.end();
+    if (!painter.begin(&printer)) {
+        if (reason != nullptr) *reason = QStringLiteral("the printer could not be started");
+        return false;
+    }
+    if (!drawOnPage(painter, area, shown) || !painter.end()) {
+        if (reason != nullptr) *reason = QStringLiteral("the page could not be drawn");
+        return false;
+    }
+    return true;
 }
 
 QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
     auto* menu = new QMenu(area);
-    // Each action works on a copy of the picture as it was when the menu opened.
+    // Each action works on the window's picture as it is when the menu opened; the program
+    // does not change it while a menu or one of these dialogs is open.
     menu->addAction(QStringLiteral("Copy Picture"), menu, [picture] { copyPicture(picture); });
     menu->addAction(QStringLiteral("Save Picture As\u2026"), menu, [area, picture] {
-        QString path = QFileDialog::getSaveFileName(area, QStringLiteral("Save Picture As"),
-                                                    QString(), QStringLiteral("PNG image (*.png)"));
+        const std::vector<PictureSize> sizes = pictureSizes(area);
+        if (sizes.empty()) return;
+        QStringList filters;
+        for (const PictureSize& s : sizes)
+            filters << QStringLiteral("PNG image %1\u00D7, %2 \u00D7 %3 pixels (*.png)")
+                           .arg(s.scale)
+                           .arg(s.pixels.width())
+                           .arg(s.pixels.height());
+        QString chosen = filters.first();
+        QString path = QFileDialog::getSaveFileName(area, QStringLiteral("Save Picture As"), QString(),
+                                                    filters.join(QStringLiteral(";;")), &chosen);
         if (path.isEmpty()) return;
         if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
-        savePicture(picture, path);
+        const qsizetype index = std::max<qsizetype>(0, filters.indexOf(chosen));
+        QString reason;
+        if (!savePicture(pictureAt(area, picture, sizes[std::size_t(index)].scale), path, &reason))
+            tellFailure(area, QStringLiteral("Save Picture As"),
+                        QStringLiteral("The picture could not be saved as %1: %2.").arg(nativePath(path), reason));
     });
     menu->addAction(QStringLiteral("Print\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(area->window()->windowTitle());
         QPrintDialog dialog(&printer, area);
-        if (dialog.exec() == QDialog::Accepted) printPicture(picture, printer);
+        if (dialog.exec() != QDialog::Accepted) return;
+        QString reason;
+        if (!printPicture(area, picture, printer, &reason)) printFailed(area, printer, reason);
+    });
+    menu->addAction(QStringLiteral("Print Preview\u2026"), menu, [area, picture] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(area->window()->windowTitle());
+        QPrintPreviewDialog preview(&printer, area);
+        preview.setWindowTitle(QStringLiteral("Print Preview"));
+        // The same drawing for the preview's pages and for printing from the preview.
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [area, picture](QPrinter* target) {
+                             QString reason;
+                             if (!printPicture(area, picture, *target, &reason))
+                                 printFailed(area, *target, reason);
+                         });
+        preview.exec();
     });
     return menu;
 }

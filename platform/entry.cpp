@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/app.h"
+#include "platform/internal/app_identity.h"
 #include "platform/internal/app_style.h"
 #include "platform/internal/display_check.h"
 
@@ -14,8 +16,12 @@ int main(int argc, char** argv) {
         CP::internal::DisplayGuard display(argc > 0 ? argv[0] : nullptr);
         QApplication app(argc, argv);
         display.release();
+        CP::internal::setApplicationIdentity();
+        CP::internal::loadQtTranslations();
         QApplication::setQuitOnLastWindowClosed(false);
         CP::internal::installApplicationStyle();
+        // The icon once the windows are up: looking it up costs start-up time.
+        QTimer::singleShot(0, &app, [] { CP::internal::setApplicationIcon(); });
         gmain();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Windows still open (dialogs the program keeps for its whole run) go with the

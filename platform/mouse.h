@@ -1,6 +1,9 @@
 #pragma once
 /// Left-button and move events of one window's drawing area, in that window's world
-/// coordinates. While a handler runs no other event is dispatched.
+/// coordinates. While a handler runs no other event is dispatched. Every press and double
+/// click is followed by exactly one LeftButtonUp: where the button came up, or, when a menu
+/// or modal dialog took the mouse first, at the last position delivered, or at the first
+/// move that shows the button up.
 class CPWindow;
 
 class CPMouse {

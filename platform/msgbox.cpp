@@ -2,6 +2,7 @@
 // beep and modal for the whole program. The keyboard focus goes back where it was.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include "platform/app.h"
@@ -22,6 +23,7 @@ int msgBox(const char* caption, int /*style: only MB_OK exists*/, const char* te
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // in every language, as the program writes it
     QApplication::beep();
     box.exec();
 

@@ -19,6 +19,7 @@
 
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
+#include "platform/internal/overlay_paint.h"
 #include "platform/internal/window_frame.h"
 #include "platform/window.h"
 
@@ -167,6 +168,7 @@ CPWindow::CPWindow(const char* title, CPSize drawingArea, CPPosition outerTopLef
     : CPWindow(title, nullptr, drawingArea, outerTopLeft) {}
 
 CPWindow::~CPWindow() {
+    CP::internal::forgetOverlay(*this);
     Impl& d = *d_;
     auto& canvases = CP::internal::liveCanvases();
     canvases.erase(std::remove(canvases.begin(), canvases.end(), &d), canvases.end());

@@ -2,6 +2,8 @@
 /// A top-level window with a title, an optional menu bar and a drawing area of a fixed
 /// pixel size that the user cannot resize. Shown at once when constructed; destroying it
 /// closes it (with its panels) and detaches every mouse object attached to it.
+#include <functional>
+
 #include "platform/canvas.h"
 #include "platform/types.h"
 
@@ -21,4 +23,10 @@ public:
     /// window manager draws them), for placing other windows beside it.
     CPPosition frameTopLeft() const;
     CPSize frameSize() const;
+
+    /// Draws the whole picture afresh from the program's state, as a full redraw does.
+    /// When set, the framework calls it to draw the picture again at a higher resolution
+    /// (saving and printing the picture), on a canvas of the window's size whose pixels
+    /// are finer; it must draw on this window only and change nothing but its pixels.
+    std::function<void()> redraw;
 };

@@ -1,8 +1,13 @@
 // The drawing area of a window: repaints from the kept picture and hands the left
 // button's presses, releases and double clicks and every move to the mouse objects
 // attached to the window, in the window's world coordinates at the time of the event.
+// Every press is followed by exactly one release, also when a menu or a modal dialog
+// takes the mouse before the button comes up.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <QContextMenuEvent>
@@ -10,12 +15,38 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 #include "platform/internal/canvas_impl.h"
+#include "platform/internal/overlay_paint.h"
 
 namespace CP::internal {
 
-DrawingArea::DrawingArea(CPCanvas* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+namespace {
+
+/// Tells when a menu opens anywhere in the program (a filter on the application): the
+/// context menu, or a menu of the menu bar opened by the keyboard. The menu takes the
+/// mouse at once, so the button's release goes to it.
+class MenuWatch : public QObject {
+public:
+    MenuWatch(QObject* parent, std::function<void()> opened) : QObject(parent), opened_(std::move(opened)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+            opened_();
+        return false;
+    }
+
+private:
+    std::function<void()> opened_;
+};
+
+}  // namespace
+
+DrawingArea::DrawingArea(CPCanvas* canvas, QWidget* parent)
+    : QWidget(parent), canvas_(canvas), menuWatch_(new MenuWatch(this, [this] { endDrag(); })) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);  // moves are reported with and without a button held
@@ -50,8 +81,11 @@ QRegion DrawingArea::pendingRegion() const {
 }
 
 bool DrawingArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window()) return false;
     // Qt is about to paint what is marked in the window: hand it the collected rectangles.
-    if (event->type() == QEvent::UpdateRequest && watched == window()) post();
+    if (event->type() == QEvent::UpdateRequest) post();
+    // A modal dialog opened over the window: the release of a held button goes to it.
+    if (event->type() == QEvent::WindowBlocked) endDrag();
     return false;
 }
 
@@ -127,13 +161,15 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
                 painter.drawImage(QRectF(r), picture,
                                   QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
         }
+        painter.setClipRegion(event->region());
+        CP::internal::paintOverlay(*canvas_, *this, painter);
     }
     requested_ -= event->region();
 }
 
-void DrawingArea::deliver(unsigned code, QMouseEvent* event) {
+void DrawingArea::deliver(unsigned code, QPointF at) {
     if (canvas_ == nullptr) return;
-    const QPointF at = event->position();
+    lastAt_ = at;
     const QPointer<DrawingArea> self(this);
     // A callback may destroy a mouse object or the window itself: walk a copy and check
     // that each mouse is still attached before calling it.
@@ -149,6 +185,34 @@ void DrawingArea::deliver(unsigned code, QMouseEvent* event) {
         mouse->y = map.toWorldY(at.y());
         mouse->callback(*mouse->owner);
     }
+    if (self != nullptr) showCursor();
+}
+
+void DrawingArea::showCursor() {
+    // Qt puts an alien widget's cursor on its window only as it tracks the pointer's
+    // entering and leaving. When the pointer leaves the window with the button held (a
+    // drag out into another window), Qt shows the window's own arrow and, as the window
+    // system reports no enter while the button is held, keeps it after the pointer came
+    // back: for the rest of the drag and for every hover after it, until the pointer
+    // crosses another widget. The area gets the events whenever its cursor is the one to
+    // see (the pointer over it, or the mouse captured), so it shows its cursor itself.
+    QWindow* handle = window()->windowHandle();
+    if (handle != nullptr && handle->cursor().shape() != cursor().shape()) handle->setCursor(cursor());
+}
+
+void DrawingArea::setReleaseOwed(bool owed) {
+    if (owed == releaseOwed_) return;
+    releaseOwed_ = owed;
+    if (owed)
+        QCoreApplication::instance()->installEventFilter(menuWatch_);
+    else
+        QCoreApplication::instance()->removeEventFilter(menuWatch_);
+}
+
+void DrawingArea::endDrag() {
+    if (!releaseOwed_) return;
+    setReleaseOwed(false);
+    deliver(CPMouse::LeftButtonUp, lastAt_);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {
@@ -159,7 +223,12 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
     // The second press of a double click comes as the double click alone.
     if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return;
-    deliver(CPMouse::LeftButtonDown, event);
+    // A release lost on the way (the pointer was over another program) ends its drag here.
+    const QPointer<DrawingArea> self(this);
+    endDrag();
+    if (self == nullptr) return;
+    setReleaseOwed(true);
+    deliver(CPMouse::LeftButtonDown, event->position());
 }
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -168,7 +237,8 @@ void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    deliver(CPMouse::LeftButtonUp, event);
+    setReleaseOwed(false);
+    deliver(CPMouse::LeftButtonUp, event->position());
 }
 
 void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -177,12 +247,24 @@ void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    deliver(CPMouse::LeftButtonDoubleClick, event);
+    const QPointer<DrawingArea> self(this);
+    endDrag();
+    if (self == nullptr) return;
+    setReleaseOwed(true);
+    deliver(CPMouse::LeftButtonDoubleClick, event->position());
 }
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    deliver(CPMouse::Move, event);
+    // The button came up where the area could not see it (over a menu or dialog that has
+    // closed since): the drag ends here, as that release would have ended it.
+    if (releaseOwed_ && !event->buttons().testFlag(Qt::LeftButton)) {
+        const QPointer<DrawingArea> self(this);
+        lastAt_ = event->position();
+        endDrag();
+        if (self == nullptr) return;
+    }
+    deliver(CPMouse::Move, event->position());
 }
 
 void DrawingArea::contextMenuEvent(QContextMenuEvent* event) {

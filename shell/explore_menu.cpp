@@ -16,6 +16,7 @@
 #include "platform/menu.h"
 #include "platform/app.h"
 #include "platform/window.h"
+#include "render/axis_marks.h"
 #include "render/eye_drawing.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
@@ -53,7 +54,15 @@ void applyPreset(EyePreset preset) {
 
 }  // namespace
 
+namespace {
+int marksListener = 0;
+}
+
 void registerExploreMenu() {
+    // The marks on the axis follow every change of the scene (at most one listener, however
+    // often the program is started in one process).
+    if (marksListener != 0) removeChangeListener(marksListener);
+    marksListener = addChangeListener([](SceneChange) { updateAxisMarks(); });
     constexpr bool greyWhileRunning = true;
     pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
     pMenu->registerMenuItem(layouts::defocusCurveId, openDefocusCurve, greyWhileRunning);

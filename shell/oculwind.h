@@ -9,6 +9,9 @@ namespace ocul {
 extern CPMenu* pMenu;
 
 void initWindow();
+/// Gives both windows their full redraw, with which the framework draws their pictures
+/// again at a higher resolution. After initWindow.
+void registerRedraws();
 void initMouse();
 void showButtons();
 void deletePointers();

@@ -20,6 +20,7 @@ void startUp() {
     initGlobalVars();
     initMenu();  // before the windows: the main window is created with this menu
     initWindow();
+    registerRedraws();
     initMouse();
     showButtons();
     makeColors();

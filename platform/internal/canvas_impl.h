@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QPainter>
+#include <QPointF>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -144,13 +145,25 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void deliver(unsigned code, QMouseEvent* event);
+    /// Hands one event at a position of the area to the attached mouse objects.
+    void deliver(unsigned code, QPointF at);
+    /// A left press is being delivered (true) or its release (false); while one is owed,
+    /// the application is watched for menus opening.
+    void setReleaseOwed(bool owed);
+    /// Delivers the release a left press is owed at the last position delivered, when the
+    /// real one cannot come (a menu or modal dialog took the mouse) or was lost.
+    void endDrag();
+    /// Shows the area's cursor on its window, where Qt may have left another.
+    void showCursor();
     /// Hands the collected rectangles to Qt as one update.
     void post();
     CPCanvas* canvas_;
     std::vector<QRect> dirty_;  ///< marked, not handed to Qt yet
     QRegion requested_;         ///< handed to Qt, not painted yet
     bool updateAsked_ = false;  ///< a repaint of the window is scheduled
+    bool releaseOwed_ = false;  ///< a left press was delivered, its release not yet
+    QPointF lastAt_;            ///< the position of the last event delivered
+    QObject* menuWatch_;        ///< on the application while a release is owed
 };
 
 /// The context menu of every window: copy, save and print the kept picture.

@@ -5,21 +5,28 @@ set -euo pipefail
 OCUL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Debian packages: compiler and build tools, Qt 6 Widgets and Qt Test, Qt SVG and QCustomPlot
-# (its Qt 6 build; the -dev package also brings Qt 5 headers) for the Defocus Curve window's
-# plot and its SVG export, libxcb (window frames read from the X server), GoogleTest and Google Benchmark, the fonts the layouts name
-# (metric-compatible Arial and a sans for the dialogs), and for the end-to-end and packaging
-# checks Xvfb, openbox (a window manager), xdotool, ImageMagick, xwd, python3-xlib,
-# desktop-file-utils, appstream, dpkg-dev and librsvg2-bin (icon renderings),
-# and locales-all so that the program is also tested in a German locale.
-OCUL_PACKAGES=(
+# Debian packages to build and run OCUL: compiler and build tools, Qt 6 Widgets (with Print
+# Support), libxcb (window frames read from the X server), Qt's SVG icon engine for the
+# built-in window icon, Qt SVG's development files and QCustomPlot's Qt 6 build for the
+# Defocus Curve window's plot and its SVG export (libqcustomplot-dev also brings Qt 5
+# headers, which the build does not use), Qt's translations for Qt's own dialogs, and the
+# fonts the layouts name (metric-compatible Arial and a sans for the dialogs).
+OCUL_RUN_PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libxcb1-dev libqt6svg6 qt6-translations-l10n
   qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool x11-apps imagemagick python3 python3-xlib openbox
-  desktop-file-utils appstream dpkg-dev file time librsvg2-bin locales-all
+)
+# And to test it: GoogleTest and Google Benchmark; for the end-to-end and packaging checks
+# Xvfb, openbox (a window manager), xdotool, xprop (x11-utils), ImageMagick, xwd,
+# python3-xlib, desktop-file-utils, appstream, dpkg-dev, lintian, librsvg2-bin (icon
+# renderings), poppler-utils (the printed PDF), git (the install route on a clean clone);
+# locales-all so that the program is also tested in a German locale.
+OCUL_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb openbox xdotool x11-apps x11-utils imagemagick python3 python3-xlib
+  desktop-file-utils appstream dpkg-dev lintian file time librsvg2-bin poppler-utils git
+  locales-all
 )
 
 ocul_install_missing() {

@@ -16,12 +16,13 @@ import sys
 import installed_layout as layout
 
 PACKAGE = "ocul"
-VERSION = "2.2.0"
+VERSION = layout.VERSION
 SECTION = "education"
-# Libraries of the Qt 6 runtime the program links (with Qt SVG and QCustomPlot for the
-# Defocus Curve window), and the fonts it asks for by name.
-REQUIRED_DEPENDS = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libqcustomplot2.1-qt6",
-                    "libc6", "fonts-liberation2", "fonts-dejavu-core")
+# Libraries of the Qt 6 runtime the program links, and the fonts it asks for by name.
+# Qt's SVG icon engine draws the built-in icon and writes the Defocus Curve window's SVG;
+# QCustomPlot draws that window's plot.
+REQUIRED_DEPENDS = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6",
+                    "fonts-liberation2", "fonts-dejavu-core", "libqt6svg6", "libqcustomplot2.1-qt6")
 # A package built from a sanitizer build would drag these in; it must not be shipped.
 FORBIDDEN_DEPENDS = ("libasan", "libubsan", "libgtest", "libbenchmark")
 
@@ -110,6 +111,8 @@ def main():
     root = os.path.join(out_dir, "root")
     code, output = run(["dpkg-deb", "-x", deb, root])
     problems.check(code == 0, f"dpkg-deb -x exited {code}: {output}")
+    for message in layout.doc_problems(os.path.join(root, "usr")):
+        problems.check(False, message)
     program = os.path.join(root, "usr", layout.EXECUTABLE)
     if problems.check(os.access(program, os.X_OK), f"{program} is not an executable file"):
         with open(program, "rb") as f:

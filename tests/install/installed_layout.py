@@ -7,6 +7,7 @@ installs a file to the wrong place, under the wrong name or not at all is caught
 
 import configparser
 import os
+import re
 import struct
 import xml.etree.ElementTree as ET
 import zlib
@@ -14,10 +15,17 @@ import zlib
 APP_ID = "io.github.ocul.Ocul"
 ICON_SIZES = (48, 128, 256)
 
+# WM_CLASS of the program's windows: instance and class.
+WM_CLASS = ("ocul", "ocul")
+
 EXECUTABLE = "bin/ocul"
 DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
 SCALABLE_ICON = f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"
+COPYRIGHT = "share/doc/ocul/copyright"
+CHANGELOG = "share/doc/ocul/changelog.gz"
+# The package's version: native (no Debian revision), so its changelog is changelog.gz.
+VERSION = "2.2.0"
 
 
 def png_icon(size):
@@ -26,7 +34,7 @@ def png_icon(size):
 
 def expected_files():
     """Every regular file of an installation, relative to the prefix."""
-    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON}
+    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG}
     files.update(png_icon(size) for size in ICON_SIZES)
     return files
 
@@ -155,6 +163,35 @@ def icon_sample_problems(path):
     return problems
 
 
+# --------------------------------------------------- copyright, changelog ---------
+
+def doc_problems(prefix):
+    """The copyright file in the machine-readable format, covering every file under GPL-3+
+    with the licence's text; the changelog gzip-compressed at the highest level without a
+    name or time stamp, its latest entry the package's version."""
+    problems = []
+    with open(os.path.join(prefix, COPYRIGHT), encoding="utf-8") as f:
+        paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
+    fields = [dict(re.findall(r"^([A-Za-z-]+): *(.*)$", p, re.M)) for p in paragraphs]
+    if not fields[0].get("Format", "").startswith(
+            "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0"):
+        problems.append(f"{COPYRIGHT}: no machine-readable Format line: {fields[0]}")
+    if not any(f.get("Files") == "*" and f.get("License") == "GPL-3+" for f in fields):
+        problems.append(f"{COPYRIGHT}: no 'Files: *' paragraph under GPL-3+")
+    if not any(f.get("License") == "GPL-3+" and "Files" not in f and "common-licenses/GPL-3" in p
+               for f, p in zip(fields, paragraphs)):
+        problems.append(f"{COPYRIGHT}: the GPL-3+ licence paragraph is missing")
+    with open(os.path.join(prefix, CHANGELOG), "rb") as f:
+        raw = f.read()
+    # gzip header: magic, method, flags (no FNAME), mtime 0, extra flags 2 = best compression
+    if raw[:3] != b"\x1f\x8b\x08" or raw[3] & 0x08 or raw[4:8] != b"\0\0\0\0" or raw[8] != 2:
+        problems.append(f"{CHANGELOG}: not compressed with gzip -9n")
+    first = zlib.decompress(raw, 16 + zlib.MAX_WBITS).decode("utf-8").splitlines()[0]
+    if not first.startswith(f"ocul ({VERSION}) "):
+        problems.append(f"{CHANGELOG}: latest entry {first!r}, expected version {VERSION}")
+    return problems
+
+
 # ------------------------------------------------------ desktop, metainfo ---------
 
 def read_desktop_entry(path):
@@ -170,8 +207,10 @@ def desktop_entry_problems(path):
     check: the program's name, its icon, the bare command, the categories."""
     entry = read_desktop_entry(path)
     problems = []
+    # StartupWMClass is the class of the program's X11 windows (its application name), by
+    # which taskbars match the windows to the entry.
     expect = {"Type": "Application", "Name": "OCUL", "Icon": APP_ID, "Exec": "ocul",
-              "Terminal": "false"}
+              "Terminal": "false", "StartupWMClass": WM_CLASS[1]}
     for key, value in expect.items():
         if entry.get(key) != value:
             problems.append(f"{path}: {key}={entry.get(key)!r}, expected {value!r}")

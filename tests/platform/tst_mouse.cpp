@@ -1,13 +1,17 @@
 // The mouse: each left-button event kind and every move reach the callback with their
 // code and world position; a double click arrives as its own kind without a press; while
-// captured, positions outside the window continue linearly; cursors; a mouse object
-// outliving its window does nothing.
+// captured, positions outside the window continue linearly; every press gets one release,
+// also when a menu or modal dialog takes the mouse; cursors, and the one the window shows;
+// a mouse object outliving its window does nothing.
 #include <QtTest>
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QMenu>
 #include <QWindow>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/internal/bridge.h"
@@ -48,7 +52,12 @@ private slots:
     void captureContinuesBeyondTheWindow_data();
     void captureContinuesBeyondTheWindow();
     void positionsFollowTheCurrentWorldWindow();
+    void moveWithTheButtonUpEndsThePress();
+    void takerOfTheMouseEndsThePress_data();
+    void takerOfTheMouseEndsThePress();
+    void lostReleaseEndsBeforeTheNextPress();
     void cursorShapes();
+    void theWindowShowsTheAreasCursor();
     void mouseOutlivingItsWindowDoesNothing();
 
 private:
@@ -166,11 +175,123 @@ void TestMouse::positionsFollowTheCurrentWorldWindow() {
     QCOMPARE(seen[1].y, 0.5);
 }
 
+// The release was lost (it went where the area could not see it): the first move that shows
+// the button up ends the press there, as that release would have, and is a move after it.
+void TestMouse::moveWithTheButtonUpEndsThePress() {
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(QPoint(100, 100)));
+    QTest::mouseMove(handle(), inWindow(QPoint(120, 90)));
+    seen.clear();
+    for (int k = 0; k < 2; ++k) {
+        QMouseEvent bare(QEvent::MouseMove, QPointF(150, 60), area()->mapToGlobal(QPointF(150, 60)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area(), &bare);
+    }
+    std::vector<unsigned> codes;
+    for (const Seen& s : seen) codes.push_back(s.code);
+    const std::vector<unsigned> expected = {CPMouse::LeftButtonUp, CPMouse::Move, CPMouse::Move};
+    QCOMPARE(codes, expected);
+    QCOMPARE(seen[0].x, worldX(150));
+    QCOMPARE(seen[0].y, worldY(60));
+    QVERIFY(QWidget::mouseGrabber() == nullptr);
+    QTest::mouseRelease(area(), Qt::LeftButton, {}, QPoint(150, 60));  // QTest's own button state
+}
+
+// A menu or a modal dialog opening while the button is held takes the mouse: the press
+// ends at once, at the last position the area saw, and the capture goes with it. A window
+// that is neither (a plain second window) leaves the drag alone.
+void TestMouse::takerOfTheMouseEndsThePress_data() {
+    QTest::addColumn<QString>("taker");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("menu") << QStringLiteral("menu") << true;
+    QTest::newRow("modal dialog") << QStringLiteral("modal") << true;
+    QTest::newRow("window-modal dialog over it") << QStringLiteral("window-modal") << true;
+    QTest::newRow("modeless window") << QStringLiteral("modeless") << false;
+}
+
+void TestMouse::takerOfTheMouseEndsThePress() {
+    QFETCH(QString, taker);
+    QFETCH(bool, ends);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(QPoint(100, 100)));
+    QTest::mouseMove(handle(), inWindow(QPoint(130, 70)));
+    seen.clear();
+    std::unique_ptr<QWidget> other;
+    if (taker == "menu") {
+        auto* menu = new QMenu;
+        other.reset(menu);
+        menu->addAction(QStringLiteral("item"));
+        menu->popup(area()->mapToGlobal(QPoint(130, 70)));
+    } else {
+        auto* dialog = new QDialog(taker == "window-modal" ? CP::internal::topLevelWidget(win) : nullptr);
+        other.reset(dialog);
+        if (taker != "modeless")
+            dialog->setWindowModality(taker == "modal" ? Qt::ApplicationModal : Qt::WindowModal);
+        dialog->show();
+    }
+    QTRY_VERIFY(other->isVisible());
+    if (ends) {
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(seen[0].code, unsigned(CPMouse::LeftButtonUp));
+        QCOMPARE(seen[0].x, worldX(130));
+        QCOMPARE(seen[0].y, worldY(70));
+        QVERIFY(QWidget::mouseGrabber() != area());
+    } else {
+        QCOMPARE(seen.size(), std::size_t(0));
+        QVERIFY(QWidget::mouseGrabber() == area());
+    }
+    // The button comes up over the menu or dialog, which then closes; beside a modeless
+    // window the captured area sees it itself.
+    if (ends)
+        QTest::mouseRelease(other.get(), Qt::LeftButton, {}, other->rect().center());
+    else
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(QPoint(130, 70)));
+    other.reset();
+    QTest::mouseMove(handle(), inWindow(QPoint(140, 60)));
+    std::size_t releases = 0;
+    for (const Seen& s : seen) releases += s.code == CPMouse::LeftButtonUp ? 1 : 0;
+    QCOMPARE(releases, std::size_t(1));
+    QVERIFY(QWidget::mouseGrabber() == nullptr);
+}
+
+// A press whose release never came (no move either) is ended before the next press.
+void TestMouse::lostReleaseEndsBeforeTheNextPress() {
+    QTest::mousePress(area(), Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mousePress(area(), Qt::LeftButton, {}, QPoint(60, 50));
+    QTest::mouseRelease(area(), Qt::LeftButton, {}, QPoint(60, 50));
+    std::vector<unsigned> codes;
+    for (const Seen& s : seen) codes.push_back(s.code);
+    const std::vector<unsigned> expected = {CPMouse::LeftButtonDown, CPMouse::LeftButtonUp,
+                                            CPMouse::LeftButtonDown, CPMouse::LeftButtonUp};
+    QCOMPARE(codes, expected);
+    QCOMPARE(seen[1].x, worldX(40));  // where the first press was last seen
+    QCOMPARE(seen[1].y, worldY(30));
+}
+
 void TestMouse::cursorShapes() {
     mouse->setCursor(IDC_CROSS);
     QCOMPARE(area()->cursor().shape(), Qt::CrossCursor);
     mouse->setCursor(IDC_ARROW);
     QCOMPARE(area()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// What shows is the window's cursor. Qt leaves the window's arrow on it when the pointer
+// leaves with the button held; the next event the area handles shows the area's cursor again.
+void TestMouse::theWindowShowsTheAreasCursor() {
+    // The pointer comes over the area through the window system (enter, then move).
+    QTest::mouseMove(area(), QPoint(40, 40));
+    mouse->setCursor(IDC_CROSS);
+    QTest::mouseMove(area(), QPoint(50, 50));
+    QCOMPARE(handle()->cursor().shape(), Qt::CrossCursor);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(QPoint(50, 50)));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(handle(), &leave);
+    QTest::mouseMove(handle(), inWindow(QPoint(50, 260)));
+    QCOMPARE(handle()->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(QPoint(50, 100)));
+    QTest::mouseMove(handle(), inWindow(QPoint(60, 100)));
+    QCOMPARE(handle()->cursor().shape(), Qt::CrossCursor);
+    mouse->setCursor(IDC_ARROW);
+    QTest::mouseMove(handle(), inWindow(QPoint(70, 100)));
+    QCOMPARE(handle()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMouse::mouseOutlivingItsWindowDoesNothing() {

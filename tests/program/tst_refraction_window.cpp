@@ -9,6 +9,7 @@
 
 #include "model/change_notice.h"
 #include "model/eye_presets.h"
+#include "model/trace.h"
 #include "model/refraction.h"
 #include "model/state_values.h"
 #include "mouse_fixture.h"
@@ -160,6 +161,20 @@ private slots:
         const ocul::RefractionFigures r = ocul::currentRefraction();
         QVERIFY(std::fabs(r.amplitude - 1.0) < 0.01);
         QVERIFY(std::fabs(r.currentFocus - r.nearVergence) < 0.002);
+    }
+
+    void oddIndicesGiveTextsNotCrashes() {
+        // The setup dialog accepts any number; the window then shows what the figures are.
+        choose("&Refraction");
+        const double odd[] = {0.0, -1.0, 1e-300, 1e300, INFINITY, NAN, 1.0};
+        for (double index : odd) {
+            for (int k = 1; k <= 3; ++k) ocul::n[k] = index;
+            ocul::eyeCalculation();
+            ocul::rayCalculation();
+            ocul::announceChange(ocul::SceneChange::Indices);
+            for (const char* name : {"far", "near", "error", "current", "power", "F'", "best"})
+                QVERIFY2(!figure(name).isEmpty(), name);
+        }
     }
 
     void aClosedWindowNoLongerFollows() {

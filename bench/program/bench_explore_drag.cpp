@@ -1,0 +1,81 @@
+// Drag steps with the Refraction window open and the axis marks on: the object point (the
+// figures stay; the figure's own line and nothing else changes) and the lens edge (the current
+// focus is searched again, the marks of the lens's cardinal points move), painted included.
+#include <cstdlib>
+
+#include "drag_driver.h"
+#include "interaction/views.h"
+#include "model/state.h"
+#include "platform/menu.h"
+#include "shell/explore_menu.h"
+#include "shell/layouts.h"
+
+namespace {
+
+using namespace dragbench;
+
+/// The program with the Refraction window open and both kinds of marks switched on.
+struct ExploringProgram : Program {
+    ExploringProgram() {
+        ocul::openRefraction();
+        ocul::pMenu->setChecked(ocul::layouts::farNearMarksId, true);
+        ocul::pMenu->setChecked(ocul::layouts::cardinalMarksId, true);
+        ocul::toggleFarNearMarks();  // as choosing the items does: read the marks, redraw
+        ocul::toggleCardinalMarks();
+        QApplication::processEvents();
+    }
+};
+
+/// The argument: 1 lets Qt paint what each step scheduled (both windows), 0 the step alone.
+void BM_ObjectPointStepRefractionOpen(benchmark::State& state) {
+    ExploringProgram program;
+    send(QEvent::MouseButtonPress, -40.0, 0.0, Qt::LeftButton);
+    dragSteps(state, -38.0, 3.0, -42.0, -2.0, state.range(0) != 0);
+    send(QEvent::MouseButtonRelease, -42.0, -2.0, Qt::NoButton);
+}
+
+void BM_LensStepRefractionOpen(benchmark::State& state) {
+    ExploringProgram program;
+    ocul::micro();
+    send(QEvent::MouseButtonPress, ocul::u, ocul::v, Qt::LeftButton);
+    dragSteps(state, ocul::u, 4.4, ocul::u, 4.6, state.range(0) != 0);
+    send(QEvent::MouseButtonRelease, ocul::u, 4.6, Qt::NoButton);
+}
+
+/// The two halves alone: the window open without marks, the marks without the window.
+void BM_ObjectPointStepWindowOnly(benchmark::State& state) {
+    Program program;
+    ocul::openRefraction();
+    QApplication::processEvents();
+    send(QEvent::MouseButtonPress, -40.0, 0.0, Qt::LeftButton);
+    dragSteps(state, -38.0, 3.0, -42.0, -2.0, true);
+    send(QEvent::MouseButtonRelease, -42.0, -2.0, Qt::NoButton);
+}
+
+void BM_ObjectPointStepMarksOnly(benchmark::State& state) {
+    Program program;
+    ocul::pMenu->setChecked(ocul::layouts::farNearMarksId, true);
+    ocul::pMenu->setChecked(ocul::layouts::cardinalMarksId, true);
+    ocul::toggleFarNearMarks();
+    ocul::toggleCardinalMarks();
+    QApplication::processEvents();
+    send(QEvent::MouseButtonPress, -40.0, 0.0, Qt::LeftButton);
+    dragSteps(state, -38.0, 3.0, -42.0, -2.0, true);
+    send(QEvent::MouseButtonRelease, -42.0, -2.0, Qt::NoButton);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ObjectPointStepWindowOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObjectPointStepMarksOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObjectPointStepRefractionOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LensStepRefractionOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

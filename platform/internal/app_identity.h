@@ -1,0 +1,24 @@
+#pragma once
+/// How the application names itself to Qt and the desktop, its icon and Qt's translations
+/// (app_identity.cpp). Internal to platform/ and its tests.
+#include <QString>
+
+namespace CP::internal {
+/// The application's name (also the X11 window class), organisation and the desktop
+/// entry's name, as the installed files spell them.
+inline constexpr const char* kApplicationName = "ocul";
+inline constexpr const char* kOrganizationName = "OCUL";
+inline constexpr const char* kOrganizationDomain = "ocul.github.io";
+inline constexpr const char* kDesktopFileName = "io.github.ocul.Ocul";
+/// Sets the application's name, version and organisation and the desktop file name, by
+/// which Wayland compositors and X11 taskbars match the windows to the menu entry. Call
+/// once, right after the application object is made and before any window.
+void setApplicationIdentity();
+/// Loads Qt's own translations for the user's language, so that Qt's file and print
+/// dialogs speak it; the program's own texts are not translated. Returns the file loaded,
+/// empty when there is none for the language.
+QString loadQtTranslations();
+/// Gives every window and dialog, open or opened later, the program's icon: from the
+/// installed icon theme, or else the SVG built into the program.
+void setApplicationIcon();
+}  // namespace CP::internal

@@ -1,0 +1,31 @@
+#pragma once
+/// Marks shown over a window's picture: painted onto the screen at every repaint after the
+/// picture, never drawn into it, so the picture and every fill and ray erase that reads it
+/// stay exactly as they are, and a mark that moves leaves nothing behind.
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+class CPWindow;
+
+namespace CP {
+
+/// A vertical tick through a world point, with an optional label beside it.
+struct OverlayMark {
+    double x = 0, y = 0;     ///< world point of the tick's foot
+    int up = 6, down = 6;    ///< pixels the tick reaches above and below the point
+    int width = 1;           ///< pixels
+    CPColor colour{0, 0, 0};
+    std::string label;       ///< UTF-8, may be empty
+    bool labelAbove = true;  ///< the label above the tick, else below it
+
+    bool operator==(const OverlayMark&) const = default;
+};
+
+/// Replaces the window's marks and repaints where the old and the new ones are.
+void setOverlay(CPWindow& window, std::vector<OverlayMark> marks);
+/// The marks shown now.
+const std::vector<OverlayMark>& overlay(const CPWindow& window);
+
+}  // namespace CP
