@@ -1,6 +1,7 @@
 // The Explore menu's windows by name, for the shell.
 #include "explore/explore.h"
 
+#include "explore/defocus_window.h"
 #include "explore/exercise.h"
 #include "explore/refraction_window.h"
 
@@ -11,6 +12,9 @@ void showWindow(Window window, ScreenRect mainFrame, ScreenRect screen) {
         case Window::Refraction:
             showRefractionWindow(mainFrame, screen);
             return;
+        case Window::DefocusCurve:
+            showDefocusWindow(mainFrame, screen);
+            return;
         case Window::Count:
             return;
     }
@@ -20,6 +24,8 @@ bool windowOpen(Window window) {
     switch (window) {
         case Window::Refraction:
             return refractionWindowOpen();
+        case Window::DefocusCurve:
+            return defocusWindowOpen();
         case Window::Count:
             break;
     }
@@ -30,6 +36,8 @@ const char* windowName(Window window) {
     switch (window) {
         case Window::Refraction:
             return "refraction";
+        case Window::DefocusCurve:
+            return "defocusCurve";
         case Window::Count:
             break;
     }
@@ -41,6 +49,9 @@ void closeWindow(Window window) {
         case Window::Refraction:
             closeRefractionWindow();
             return;
+        case Window::DefocusCurve:
+            closeDefocusWindow();
+            return;
         case Window::Count:
             return;
     }
@@ -48,6 +59,7 @@ void closeWindow(Window window) {
 
 void closeExploreWindows() {
     closeRefractionWindow();
+    closeDefocusWindow();
     closeExerciseWindow();
 }
 

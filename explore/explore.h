@@ -17,6 +17,7 @@ void setGlassesCommand(GlassesCommand command);
 /// The windows of the Explore menu.
 enum class Window {
     Refraction,  ///< far and near point, prescription, cardinal points
+    DefocusCurve,  ///< blur against the object's vergence, the range of clear vision
     Count,       ///< (keep last) the number of windows, for loops over every window
 };
 

@@ -66,6 +66,7 @@ void registerExploreMenu() {
     marksListener = addChangeListener([](SceneChange) { updateAxisMarks(); });
     constexpr bool greyWhileRunning = true;
     pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::defocusCurveId, openDefocusCurve, greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
@@ -85,6 +86,7 @@ void openExploreWindow(explore::Window window) {
 }
 
 void openRefraction() { openExploreWindow(explore::Window::Refraction); }
+void openDefocusCurve() { openExploreWindow(explore::Window::DefocusCurve); }
 
 void toggleFarNearMarks() {
     showFarNearMarks = pMenu->isChecked(layouts::farNearMarksId);
