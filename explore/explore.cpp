@@ -1,6 +1,7 @@
 // The Explore menu's windows by name, for the shell.
 #include "explore/explore.h"
 
+#include "explore/eye_sees_window.h"
 #include "explore/refraction_window.h"
 
 namespace ocul::explore {
@@ -10,6 +11,9 @@ void showWindow(Window window, ScreenRect mainFrame, ScreenRect screen) {
         case Window::Refraction:
             showRefractionWindow(mainFrame, screen);
             return;
+        case Window::EyeSees:
+            showEyeSeesWindow(mainFrame, screen);
+            return;
     }
 }
 
@@ -17,10 +21,15 @@ bool windowOpen(Window window) {
     switch (window) {
         case Window::Refraction:
             return refractionWindowOpen();
+        case Window::EyeSees:
+            return eyeSeesWindowOpen();
     }
     return false;
 }
 
-void closeExploreWindows() { closeRefractionWindow(); }
+void closeExploreWindows() {
+    closeRefractionWindow();
+    closeEyeSeesWindow();
+}
 
 }  // namespace ocul::explore

@@ -17,6 +17,7 @@ void setGlassesCommand(GlassesCommand command);
 /// The windows of the Explore menu.
 enum class Window {
     Refraction,  ///< far and near point, prescription, cardinal points
+    EyeSees,     ///< the letter chart as the eye sees it, blurred by the traced rays
 };
 
 /// Opens a window, or raises it when it is open: beside the main window's frame where the

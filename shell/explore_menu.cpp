@@ -56,6 +56,7 @@ void applyPreset(EyePreset preset) {
 void registerExploreMenu() {
     constexpr bool greyWhileRunning = true;
     pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::eyeSeesId, openEyeSees, greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
@@ -74,6 +75,7 @@ void openExploreWindow(explore::Window window) {
 }
 
 void openRefraction() { openExploreWindow(explore::Window::Refraction); }
+void openEyeSees() { openExploreWindow(explore::Window::EyeSees); }
 
 void toggleFarNearMarks() {
     showFarNearMarks = pMenu->isChecked(layouts::farNearMarksId);

@@ -12,6 +12,7 @@ void registerExploreMenu();
 /// Opens a window of the Explore menu next to (or over) the main window.
 void openExploreWindow(explore::Window window);
 void openRefraction();
+void openEyeSees();
 void toggleFarNearMarks();
 void toggleCardinalMarks();
 void startEyePreset();

@@ -44,6 +44,7 @@ const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glass
 // (F, V, C, I, O, M, Z, L).
 const MenuItemLayout exploreItems[] = {
     {"&Refraction", refractionId},
+    {"&What the Eye Sees", eyeSeesId},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},

@@ -29,6 +29,7 @@ constexpr int aboutId = 103;
 /// The Explore menu, after the three menus above: the analysis windows, what is marked on
 /// the picture, and eyes to start from.
 constexpr int refractionId = 301;
+constexpr int eyeSeesId = 302;
 constexpr int farNearMarksId = 311;
 constexpr int cardinalMarksId = 312;
 constexpr int startEyeId = 321;

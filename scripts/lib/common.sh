@@ -14,7 +14,7 @@ OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 OCUL_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick python3 python3-xlib openbox
   desktop-file-utils appstream dpkg-dev file time librsvg2-bin locales-all
