@@ -85,7 +85,7 @@ TEST(PointSpread, RaysStoppedAtTheLensEdgeCarryNoLight) {
     // A lens whose edge lies 2 mm from the axis stops the outer rays of a 6 mm pupil.
     Eye eye = startEye();
     eye.lensEdgeHeight = 2.0;
-    const ObjectPoint object = ObjectPoint::onAxisAtVergence(-2.0);
+    const ObjectPoint object = ObjectPoint::onAxisAtVergence(2.0);
     const SpreadFan fan = traceSpreadFan(eye, {}, object, 6.0);
     ASSERT_GT(fan.raysPassing, 10);
     ASSERT_LT(fan.raysPassing, kFanRays);
