@@ -4,6 +4,7 @@
 
 #include <fftw3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <mutex>
@@ -12,9 +13,10 @@ namespace ocul::explore {
 
 namespace {
 
-/// The smallest size >= n of the form 2^a 3^b 5^c (FFTW's fastest sizes).
+/// The smallest size >= n of the form 2^a 3^b 5^c with a >= 3 (FFTW's fastest sizes: an odd
+/// size of the real transform is many times slower on many threads).
 int transformSize(int n) {
-    for (int m = std::max(n, 1);; ++m) {
+    for (int m = (std::max(n, 8) + 7) / 8 * 8;; m += 8) {
         int k = m;
         for (int f : {2, 3, 5})
             while (k % f == 0) k /= f;
@@ -36,6 +38,9 @@ int nonZeroTaps(const PointSpread& kernel) {
     return taps;
 }
 
+/// More threads than this make a transform of the chart's window no faster.
+constexpr unsigned kMostTransformThreads = 8;
+
 /// FFTW's planner is not thread-safe; the program makes plans on one thread, tests may not.
 std::mutex plannerMutex;
 
@@ -45,37 +50,37 @@ ConvolutionMethod fasterMethod(const PointSpread& kernel, int width, int height)
     const double taps = nonZeroTaps(kernel);
     const int r = paddedRadius(kernel);
     const double p = transformSize(width + 2 * r), q = transformSize(height + 2 * r);
-    // Measured on the benchmarks: a tap costs about a tenth of an FFT point's log term.
+    // From the benchmarks: a tap over the window costs about a third of a transform point's
+    // log term.
     const double directCost = taps * width * height;
-    const double fourierCost = 10.0 * p * q * std::log2(p * q);
+    const double fourierCost = 3.0 * p * q * std::log2(p * q);
     return directCost <= fourierCost ? ConvolutionMethod::Direct : ConvolutionMethod::Fourier;
 }
 
 struct Convolver::Plans {
+    // Single precision: a picture of grey levels needs no more, and it halves the work.
     int width = 0, height = 0;  // the real arrays, width fastest
-    double* real = nullptr;
-    fftw_complex* sourceSpectrum = nullptr;
-    fftw_complex* productSpectrum = nullptr;
-    double* kernelReal = nullptr;
-    fftw_complex* kernelSpectrum = nullptr;
-    fftw_plan forward = nullptr, inverse = nullptr;
+    float* source = nullptr;         // the source window, then the result
+    float* kernel = nullptr;         // zero but for the kernel's taps, wrapped round (0, 0)
+    fftwf_complex* sourceSpectrum = nullptr;
+    fftwf_complex* kernelSpectrum = nullptr;
+    fftwf_plan forward = nullptr, inverse = nullptr;
 
     int spectrumSize() const { return height * (width / 2 + 1); }
     ~Plans() {
         std::lock_guard<std::mutex> lock(plannerMutex);
-        fftw_destroy_plan(forward);
-        fftw_destroy_plan(inverse);
-        fftw_free(real);
-        fftw_free(sourceSpectrum);
-        fftw_free(productSpectrum);
-        fftw_free(kernelReal);
-        fftw_free(kernelSpectrum);
+        fftwf_destroy_plan(forward);
+        fftwf_destroy_plan(inverse);
+        fftwf_free(source);
+        fftwf_free(kernel);
+        fftwf_free(sourceSpectrum);
+        fftwf_free(kernelSpectrum);
     }
 };
 
-Convolver::Convolver(unsigned threads) : threads_(std::max(1u, threads)) {
+Convolver::Convolver(unsigned threads) : threads_(std::clamp(threads, 1u, kMostTransformThreads)) {
     std::lock_guard<std::mutex> lock(plannerMutex);
-    static const bool threaded = fftw_init_threads() != 0;
+    static const bool threaded = fftwf_init_threads() != 0;
     (void)threaded;
 }
 
@@ -88,16 +93,17 @@ Convolver::Plans& Convolver::plansFor(int width, int height) {
         plans->width = width;
         plans->height = height;
         const std::size_t reals = std::size_t(width) * height;
-        plans->real = fftw_alloc_real(reals);
-        plans->kernelReal = fftw_alloc_real(reals);
-        plans->sourceSpectrum = fftw_alloc_complex(std::size_t(plans->spectrumSize()));
-        plans->productSpectrum = fftw_alloc_complex(std::size_t(plans->spectrumSize()));
-        plans->kernelSpectrum = fftw_alloc_complex(std::size_t(plans->spectrumSize()));
+        plans->source = fftwf_alloc_real(reals);
+        plans->kernel = fftwf_alloc_real(reals);
+        std::fill(plans->kernel, plans->kernel + reals, 0.0f);
+        plans->sourceSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
+        plans->kernelSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
         std::lock_guard<std::mutex> lock(plannerMutex);
-        fftw_plan_with_nthreads(int(threads_));
-        // Rows are the slow dimension: n0 = height, n1 = width.
-        plans->forward = fftw_plan_dft_r2c_2d(height, width, plans->real, plans->sourceSpectrum, FFTW_ESTIMATE);
-        plans->inverse = fftw_plan_dft_c2r_2d(height, width, plans->productSpectrum, plans->real, FFTW_ESTIMATE);
+        fftwf_plan_with_nthreads(int(threads_));
+        // Rows are the slow dimension: n0 = height, n1 = width. The inverse runs on the
+        // kernel's spectrum, multiplied by the source's, into the source array.
+        plans->forward = fftwf_plan_dft_r2c_2d(height, width, plans->source, plans->sourceSpectrum, FFTW_ESTIMATE);
+        plans->inverse = fftwf_plan_dft_c2r_2d(height, width, plans->kernelSpectrum, plans->source, FFTW_ESTIMATE);
         slot = std::move(plans);
     }
     return *slot;
@@ -157,39 +163,48 @@ void Convolver::fourier(const Plane& source, long sourceKey, int left, int top, 
     const bool same = kept_.key == sourceKey && kept_.source == &source && kept_.left == x0 && kept_.top == y0 &&
                       kept_.width == p.width && kept_.height == p.height;
     if (!same) {
+        // The source spectrum is kept in its own array: the inverse writes only the real one.
         for (int j = 0; j < p.height; ++j) {
-            double* line = &p.real[std::size_t(j) * p.width];
+            float* line = &p.source[std::size_t(j) * p.width];
             const int sy = y0 + j;
             for (int i = 0; i < p.width; ++i) {
                 const int sx = x0 + i;
                 const bool inside = sy >= 0 && sy < source.height && sx >= 0 && sx < source.width;
-                line[i] = inside ? source.value[std::size_t(sy) * source.width + sx] : 0.0;
+                line[i] = inside ? float(source.value[std::size_t(sy) * source.width + sx]) : 0.0f;
             }
         }
-        fftw_execute_dft_r2c(p.forward, p.real, p.sourceSpectrum);
+        fftwf_execute_dft_r2c(p.forward, p.source, p.sourceSpectrum);
         kept_ = {sourceKey, &source, x0, y0, p.width, p.height};
     }
-    // The kernel with its centre on (0, 0), wrapped round.
-    std::fill(p.kernelReal, p.kernelReal + std::size_t(p.width) * p.height, 0.0);
+    // The kernel with its centre on (0, 0), wrapped round; its taps are cleared again after
+    // the transform, so the array stays zero elsewhere.
     const int c = kernel.centre();
+    const auto tap = [&](int column, int row) -> float& {
+        const int kx = (column - c + p.width) % p.width, ky = (row - c + p.height) % p.height;
+        return p.kernel[std::size_t(ky) * p.width + kx];
+    };
     for (int row = 0; row < kernel.size; ++row)
-        for (int column = 0; column < kernel.size; ++column) {
-            const int kx = (column - c + p.width) % p.width, ky = (row - c + p.height) % p.height;
-            p.kernelReal[std::size_t(ky) * p.width + kx] = kernel.at(column, row);
+        for (int column = 0; column < kernel.size; ++column) tap(column, row) = float(kernel.at(column, row));
+    fftwf_execute_dft_r2c(p.forward, p.kernel, p.kernelSpectrum);
+    for (int row = 0; row < kernel.size; ++row)
+        for (int column = 0; column < kernel.size; ++column) tap(column, row) = 0.0f;
+
+    const float scale = 1.0f / (float(p.width) * float(p.height));
+    parallelFor(std::size_t(p.spectrumSize()), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) {
+            const float ar = p.sourceSpectrum[k][0], ai = p.sourceSpectrum[k][1];
+            const float br = p.kernelSpectrum[k][0], bi = p.kernelSpectrum[k][1];
+            p.kernelSpectrum[k][0] = (ar * br - ai * bi) * scale;
+            p.kernelSpectrum[k][1] = (ar * bi + ai * br) * scale;
         }
-    fftw_execute_dft_r2c(p.forward, p.kernelReal, p.kernelSpectrum);
-    const double scale = 1.0 / (double(p.width) * p.height);
-    for (int k = 0; k < p.spectrumSize(); ++k) {
-        const double ar = p.sourceSpectrum[k][0], ai = p.sourceSpectrum[k][1];
-        const double br = p.kernelSpectrum[k][0], bi = p.kernelSpectrum[k][1];
-        p.productSpectrum[k][0] = (ar * br - ai * bi) * scale;
-        p.productSpectrum[k][1] = (ar * bi + ai * br) * scale;
+    }, threads_, 16384);
+    // The inverse overwrites the source array; its spectrum stays for the next kernel.
+    fftwf_execute_dft_c2r(p.inverse, p.kernelSpectrum, p.source);
+    for (int j = 0; j < height; ++j) {
+        const float* from = &p.source[std::size_t(my + j) * p.width + mx];
+        double* to = &out.value[std::size_t(j) * width];
+        for (int i = 0; i < width; ++i) to[i] = from[i];
     }
-    // The inverse overwrites the real array: the kept source transform stays in its spectrum.
-    fftw_execute_dft_c2r(p.inverse, p.productSpectrum, p.kernelReal);
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i)
-            out.value[std::size_t(j) * width + i] = p.kernelReal[std::size_t(my + j) * p.width + mx + i];
 }
 
 }  // namespace ocul::explore

@@ -103,7 +103,7 @@ void ChartView::blur() {
         uchar* line = seen_.scanLine(row);
         const double* ink = &blurred_.value[std::size_t(row) * width];
         for (int column = 0; column < width; ++column)
-            line[column] = uchar(std::lround(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0))));
+            line[column] = uchar(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
     }
     viewport()->update();
 }
@@ -146,6 +146,7 @@ EyeSeesWindow::EyeSeesWindow() {
     auto* side = new QVBoxLayout;
     layout->addLayout(side);
     auto* distance = addFigure("distance");
+    distance->setWordWrap(true);
     side->addWidget(distance);
 
     auto* spreadBox = new QGroupBox(QStringLiteral("The blur of a point"));
@@ -203,7 +204,7 @@ EyeSeesWindow::EyeSeesWindow() {
     note->setEnabled(false);
     side->addWidget(note);
     side->addStretch(1);
-    for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(300);
+    for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(320);
 
     refresh();
     resize(sizeHint().width(), 620);
@@ -289,8 +290,8 @@ void EyeSeesWindow::refresh() {
 void EyeSeesWindow::showSpreadPicture() {
     // The light's square root, the brightest pixel white, so that faint rings show; each
     // pixel of the spread as a square of whole screen pixels.
-    QImage image(kSpreadPicture, kSpreadPicture, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image(kSpreadPicture, kSpreadPicture, QImage::Format_Grayscale8);
+    image.fill(0);
     const int n = spread_.size;
     double brightest = 0;
     for (double l : spread_.light) brightest = std::max(brightest, l);
@@ -300,10 +301,11 @@ void EyeSeesWindow::showSpreadPicture() {
     if (brightest > 0)
         for (int row = 0; row < shown; ++row)
             for (int column = 0; column < shown; ++column) {
-                const int g = int(std::lround(255.0 * std::sqrt(spread_.at(first + column, first + row) / brightest)));
-                const QRgb colour = qRgb(g, g, g);
-                for (int y = 0; y < zoom; ++y)
-                    for (int x = 0; x < zoom; ++x) image.setPixel(offset + column * zoom + x, offset + row * zoom + y, colour);
+                const auto g = uchar(255.0 * std::sqrt(spread_.at(first + column, first + row) / brightest) + 0.5);
+                for (int y = 0; y < zoom; ++y) {
+                    uchar* line = image.scanLine(offset + row * zoom + y) + offset + column * zoom;
+                    std::fill(line, line + zoom, g);
+                }
             }
     picture_->setPixmap(QPixmap::fromImage(image));
     set("field", "The square shown is " + arcminText(shown / spread_.pixelsPerArcmin) + " across" +

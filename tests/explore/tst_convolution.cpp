@@ -64,7 +64,7 @@ private slots:
                 if (method == ConvolutionMethod::Direct)
                     QCOMPARE(worst, 0.0);
                 else
-                    QVERIFY2(worst < 1e-12, qPrintable(QString::number(worst)));
+                    QVERIFY2(worst < 1e-6, qPrintable(QString::number(worst)));  // single precision
             }
         }
     }
@@ -80,7 +80,7 @@ private slots:
             double worst = 0;
             for (std::size_t k = 0; k < direct.value.size(); ++k)
                 worst = std::max(worst, std::fabs(direct.value[k] - fourier.value[k]));
-            QVERIFY2(worst < 1e-9, qPrintable(QString::number(worst)));
+            QVERIFY2(worst < 1e-5, qPrintable(QString::number(worst)));
             // A blur spreads the ink without adding or losing any, and moves it.
             Plane whole;
             convolver.convolve(chart().ink, 1, 0, 0, kChartWidth, chart().ink.height, psf, whole);
@@ -89,7 +89,7 @@ private slots:
                 ink += chart().ink.value[k];
                 blurredInk += whole.value[k];
             }
-            QVERIFY2(std::fabs(blurredInk - ink) < 1e-6 * ink, qPrintable(QString::number(blurredInk / ink - 1)));
+            QVERIFY2(std::fabs(blurredInk - ink) < 1e-5 * ink, qPrintable(QString::number(blurredInk / ink - 1)));
             QVERIFY(largestDifference(chart().ink, 0, 900, direct) > 0.2);
         }
     }
