@@ -18,8 +18,8 @@ import installed_layout as layout
 PACKAGE = "ocul"
 VERSION = "2.2.0"
 SECTION = "education"
-# Libraries of the Qt 6 runtime the program links, and the fonts it asks for by name.
-REQUIRED_DEPENDS = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6",
+# Libraries of the Qt 6 runtime and FFTW the program links, and the fonts it asks for by name.
+REQUIRED_DEPENDS = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6", "libfftw3-single3",
                     "fonts-liberation2", "fonts-dejavu-core")
 # A package built from a sanitizer build would drag these in; it must not be shipped.
 FORBIDDEN_DEPENDS = ("libasan", "libubsan", "libgtest", "libbenchmark")
