@@ -13,12 +13,12 @@ namespace ocul::explore {
 
 namespace {
 
-/// The smallest size >= n of the form 2^a 3^b 5^c with a >= 3 (FFTW's fastest sizes: an odd
-/// size of the real transform is many times slower on many threads).
+/// The smallest size >= n of the form 2^a 3^b 5^c 7^d with a >= 3 (FFTW's fastest sizes: an
+/// odd size of the real transform is many times slower on many threads).
 int transformSize(int n) {
     for (int m = (std::max(n, 8) + 7) / 8 * 8;; m += 8) {
         int k = m;
-        for (int f : {2, 3, 5})
+        for (int f : {2, 3, 5, 7})
             while (k % f == 0) k /= f;
         if (k == 1) return m;
     }
@@ -38,8 +38,9 @@ int nonZeroTaps(const PointSpread& kernel) {
     return taps;
 }
 
-/// More threads than this make a transform of the chart's window no faster.
-constexpr unsigned kMostTransformThreads = 8;
+/// Threads of one transform of the chart's window: on more, FFTW's estimated plans run no
+/// faster on this machine and for some sizes several times slower.
+constexpr unsigned kMostTransformThreads = 4;
 
 /// FFTW's planner is not thread-safe; the program makes plans on one thread, tests may not.
 std::mutex plannerMutex;
@@ -179,15 +180,20 @@ void Convolver::fourier(const Plane& source, long sourceKey, int left, int top, 
     // The kernel with its centre on (0, 0), wrapped round; its taps are cleared again after
     // the transform, so the array stays zero elsewhere.
     const int c = kernel.centre();
-    const auto tap = [&](int column, int row) -> float& {
-        const int kx = (column - c + p.width) % p.width, ky = (row - c + p.height) % p.height;
-        return p.kernel[std::size_t(ky) * p.width + kx];
+    const auto placeKernel = [&](bool clear) {
+        for (int row = 0; row < kernel.size; ++row) {
+            float* line = &p.kernel[std::size_t((row - c + p.height) % p.height) * p.width];
+            const double* from = &kernel.light[std::size_t(row) * kernel.size];
+            // Columns c … size-1 at the start of the line, 0 … c-1 wrapped to its end.
+            for (int column = 0; column < kernel.size; ++column) {
+                const int kx = column >= c ? column - c : column - c + p.width;
+                line[kx] = clear ? 0.0f : float(from[column]);
+            }
+        }
     };
-    for (int row = 0; row < kernel.size; ++row)
-        for (int column = 0; column < kernel.size; ++column) tap(column, row) = float(kernel.at(column, row));
+    placeKernel(false);
     fftwf_execute_dft_r2c(p.forward, p.kernel, p.kernelSpectrum);
-    for (int row = 0; row < kernel.size; ++row)
-        for (int column = 0; column < kernel.size; ++column) tap(column, row) = 0.0f;
+    placeKernel(true);
 
     const float scale = 1.0f / (float(p.width) * float(p.height));
     parallelFor(std::size_t(p.spectrumSize()), [&](std::size_t begin, std::size_t end) {
@@ -200,11 +206,13 @@ void Convolver::fourier(const Plane& source, long sourceKey, int left, int top, 
     }, threads_, 16384);
     // The inverse overwrites the source array; its spectrum stays for the next kernel.
     fftwf_execute_dft_c2r(p.inverse, p.kernelSpectrum, p.source);
-    for (int j = 0; j < height; ++j) {
-        const float* from = &p.source[std::size_t(my + j) * p.width + mx];
-        double* to = &out.value[std::size_t(j) * width];
-        for (int i = 0; i < width; ++i) to[i] = from[i];
-    }
+    parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t j = begin; j < end; ++j) {
+            const float* from = &p.source[(my + j) * std::size_t(p.width) + std::size_t(mx)];
+            double* to = &out.value[j * std::size_t(width)];
+            for (int i = 0; i < width; ++i) to[i] = from[i];
+        }
+    }, threads_, 32);
 }
 
 }  // namespace ocul::explore

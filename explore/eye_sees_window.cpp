@@ -18,6 +18,7 @@
 
 #include "explore/figure_text.h"
 #include "model/change_notice.h"
+#include "model/parallel.h"
 #include "model/refraction.h"
 #include "model/state.h"
 #include "model/state_values.h"
@@ -99,12 +100,16 @@ void ChartView::blur() {
     // What the card sends back: white less the spread ink.
     seen_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_Grayscale8);
     seen_.fill(255);
-    for (int row = 0; row < height; ++row) {
-        uchar* line = seen_.scanLine(row);
-        const double* ink = &blurred_.value[std::size_t(row) * width];
-        for (int column = 0; column < width; ++column)
-            line[column] = uchar(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
-    }
+    uchar* bits = seen_.bits();
+    const auto stride = std::size_t(seen_.bytesPerLine());
+    parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t row = begin; row < end; ++row) {
+            uchar* line = bits + row * stride;
+            const double* ink = &blurred_.value[row * std::size_t(width)];
+            for (int column = 0; column < width; ++column)
+                line[column] = uchar(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
+        }
+    }, analysisThreads(), 32);
     viewport()->update();
 }
 

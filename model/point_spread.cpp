@@ -173,8 +173,11 @@ PointSpread pointSpread(const SpreadFan& fan, double pixelsPerArcmin, int maxSiz
     // (0 <= dy <= dx) stand for up to eight, counted by their multiplicity.
     const auto tent = [](double d) { return std::max(0.0, 1.0 - std::fabs(d)); };
     const auto binRange = [&](double d, int& first, int& last) {
-        first = std::max(0, int(std::ceil((d - 1) * kBinsPerPixel)));
-        last = std::min(bins - 1, int(std::floor((d + 1) * kBinsPerPixel)));
+        // ceil and floor of non-negative values by truncation (no library calls per pixel).
+        const double lo = (d - 1) * kBinsPerPixel;
+        const int whole = int(lo);
+        first = lo <= 0 ? 0 : whole + (double(whole) < lo ? 1 : 0);
+        last = std::min(bins - 1, int((d + 1) * kBinsPerPixel));
     };
     std::vector<double> binPixels(std::size_t(bins), 0.0);
     for (int dx = 0; dx <= radius; ++dx)
@@ -204,7 +207,8 @@ PointSpread pointSpread(const SpreadFan& fan, double pixelsPerArcmin, int maxSiz
     // The tent's share of a ring is exact per bin; the sum is brought to the kept light.
     double sum = 0;
     for (double l : psf.light) sum += l;
-    for (double& l : psf.light) l = l / sum * kept;
+    const double factor = kept / sum;
+    for (double& l : psf.light) l *= factor;
     return psf;
 }
 

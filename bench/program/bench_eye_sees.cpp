@@ -90,13 +90,15 @@ void send(QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
 void BM_WindowUpdateForTheFigure(benchmark::State& state) {
     Program program;
     openEyeSees();
-    EyeSeesWindow window;
+    EyeSeesWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("EyeSeesWindow")) window = static_cast<EyeSeesWindow*>(w);
     int step = 0;
     for (auto _ : state) {
         a0 = (step++ & 1) != 0 ? -500.0 : -520.0;
-        window.refresh();
+        window->refresh();
     }
-    state.counters["kernel"] = window.spread().size;
+    state.counters["kernel"] = window->spread().size;
 }
 BENCHMARK(BM_WindowUpdateForTheFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
 
