@@ -139,14 +139,14 @@ void Convolver::direct(const Plane& source, int left, int top, int width, int he
             if (kernel.at(column, row) != 0) taps.push_back({column - c, row - c, kernel.at(column, row)});
     parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
         for (std::size_t j = begin; j < end; ++j) {
-            double* line = &out.value[j * std::size_t(width)];
+            double* __restrict line = &out.value[j * std::size_t(width)];
             for (int i = 0; i < width; ++i) line[i] = 0;
             for (const Tap& tap : taps) {
                 // out(i, j) += k(dx, dy) * s(left + i - dx, top + j - dy)
                 const int sy = top + int(j) - tap.dy;
                 if (sy < 0 || sy >= source.height) continue;
                 const int from = std::max(0, tap.dx - left), to = std::min(width, source.width + tap.dx - left);
-                const double* src = &source.value[std::size_t(sy) * source.width];
+                const double* __restrict src = &source.value[std::size_t(sy) * source.width];
                 for (int i = from; i < to; ++i) line[i] += tap.light * src[left + i - tap.dx];
             }
         }

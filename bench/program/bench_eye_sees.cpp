@@ -47,11 +47,11 @@ const LetterChart& chart() {
     return drawn;
 }
 
-/// Point-spread functions of the start eye through 3 mm: 0.05, 0.3, 1 and 4 D from its focus,
-/// and the largest picture (6 mm, the start figure at 4 cm).
+/// Point-spread functions of the start eye through 3 mm: 0.02, 0.3, 1 and 4 D from its focus,
+/// the largest picture (6 mm, the start figure at 4 cm), and the 2 mm pupil in focus.
 PointSpread spread(int which) {
-    const double vergence[] = {0.45, 0.1, 1.4, -3.6, -25.0};
-    const double pupil = which == 4 ? 6.0 : 3.0;
+    const double vergence[] = {0.45, 0.1, 1.4, -3.6, -25.0, 0.707};
+    const double pupil = which == 4 ? 6.0 : which == 5 ? 2.0 : 3.0;
     return pointSpread(traceSpreadFan(startEye(), {}, ObjectPoint::onAxisAtVergence(vergence[which]), pupil),
                        kChartPixelsPerArcmin, 241);
 }
@@ -72,8 +72,8 @@ void convolution(benchmark::State& state, ConvolutionMethod method) {
 }
 void BM_ConvolveDirect(benchmark::State& state) { convolution(state, ConvolutionMethod::Direct); }
 void BM_ConvolveFourier(benchmark::State& state) { convolution(state, ConvolutionMethod::Fourier); }
-BENCHMARK(BM_ConvolveDirect)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ConvolveFourier)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvolveDirect)->DenseRange(0, 3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvolveFourier)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 QWidget* area() { return CP::internal::drawingArea(pWnd1); }
 
