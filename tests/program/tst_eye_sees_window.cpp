@@ -133,6 +133,23 @@ private slots:
         QCOMPARE(shownSpread(), naked);
     }
 
+    void followsTheIndicesAndThePresets() {
+        open();
+        const QString focus = figure("focus");
+        const int searches = window()->focusSearches();
+        // A stronger lens (index 1.42 instead of 1.38) focuses nearer.
+        menutest::runSetup([](QWidget* dialog) {
+            menutest::typeInto(menutest::setupFields(dialog)[2], QStringLiteral("1.42"));
+            menutest::clickButton(dialog, menutest::okButton);
+        });
+        QVERIFY2(figure("focus") != focus, qPrintable(figure("focus")));
+        QCOMPARE(window()->focusSearches(), searches + 1);
+        const QString stronger = figure("focus");
+        choose(QStringLiteral("&Explore"), "&Normal-Sighted Eye");
+        QVERIFY(figure("focus") != stronger);
+        QCOMPARE(window()->focusSearches(), searches + 2);
+    }
+
     void thePupilControlSetsThePupilForEveryWindow() {
         open();
         auto* slider = window()->findChild<QSlider*>(QStringLiteral("pupil"));
