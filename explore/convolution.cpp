@@ -79,7 +79,8 @@ struct Convolver::Plans {
     }
 };
 
-Convolver::Convolver(unsigned threads) : threads_(std::clamp(threads, 1u, kMostTransformThreads)) {
+Convolver::Convolver(unsigned threads)
+    : threads_(std::max(1u, threads)), transformThreads_(std::clamp(threads, 1u, kMostTransformThreads)) {
     std::lock_guard<std::mutex> lock(plannerMutex);
     static const bool threaded = fftwf_init_threads() != 0;
     (void)threaded;
@@ -100,7 +101,7 @@ Convolver::Plans& Convolver::plansFor(int width, int height) {
         plans->sourceSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
         plans->kernelSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
         std::lock_guard<std::mutex> lock(plannerMutex);
-        fftwf_plan_with_nthreads(int(threads_));
+        fftwf_plan_with_nthreads(int(transformThreads_));
         // Rows are the slow dimension: n0 = height, n1 = width. The inverse runs on the
         // kernel's spectrum, multiplied by the source's, into the source array.
         plans->forward = fftwf_plan_dft_r2c_2d(height, width, plans->source, plans->sourceSpectrum, FFTW_ESTIMATE);

@@ -62,7 +62,8 @@ private:
         const Plane* source = nullptr;
         int left = 0, top = 0, width = 0, height = 0;
     } kept_;
-    unsigned threads_;
+    unsigned threads_;           ///< the sums over pixels
+    unsigned transformThreads_;  ///< each FFTW transform
     ConvolutionMethod last_ = ConvolutionMethod::Direct;
 };
 
