@@ -103,6 +103,15 @@ private slots:
         release(-90.0, 2.0);
         QVERIFY(shownSpread() < spread.chopped(1).toDouble());
         QCOMPARE(window()->focusSearches(), searches);
+        // The chart stands on the axis: the figure's height does not enter.
+        const QString atThisDistance = figure("spread");
+        const double x = ocul::a0;
+        press(ocul::a0, ocul::b0);
+        drag(-90.0, 8.0);
+        release(-90.0, 8.0);
+        QCOMPARE(ocul::a0, x);
+        QVERIFY(ocul::b0 > 7.5);
+        QCOMPARE(figure("spread"), atThisDistance);
         // Each lens step makes another eye: its sharpest focus is searched again, once.
         ocul::micro();
         int lensSteps = 0;
