@@ -3,6 +3,7 @@
 
 #include "explore/defocus_window.h"
 #include "explore/exercise.h"
+#include "explore/eye_sees_window.h"
 #include "explore/refraction_window.h"
 
 namespace ocul::explore {
@@ -15,6 +16,9 @@ void showWindow(Window window, ScreenRect mainFrame, ScreenRect screen) {
         case Window::DefocusCurve:
             showDefocusWindow(mainFrame, screen);
             return;
+        case Window::EyeSees:
+            showEyeSeesWindow(mainFrame, screen);
+            return;
         case Window::Count:
             return;
     }
@@ -26,6 +30,8 @@ bool windowOpen(Window window) {
             return refractionWindowOpen();
         case Window::DefocusCurve:
             return defocusWindowOpen();
+        case Window::EyeSees:
+            return eyeSeesWindowOpen();
         case Window::Count:
             break;
     }
@@ -38,6 +44,8 @@ const char* windowName(Window window) {
             return "refraction";
         case Window::DefocusCurve:
             return "defocusCurve";
+        case Window::EyeSees:
+            return "whatTheEyeSees";
         case Window::Count:
             break;
     }
@@ -52,6 +60,9 @@ void closeWindow(Window window) {
         case Window::DefocusCurve:
             closeDefocusWindow();
             return;
+        case Window::EyeSees:
+            closeEyeSeesWindow();
+            return;
         case Window::Count:
             return;
     }
@@ -60,6 +71,7 @@ void closeWindow(Window window) {
 void closeExploreWindows() {
     closeRefractionWindow();
     closeDefocusWindow();
+    closeEyeSeesWindow();
     closeExerciseWindow();
 }
 

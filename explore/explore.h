@@ -18,6 +18,7 @@ void setGlassesCommand(GlassesCommand command);
 enum class Window {
     Refraction,  ///< far and near point, prescription, cardinal points
     DefocusCurve,  ///< blur against the object's vergence, the range of clear vision
+    EyeSees,     ///< the letter chart as the eye sees it, blurred by the traced rays
     Count,       ///< (keep last) the number of windows, for loops over every window
 };
 

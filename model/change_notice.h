@@ -16,6 +16,7 @@ enum class SceneChange {
     View,         ///< zoom or microscope view
     Preset,       ///< a preset eye replaced the eye
     Marks,        ///< a switch of what is drawn over the picture
+    Pupil,        ///< the analyses' pupil diameter
 };
 
 using ChangeListener = std::function<void(SceneChange)>;

@@ -67,6 +67,7 @@ void registerExploreMenu() {
     constexpr bool greyWhileRunning = true;
     pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
     pMenu->registerMenuItem(layouts::defocusCurveId, openDefocusCurve, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::eyeSeesId, openEyeSees, greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
@@ -87,6 +88,7 @@ void openExploreWindow(explore::Window window) {
 
 void openRefraction() { openExploreWindow(explore::Window::Refraction); }
 void openDefocusCurve() { openExploreWindow(explore::Window::DefocusCurve); }
+void openEyeSees() { openExploreWindow(explore::Window::EyeSees); }
 
 void toggleFarNearMarks() {
     showFarNearMarks = pMenu->isChecked(layouts::farNearMarksId);

@@ -13,6 +13,7 @@ void registerExploreMenu();
 void openExploreWindow(explore::Window window);
 void openRefraction();
 void openDefocusCurve();
+void openEyeSees();
 void toggleFarNearMarks();
 void toggleCardinalMarks();
 void startEyePreset();

@@ -45,6 +45,7 @@ const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glass
 const MenuItemLayout exploreItems[] = {
     {"&Refraction", refractionId},
     {"Defoc&us Curve", defocusCurveId},
+    {"&What the Eye Sees", eyeSeesId},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},

@@ -30,6 +30,7 @@ constexpr int aboutId = 103;
 /// the picture, eyes to start from, scene files and the exercise.
 constexpr int refractionId = 301;
 constexpr int defocusCurveId = 302;
+constexpr int eyeSeesId = 303;
 constexpr int farNearMarksId = 311;
 constexpr int cardinalMarksId = 312;
 constexpr int startEyeId = 321;

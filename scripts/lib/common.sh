@@ -15,7 +15,7 @@ OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 OCUL_RUN_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libxcb1-dev libqt6svg6 qt6-translations-l10n nlohmann-json3-dev
-  qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6
+  qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6 libfftw3-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # And to test it: GoogleTest and Google Benchmark; for the end-to-end and packaging checks
