@@ -56,7 +56,7 @@ const MenuItemLayout exploreItems[] = {
     {"Far-Si&ghted Eye (+2 D)", farSightedEyeId},
     {"&Presbyopic Eye", presbyopicEyeId},
     {nullptr, 0, CP::MenuItemKind::Separator},
-    {"Open Scene\u2026", openSceneId},
+    {"Op&en Scene\u2026", openSceneId},
     {"S&ave Scene\u2026", saveSceneId},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"E&xercise: Find the Prescription", findPrescriptionId},

@@ -202,7 +202,7 @@ private slots:
         QVERIFY(QFile::exists(saved));
         ocul::noGlasses();
         answer(saved);
-        choose("&Explore", "Open Scene\u2026");
+        choose("&Explore", "Op&en Scene\u2026");
         QCOMPARE(startedIn, QDir(dir_.path()).absolutePath());
         QCOMPARE(ocul::dpt, 3.0);
         // A scene opened from the command line counts as the last folder too.
@@ -213,7 +213,7 @@ private slots:
         ocul::openCommandLineScene();
         CP::setCommandLineFile("");
         answer(inClass);
-        choose("&Explore", "Open Scene\u2026");
+        choose("&Explore", "Op&en Scene\u2026");
         QCOMPARE(startedIn, QDir(dir_.filePath(QStringLiteral("class"))).absolutePath());
     }
 
