@@ -2,6 +2,8 @@
 // current eye, glasses, pupil and figure distance, and the figures of that blur.
 #include "explore/eye_sees_window.h"
 
+#include <QApplication>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -141,7 +143,7 @@ void ChartView::scrollContentsBy(int, int) { blur(); }
 
 // --- EyeSeesWindow ------------------------------------------------------------------------
 
-EyeSeesWindow::EyeSeesWindow() {
+EyeSeesWindow::EyeSeesWindow(QWidget* owner) : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window) {
     setWindowTitle(QStringLiteral("What the Eye Sees"));
     setObjectName(QStringLiteral("EyeSeesWindow"));
     auto* layout = new QHBoxLayout(this);
@@ -325,7 +327,8 @@ EyeSeesWindow* eyeSeesWindow = nullptr;
 
 void showEyeSeesWindow(ScreenRect mainFrame, ScreenRect screen) {
     const bool first = eyeSeesWindow == nullptr;
-    if (first) eyeSeesWindow = new EyeSeesWindow;
+    // A tool window of the main window, as the other Explore windows.
+    if (first) eyeSeesWindow = new EyeSeesWindow(QApplication::activeWindow());
     eyeSeesWindow->show();
     if (first) {
         // Beside the main window where the screen has room, else over its right-hand part,

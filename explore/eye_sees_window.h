@@ -57,7 +57,8 @@ private:
 class EyeSeesWindow : public QWidget {
     Q_OBJECT
 public:
-    EyeSeesWindow();
+    /// owner: the main window, or none (a window of its own).
+    explicit EyeSeesWindow(QWidget* owner = nullptr);
     ~EyeSeesWindow() override;
 
     /// Reads the program-wide scene and pupil, blurs the chart and updates every text.

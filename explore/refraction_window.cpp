@@ -1,6 +1,7 @@
 // The Refraction window: the figures of model/refraction.h and model/paraxial.h in words.
 #include "explore/refraction_window.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,7 +39,7 @@ QGroupBox* box(const char* title, QVBoxLayout* into) {
 
 void setGlassesCommand(GlassesCommand command) { glassesCommand = command; }
 
-RefractionWindow::RefractionWindow() {
+RefractionWindow::RefractionWindow(QWidget* owner) : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window) {
     setWindowTitle(QStringLiteral("Refraction"));
     setObjectName(QStringLiteral("RefractionWindow"));
     auto* layout = new QVBoxLayout(this);
@@ -201,7 +202,9 @@ RefractionWindow* refractionWindow = nullptr;
 
 void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
     const bool first = refractionWindow == nullptr;
-    if (first) refractionWindow = new RefractionWindow;
+    // A tool window of the main window: a window manager keeps it above the picture that is
+    // being dragged, as the other Explore windows.
+    if (first) refractionWindow = new RefractionWindow(QApplication::activeWindow());
     refractionWindow->show();
     if (first) {
         // Beside the main window where the screen has room, else over its right-hand part,

@@ -18,7 +18,8 @@ namespace ocul::explore {
 class RefractionWindow : public QWidget {
     Q_OBJECT
 public:
-    RefractionWindow();
+    /// owner: the main window, or none (a window of its own).
+    explicit RefractionWindow(QWidget* owner = nullptr);
     ~RefractionWindow() override;
 
     /// Reads the program-wide scene and updates every text that changed.
