@@ -84,8 +84,8 @@ RefractionWindow::RefractionWindow(QWidget* owner) : QWidget(owner, owner != nul
         figures_[std::string(rows[k][0]) + "+glasses"] = with;
         grid->addWidget(with, k + 1, 2);
     }
+    // Broken by hand: a word-wrapped label's height is not known to the window's layout.
     auto* note = new QLabel;
-    note->setWordWrap(true);
     note->setObjectName(QStringLiteral("aberration"));
     figures_["aberration"] = note;
     grid->addWidget(note, 8, 0, 1, 3);
@@ -190,8 +190,8 @@ void RefractionWindow::refresh() {
     const double paraxialFar =
         paraxialObjectVergence(paraxialEyeWithSpectacles(relaxed, glasses), stretchedRearVertex(relaxed));
     set("aberration", "Paraxially the relaxed eye is focused at " + vergenceText(paraxialFar) +
-                          ", yet the five rays across ±3 mm are sharpest at " + vergenceText(r.farVergence) +
-                          ": rays far from the axis are bent more strongly (spherical aberration).");
+                          ",\nyet the five rays across ±3 mm are sharpest at " + vergenceText(r.farVergence) +
+                          ":\nrays far from the axis are bent more strongly (spherical aberration).");
 }
 
 namespace {
