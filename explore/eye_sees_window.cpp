@@ -316,7 +316,7 @@ void EyeSeesWindow::showSpreadPicture() {
             }
     picture_->setPixmap(QPixmap::fromImage(image));
     set("field", "The square shown is " + arcminText(shown / spread_.pixelsPerArcmin) + " across" +
-                     (spread_.cutShare > 0 ? "; the blur is wider still." : "."));
+                     (spread_.cutShare > 0 ? ",\nthe blur is wider still." : "."));
 }
 
 namespace {
