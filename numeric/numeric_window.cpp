@@ -20,6 +20,9 @@ constexpr std::size_t valueSize = 15;
 /// The mark shown for a value that is not a number: an en dash, in UTF-8.
 constexpr const char* notANumber = "\xE2\x80\x93";
 
+/// The texts the seven value boxes show, by box number (0 unused).
+char shownTexts[8][valueSize] = {};
+
 const CPColor noColour(-1);  // transparent text background
 const CPColor white(255, 255, 255);
 const CPColor darkYellow(191, 191, 0);
@@ -113,10 +116,18 @@ void newButton(int nr, double xy) {
     // outermost ray does not reach the retina the blur spot has no finite size.
     if (nr == 3 && (a[4][0] == a0 || a[4][4] == a0)) copyText(strValue, sizeof strValue, "inf");
 
+    if (nr >= 1 && nr <= 7) copyText(shownTexts[nr], valueSize, strValue);
+
     const double width = worldWidth(strValue);
     const double height = worldHeight(strValue);
     canvas.move(xl + (xr - xl - width) / 2, yb + (yt - yb - height) / 2);
     canvas.text(strValue);
 }
+
+}  // namespace ocul
+
+namespace ocul {
+
+const char* shownBoxText(int nr) { return nr >= 1 && nr <= 7 ? shownTexts[nr] : ""; }
 
 }  // namespace ocul

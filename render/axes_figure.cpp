@@ -15,10 +15,12 @@ void coordSystem() {
     WorldPath axis(canvas);
     axis.moveTo(xleft, 0);  // optical axis
     axis.lineTo(xright, 0);
-    axis.moveTo(0, ybottom);  // vertical axis through the cornea vertex
-    axis.lineTo(0, ytop);
+    // The height shown, which true proportions may make another than the view's step's.
+    const double bottom = canvas.worldMap().bottom(), top = canvas.worldMap().top();
+    axis.moveTo(0, bottom);  // vertical axis through the cornea vertex
+    axis.lineTo(0, top);
     axis.moveTo(xright, 0);  // tick at the right border, 2 % of the view height
-    axis.lineTo(xright, -0.02 * (ytop - ybottom));
+    axis.lineTo(xright, -0.02 * (top - bottom));
     canvas.penColor(oldColor);
 }
 
@@ -27,7 +29,7 @@ void humanBeeing() {
     canvas.fillStyle(HS_HOLLOW);
     const int oldPenWidth = canvas.penWidthM(2);
     const double diffx = xright - xleft;
-    const double diffy = ytop - ybottom;
+    const double diffy = canvas.worldMap().top() - canvas.worldMap().bottom();
     const double a = ocul::a[0][0];
     const double b = ocul::b[0][0];
 

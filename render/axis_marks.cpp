@@ -7,6 +7,7 @@
 #include "model/refraction.h"
 #include "model/state.h"
 #include "model/state_values.h"
+#include "render/handle_mark.h"
 #include "render/main_window.h"
 
 namespace ocul {
@@ -77,8 +78,11 @@ std::vector<CP::OverlayMark> axisMarks() {
 
 void updateAxisMarks() {
     if (pWnd1 == nullptr) return;
-    if (!showFarNearMarks && !showCardinalMarks && CP::overlay(*pWnd1).empty()) return;
-    CP::setOverlay(*pWnd1, axisMarks());
+    if (!showFarNearMarks && !showCardinalMarks && selectedHandle == Handle::None && CP::overlay(*pWnd1).empty())
+        return;
+    std::vector<CP::OverlayMark> marks = axisMarks();
+    for (CP::OverlayMark& m : handleMarks()) marks.push_back(m);
+    CP::setOverlay(*pWnd1, std::move(marks));
 }
 
 }  // namespace ocul

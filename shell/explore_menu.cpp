@@ -13,7 +13,9 @@
 #include "model/state_values.h"
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
+#include "interaction/views.h"
 #include "platform/menu.h"
+#include "platform/settings.h"
 #include "platform/app.h"
 #include "platform/window.h"
 #include "render/axis_marks.h"
@@ -56,6 +58,7 @@ void applyPreset(EyePreset preset) {
 
 namespace {
 int marksListener = 0;
+constexpr const char* trueProportionsKey = "view/trueProportions";
 }
 
 void registerExploreMenu() {
@@ -67,6 +70,10 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::trueProportionsId, toggleTrueProportions, greyWhileRunning);
+    // A preference of the user's, kept between runs.
+    trueProportions = CP::settingFlag(trueProportionsKey, false);
+    pMenu->setChecked(layouts::trueProportionsId, trueProportions);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
@@ -92,6 +99,12 @@ void toggleFarNearMarks() {
 void toggleCardinalMarks() {
     showCardinalMarks = pMenu->isChecked(layouts::cardinalMarksId);
     announceChange(SceneChange::Marks);
+}
+
+void toggleTrueProportions() {
+    trueProportions = pMenu->isChecked(layouts::trueProportionsId);
+    CP::setSettingFlag(trueProportionsKey, trueProportions);
+    redrawView();
 }
 
 void startEyePreset() { applyPreset(EyePreset::Start); }

@@ -14,6 +14,7 @@ void openExploreWindow(explore::Window window);
 void openRefraction();
 void toggleFarNearMarks();
 void toggleCardinalMarks();
+void toggleTrueProportions();
 void startEyePreset();
 void normalEyePreset();
 void shortSightedEyePreset();

@@ -47,6 +47,7 @@ const MenuItemLayout exploreItems[] = {
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
+    {"True Proportions (Equal &Axes)", trueProportionsId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
     {"&Normal-Sighted Eye", normalEyeId},

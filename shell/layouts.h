@@ -36,5 +36,6 @@ constexpr int normalEyeId = 322;
 constexpr int shortSightedEyeId = 323;
 constexpr int farSightedEyeId = 324;
 constexpr int presbyopicEyeId = 325;
+constexpr int trueProportionsId = 331;
 
 }  // namespace ocul::layouts

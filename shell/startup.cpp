@@ -1,6 +1,7 @@
 // Start-up and the main loop.
 #include <cfenv>
 
+#include "interaction/keyboard.h"
 #include "interaction/mouse.h"
 #include "model/geometry.h"
 #include "model/state.h"
@@ -22,6 +23,7 @@ void startUp() {
     initWindow();
     registerRedraws();
     initMouse();
+    initKeys();
     showButtons();
     makeColors();
     calculationOfU();
@@ -39,6 +41,7 @@ void startUp() {
     newButton(5, r[2]);
     newButton(6, xr);
     newButton(7, 0.0);  // no glasses at start
+    initNumericAccess();
     // Whatever the computations above raised, the program continues from the default
     // floating-point environment with no exception flag pending.
     std::feclearexcept(FE_ALL_EXCEPT);
