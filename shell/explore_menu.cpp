@@ -73,7 +73,6 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::trueProportionsId, toggleTrueProportions, greyWhileRunning);
     // A preference of the user's, kept between runs.
     trueProportions = CP::settingFlag(trueProportionsKey, false);
-    pMenu->setChecked(layouts::trueProportionsId, trueProportions);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
@@ -81,6 +80,8 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
 }
+
+void showExploreChecks() { pMenu->setChecked(layouts::trueProportionsId, trueProportions); }
 
 void openExploreWindow(explore::Window window) {
     const CPPosition at = pWnd1->frameTopLeft();

@@ -4,6 +4,7 @@
 #include "interaction/keyboard.h"
 #include "interaction/mouse.h"
 #include "model/geometry.h"
+#include "shell/explore_menu.h"
 #include "model/state.h"
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
@@ -21,6 +22,7 @@ void startUp() {
     initGlobalVars();
     initMenu();  // before the windows: the main window is created with this menu
     initWindow();
+    showExploreChecks();
     registerRedraws();
     initMouse();
     initKeys();
