@@ -80,6 +80,8 @@ RefractionWindow::RefractionWindow() {
         QLabel* eye = addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1]);
         (void)eye;
         auto* with = new QLabel;
+        with->setProperty("caption", QString::fromUtf8(rows[k][1]).remove(QLatin1Char(':')) +
+                                          QStringLiteral(" with the glasses"));
         figures_[std::string(rows[k][0]) + "+glasses"] = with;
         grid->addWidget(with, k + 1, 2);
     }
@@ -107,6 +109,8 @@ QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, cons
     // Plain labels: selectable text would lay out a rich-text document at every change.
     auto* value = new QLabel;
     value->setObjectName(QString::fromUtf8(name));
+    // What a screen reader says of the figure: its caption with the figure.
+    value->setProperty("caption", QString::fromUtf8(caption).remove(QLatin1Char(':')));
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);
     figures_[name] = value;
@@ -125,9 +129,27 @@ QString RefractionWindow::figure(const std::string& name) const {
 }
 
 void RefractionWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange) { refresh(); });
+    if (listener_ == 0)
+        listener_ = addChangeListener([this](SceneChange change) {
+            refresh();
+            // A drag's steps change the figures on the screen; screen readers hear them
+            // once the drag has ended.
+            const bool dragStep = change == SceneChange::ObjectPoint || change == SceneChange::Lens ||
+                                  change == SceneChange::Retina;
+            if (!dragStep) describeFigures();
+        });
     refresh();
+    describeFigures();
     QWidget::showEvent(event);
+}
+
+void RefractionWindow::describeFigures() {
+    for (const auto& [name, label] : figures_) {
+        const QString caption = label->property("caption").toString();
+        const QString text = label->text();
+        const QString spoken = caption.isEmpty() ? text : text.isEmpty() ? QString() : caption + QStringLiteral(": ") + text;
+        if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
+    }
 }
 
 void RefractionWindow::hideEvent(QHideEvent* event) {

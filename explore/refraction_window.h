@@ -23,6 +23,9 @@ public:
 
     /// Reads the program-wide scene and updates every text that changed.
     void refresh();
+    /// Gives each figure its caption and text as its accessible name (announced by Qt as
+    /// the name changes).
+    void describeFigures();
     /// The text shown for a figure, by its name (as in figureNames()), for tests.
     QString figure(const std::string& name) const;
 

@@ -9,6 +9,7 @@
 
 #include "platform/internal/accessible_area.h"
 #include "platform/internal/bridge.h"
+#include "platform/testing.h"
 #include "platform/window.h"
 
 namespace CP {
@@ -17,6 +18,8 @@ namespace {
 
 /// The widget property that holds an area's value.
 constexpr const char* valueProperty = "oculAccessibleValue";
+/// The property that counts an area's announcements (for tests).
+constexpr const char* countProperty = "oculAnnouncements";
 /// The property that tells a drawing area from every other widget.
 constexpr const char* areaProperty = "oculDrawingArea";
 
@@ -63,6 +66,7 @@ void setAccessibleValue(CPWindow& window, const std::string& text, bool announce
     const QString value = QString::fromStdString(text);
     area->setProperty(valueProperty, value);
     if (!announce) return;
+    area->setProperty(countProperty, area->property(countProperty).toInt() + 1);
     QAccessibleValueChangeEvent event(area, value);
     QAccessible::updateAccessibility(&event);
 }
@@ -74,3 +78,8 @@ std::string accessibleValue(const CPWindow& window) {
 }
 
 }  // namespace CP
+
+int CP::testing::accessibleAnnouncements(const CPWindow& window) {
+    QWidget* area = internal::drawingArea(&window);
+    return area == nullptr ? 0 : area->property(countProperty).toInt();
+}
