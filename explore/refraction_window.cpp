@@ -66,7 +66,7 @@ RefractionWindow::RefractionWindow() {
     auto* grid = static_cast<QGridLayout*>(paraxialBox_->layout());
     auto* eyeHead = new QLabel(QStringLiteral("Eye"));
     auto* withHead = new QLabel(QStringLiteral("Eye + glasses"));
-    withHead->setObjectName(QStringLiteral("withGlassesHeading"));
+    withGlassesHeading_ = withHead;
     grid->addWidget(eyeHead, 0, 1);
     grid->addWidget(withHead, 0, 2);
     const char* rows[][2] = {{"power", "Total power:"},
@@ -77,8 +77,7 @@ RefractionWindow::RefractionWindow() {
                              {"N'", "Back nodal point N':"},
                              {"F'", "Back focal point F':"}};
     for (int k = 0; k < 7; ++k) {
-        QLabel* eye = addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1]);
-        (void)eye;
+        addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1]);
         auto* with = new QLabel;
         with->setProperty("caption", QString::fromUtf8(rows[k][1]).remove(QLatin1Char(':')) +
                                           QStringLiteral(" with the glasses"));
@@ -121,11 +120,6 @@ void RefractionWindow::set(const std::string& name, const std::string& text) {
     QLabel* label = figures_.at(name);
     const QString now = qt(text);
     if (label->text() != now) label->setText(now);  // unchanged texts cost no relayout
-}
-
-QString RefractionWindow::figure(const std::string& name) const {
-    const auto found = figures_.find(name);
-    return found == figures_.end() ? QString() : found->second->text();
 }
 
 void RefractionWindow::showEvent(QShowEvent* event) {
@@ -199,7 +193,7 @@ void RefractionWindow::refresh() {
     row("H'", alone.backPrincipal, with.backPrincipal, false);
     row("N'", alone.backNodal, with.backNodal, false);
     row("F'", alone.backFocal, with.backFocal, false);
-    paraxialBox_->findChild<QLabel*>(QStringLiteral("withGlassesHeading"))->setVisible(worn);
+    withGlassesHeading_->setVisible(worn);
 
     const Eye relaxed = relaxedLens(eye);
     const double paraxialFar =

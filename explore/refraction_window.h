@@ -26,8 +26,6 @@ public:
     /// Gives each figure its caption and text as its accessible name (announced by Qt as
     /// the name changes).
     void describeFigures();
-    /// The text shown for a figure, by its name (as in figureNames()), for tests.
-    QString figure(const std::string& name) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +39,7 @@ private:
     QGroupBox* rangeBox_ = nullptr;
     QGroupBox* paraxialBox_ = nullptr;
     QPushButton* putOn_ = nullptr;
+    QLabel* withGlassesHeading_ = nullptr;
     double bestPower_ = 0;
     int listener_ = 0;
 };

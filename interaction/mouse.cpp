@@ -174,22 +174,16 @@ void dragLensEdgeTo(double Y) {
     // A lens height outside the accommodation range is ignored as a whole.
     if (!accommodationAccepts(Y, &clampedY)) return;
     drawRays0();
-    // Paint the optical axis over in the colours of the regions it crosses, with the lens
-    // as it is now, so that the flood fill below cannot leak along a black axis out of the eye.
-    CPWindow& c = *pWnd1;
-    c.penColor(eyeColor);
-    c.move(0.0, 0.0);
-    c.draw(x[1] - r[1], 0.0);
-    c.penColor(lenseColor);
-    c.draw(x[2] + r[2], 0.0);
-    c.penColor(eyeColor);
-    c.draw(x[3] + (xr - x[3]) * tFactor, 0.0);
     accommodate(clampedY);
-    // Repaint the old lens in the colour of the eye's inside, then draw the new one.
+    // In the kept scene, which holds no rays and no axes for the fill to run along: repaint
+    // the old lens in the colour of the eye's inside, then draw the new one.
+    CPWindow& c = *pWnd1;
+    const bool wasIntoScene = c.drawIntoScene(true);
     c.fillColor(eyeColor);
     c.floodFill(u, 0.0, eyeColor);
     drawLense();
     drawMuscles();
+    c.drawIntoScene(wasIntoScene);
     coordSystem();
     drawRays1();
     newButton(3, f());

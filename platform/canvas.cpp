@@ -1,6 +1,7 @@
 // The canvas state: the world mapping, colours, pen, fill style and reading the kept
 // picture back. The drawing primitives are in canvas_raster.cpp and canvas_text.cpp.
 #include <cmath>
+#include <cstring>
 
 #include <QWidget>
 
@@ -10,11 +11,19 @@ CPCanvas::CPCanvas() : d_(std::make_unique<Impl>()) {}
 CPCanvas::~CPCanvas() = default;
 
 void CPCanvas::Impl::touch(const QRectF& logical, double margin) {
-    if (area == nullptr) return;
     const QRectF grown = logical.normalized().adjusted(-margin, -margin, margin, margin);
     const QRectF bounds(0, 0, map.width(), map.height());
     const QRectF clipped = grown.intersected(bounds);
     if (clipped.isEmpty()) return;
+    // Drawn into the scene: the picture takes these pixels over when the drawing ends.
+    if (intoScene) {
+        const QRect device = QRectF(clipped.x() * dpr, clipped.y() * dpr, clipped.width() * dpr,
+                                    clipped.height() * dpr)
+                                 .toAlignedRect()
+                                 .intersected(scene.rect());
+        sceneAhead = sceneAhead.united(device);
+    }
+    if (area == nullptr) return;
     area->schedule(clipped.toAlignedRect());
 }
 
@@ -30,6 +39,7 @@ QPainter& CPCanvas::Impl::openPainter() {
 
 void CPCanvas::Impl::endPainter() {
     if (painter && painter->isActive()) painter->end();
+    if (scenePainter && scenePainter->isActive()) scenePainter->end();
 }
 
 std::uint32_t* CPCanvas::Impl::bitsForWriting() {
@@ -37,6 +47,49 @@ std::uint32_t* CPCanvas::Impl::bitsForWriting() {
     // old copy.
     if (!picture.isDetached()) endPainter();
     return reinterpret_cast<std::uint32_t*>(picture.bits());
+}
+
+void CPCanvas::Impl::ensureScene() {
+    if (!scene.isNull() && scene.size() == picture.size()) return;
+    endPainter();
+    scene = picture.copy();
+}
+
+QPainter& CPCanvas::Impl::targetPainter() {
+    if (!intoScene) return openPainter();
+    if (!scenePainter) scenePainter = std::make_unique<QPainter>();
+    if (!scenePainter->isActive()) {
+        scenePainter->begin(&scene);
+        scenePainter->setRenderHint(QPainter::Antialiasing, false);
+        scenePainter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *scenePainter;
+}
+
+std::uint32_t* CPCanvas::Impl::targetBits() {
+    // The scene is never handed out, so never shared: its painter keeps drawing into it.
+    if (intoScene) return reinterpret_cast<std::uint32_t*>(scene.bits());
+    return bitsForWriting();
+}
+
+void CPCanvas::Impl::catchUp() {
+    if (sceneAhead.isEmpty()) return;
+    endPainter();
+    restoreFromScene(sceneAhead);
+    sceneAhead = QRect();
+}
+
+void CPCanvas::Impl::restoreFromScene(const QRect& device) {
+    if (scene.isNull()) return;
+    const QRect r = device.intersected(picture.rect());
+    if (r.isEmpty()) return;
+    std::uint32_t* bits = bitsForWriting();
+    // Both images are opaque RGB32 of one size: the same stride.
+    const qsizetype stride = picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+    const auto* source = reinterpret_cast<const std::uint32_t*>(scene.constBits());
+    for (int row = r.top(); row <= r.bottom(); ++row)
+        std::memcpy(bits + row * stride + r.left(), source + row * stride + r.left(),
+                    std::size_t(r.width()) * sizeof(std::uint32_t));
 }
 
 const CP::internal::FittedFont& CPCanvas::Impl::fontInUse() {
@@ -53,6 +106,22 @@ void CPCanvas::window(double x1, double x2, double y1, double y2) {
 }
 
 const CP::WorldMap& CPCanvas::worldMap() const { return d_->map; }
+
+bool CPCanvas::drawIntoScene(bool on) {
+    Impl& d = *d_;
+    const bool old = d.intoScene;
+    if (on && !d.picture.isNull()) d.ensureScene();
+    d.intoScene = on && !d.picture.isNull();
+    if (old && !d.intoScene) d.catchUp();
+    return old;
+}
+
+bool CPCanvas::reaches(double x, double y) const {
+    const double px = d_->map.rasterX(x);
+    const double py = d_->map.rasterY(y);
+    return std::isfinite(px) && std::isfinite(py) && std::fabs(px) <= CP::internal::kFarPixel &&
+           std::fabs(py) <= CP::internal::kFarPixel;
+}
 
 bool CPCanvas::isWindow() const { return !d_->closed && d_->area != nullptr; }
 
@@ -95,6 +164,7 @@ void CPCanvas::move(double x, double y) {
 std::uint32_t CPCanvas::pixel(int px, int py) const {
     // Qt's painter draws at once; ending it makes the read independent of that.
     d_->endPainter();
+    d_->catchUp();
     const Impl& d = *d_;
     if (px < 0 || py < 0 || px >= d.map.width() || py >= d.map.height() || d.picture.isNull())
         return 0xFFFFFFFFu;
@@ -106,8 +176,8 @@ std::uint32_t CPCanvas::pixel(int px, int py) const {
 }
 
 std::uint32_t CPCanvas::pixelAt(double x, double y) const {
-    const double px = std::floor(d_->map.toPixelX(x));
-    const double py = std::floor(d_->map.toPixelY(y));
+    const double px = d_->map.columnOf(x);
+    const double py = d_->map.rowOf(y);
     if (!(px >= 0.0 && py >= 0.0 && px < d_->map.width() && py < d_->map.height())) return 0xFFFFFFFFu;
     return pixel(int(px), int(py));
 }
@@ -115,6 +185,7 @@ std::uint32_t CPCanvas::pixelAt(double x, double y) const {
 namespace CP::internal {
 QImage pictureOf(const CPCanvas* canvas) {
     canvas->impl()->endPainter();
+    canvas->impl()->catchUp();
     return canvas->impl()->picture;
 }
 }  // namespace CP::internal

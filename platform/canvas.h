@@ -39,8 +39,23 @@ public:
     void ellipse(double x1, double y1, double x2, double y2);
     void rectangle(double x1, double y1, double x2, double y2);
     void clear(CPColor c);
-    /// Border fill from the seed, stepping only between pixels that share a side.
+    /// Border fill from the seed, stepping only between pixels that share a side. While
+    /// drawing into the scene it reads the scene, not the picture.
     void floodFill(double x, double y, CPColor border);
+
+    /// The kept scene: a second copy of the picture that holds only what was drawn into it,
+    /// the static part of the picture without what moves over it. While drawIntoScene(true)
+    /// is in force every primitive draws into the scene, and flood fills read the scene
+    /// only, so that nothing drawn over the scene (rays, axes, marks) can lead a fill
+    /// astray; when it ends, the picture takes over the scene wherever the scene was drawn
+    /// into (what lay on top there is gone and is drawn again by its owner). The pen
+    /// CPColor::scene() puts the scene's pixels back: a line drawn with it gives its pixels
+    /// their colour in the scene; a rectangle, an ellipse or an arc puts back its whole
+    /// box. The scene starts as a copy of the picture. Returns the previous setting.
+    bool drawIntoScene(bool on);
+    /// True when lines to the world point are drawn: finite, and not so far off that the
+    /// primitive is left out.
+    bool reaches(double x, double y) const;
 
     /// Font with a character height and an average character width in world units.
     void textFont(const char* face, double height, double width);

@@ -1,22 +1,49 @@
 // Straight lines written directly into the rows of the kept picture. The end points are
 // whole device pixels; the pixels between follow the exact integer rule below, so a line
 // drawn again between the same end points covers exactly the same pixels (rays are erased
-// by drawing them again in the colour beneath). Clipping restricts the range of steps and
-// never moves an end point, so a clipped line lights the same pixels as the visible part
-// of the whole line.
+// by drawing them again with the pixels of the kept scene). Clipping restricts the range of
+// steps and never moves an end point, so a clipped line lights the same pixels as the
+// visible part of the whole line.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/internal/canvas_impl.h"
 
 namespace {
 
+/// The image a line is drawn into, and what its pixels become: `colour`, or with a source
+/// laid out like the image, the source's pixel at the same place.
 struct Target {
     std::uint32_t* bits;
     int width, height;
     qsizetype stride;
     std::uint32_t colour;
+    const std::uint32_t* source;
+
+    /// The pixel at `at`; Copy tells whether the source is given (a template argument, so
+    /// that each kind of line keeps a loop of its own, as lean as a plain one).
+    template <bool Copy>
+    void set(qsizetype at) const {
+        if constexpr (Copy)
+            bits[at] = source[at];
+        else
+            bits[at] = colour;
+    }
+    /// `count` pixels of one row from `at` on.
+    template <bool Copy>
+    void setRun(qsizetype at, long long count) const {
+        if constexpr (Copy) {
+            // The runs of a slanting line are short: a call of memcpy would cost more.
+            if (count <= 16)
+                for (long long k = 0; k < count; ++k) bits[at + k] = source[at + k];
+            else
+                std::memcpy(bits + at, source + at, std::size_t(count) * sizeof(std::uint32_t));
+        } else {
+            CP::internal::fillPixels(bits + at, count, colour);
+        }
+    }
 };
 
 /// The steps t0..t1 of a line whose major coordinate lies inside the picture (none when
@@ -47,7 +74,7 @@ Steps visibleSteps(long long majorSize, long long major0, long long n, long long
 /// q(t) = floor((2 t m + n) / (2 n)), the nearest whole number to t m / n (halves upward).
 /// `span` pixels across the major axis are painted at each step, starting `lo` from the
 /// line. XMajor tells which image axis is the major one.
-template <bool XMajor>
+template <bool XMajor, bool Copy>
 QRect walk(const Target& g, long long major0, long long minor0, long long n, long long m,
            int majorStep, int minorStep, int span, int lo) {
     const long long minorSize = XMajor ? g.height : g.width;
@@ -63,10 +90,9 @@ QRect walk(const Target& g, long long major0, long long minor0, long long n, lon
         lowMinor = std::min(lowMinor, from);
         highMinor = std::max(highMinor, to);
         if constexpr (XMajor) {
-            for (long long y = from; y <= to; ++y) g.bits[y * g.stride + atMajor] = g.colour;
+            for (long long y = from; y <= to; ++y) g.template set<Copy>(y * g.stride + atMajor);
         } else {
-            std::uint32_t* row = g.bits + atMajor * g.stride;
-            for (long long x = from; x <= to; ++x) row[x] = g.colour;
+            g.template setRun<Copy>(atMajor * g.stride + from, to - from + 1);
         }
     };
     for (long long t = t0; t <= t1; ++t) {
@@ -92,7 +118,7 @@ QRect walk(const Target& g, long long major0, long long minor0, long long n, lon
 /// steps that share a minor coordinate form one run along the major axis, and the side
 /// step puts the first pixel of each later run on the major coordinate of the last pixel
 /// of the run before (when that pixel is not the line's last one inside the picture).
-template <bool XMajor>
+template <bool XMajor, bool Copy>
 QRect walkThin(const Target& g, long long major0, long long minor0, long long n, long long m,
                int majorStep, int minorStep) {
     const long long minorSize = XMajor ? g.height : g.width;
@@ -108,10 +134,10 @@ QRect walkThin(const Target& g, long long major0, long long minor0, long long n,
         const long long a = major0 + majorStep * first, b = major0 + majorStep * last;
         const long long lowMajor = std::min(a, b), count = std::max(a, b) - lowMajor + 1;
         if constexpr (XMajor) {
-            CP::internal::fillPixels(g.bits + minor * g.stride + lowMajor, count, g.colour);
+            g.template setRun<Copy>(minor * g.stride + lowMajor, count);
         } else {
-            std::uint32_t* p = g.bits + lowMajor * g.stride + minor;
-            for (long long k = 0; k < count; ++k, p += g.stride) *p = g.colour;
+            qsizetype at = lowMajor * g.stride + minor;
+            for (long long k = 0; k < count; ++k, at += g.stride) g.template set<Copy>(at);
         }
     };
     long long t = t0;      // the first step of the current minor coordinate
@@ -146,8 +172,9 @@ QRect walkThin(const Target& g, long long major0, long long minor0, long long n,
 namespace CP::internal {
 
 QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWords, long long x0,
-                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour) {
-    const Target g{bits, width, height, strideWords, colour};
+                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour,
+                  const std::uint32_t* source) {
+    const Target g{bits, width, height, strideWords, colour, source};
     const long long dx = x1 - x0, dy = y1 - y0;
     const long long adx = std::llabs(dx), ady = std::llabs(dy);
     thickness = std::max(thickness, 1);
@@ -158,18 +185,21 @@ QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWo
         const double length = std::hypot(double(adx), double(ady));
         return std::max(thickness, int(std::lround(thickness * length / double(major))));
     };
-    // The span lies across the line, its middle pixel (or the lower of the two middle
-    // ones) on the line.
-    if (thickness == 1) {
-        if (adx >= ady) return walkThin<true>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1);
-        return walkThin<false>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1);
-    }
-    if (adx >= ady) {
-        const int span = spanOf(adx);
-        return walk<true>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, span, -(span / 2));
-    }
-    const int span = spanOf(ady);
-    return walk<false>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1, span, -(span / 2));
+    const auto draw = [&]<bool Copy>() {
+        // The span lies across the line, its middle pixel (or the lower of the two middle
+        // ones) on the line.
+        if (thickness == 1) {
+            if (adx >= ady) return walkThin<true, Copy>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1);
+            return walkThin<false, Copy>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1);
+        }
+        if (adx >= ady) {
+            const int span = spanOf(adx);
+            return walk<true, Copy>(g, x0, y0, adx, ady, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, span, -(span / 2));
+        }
+        const int span = spanOf(ady);
+        return walk<false, Copy>(g, y0, x0, ady, adx, dy < 0 ? -1 : 1, dx < 0 ? -1 : 1, span, -(span / 2));
+    };
+    return source != nullptr ? draw.template operator()<true>() : draw.template operator()<false>();
 }
 
 }  // namespace CP::internal

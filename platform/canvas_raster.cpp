@@ -3,9 +3,10 @@
 // was painted with. Each call schedules a repaint of only the pixels it touched.
 //
 // Pixel (i, j) covers [i, i+1) x [j, j+1) of the mapping: a world point lies on the pixel
-// floor(px), floor(py), where lines start and end, outlines pass and fills begin, and
-// which pixelAt reads. Qt's aliased raster lights that same pixel for a point placed
-// there unshifted.
+// floor(px), floor(py) of its raster position (WorldMap::rasterX/Y, which puts the right
+// and bottom borders on the last column and row), where lines start and end, outlines pass
+// and fills begin, and which pixelAt reads. Qt's aliased raster lights that same pixel for
+// a point placed there unshifted.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -27,22 +28,21 @@ bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kFarPixel; }
 /// The logical pixel position of a world point, or nothing when it is far off or not
 /// a number.
 std::optional<QPointF> toPixel(const CP::WorldMap& map, double x, double y) {
-    const double px = map.toPixelX(x);
-    const double py = map.toPixelY(y);
+    const double px = map.rasterX(x);
+    const double py = map.rasterY(y);
     if (!usable(px) || !usable(py)) return std::nullopt;
     return QPointF(px, py);
 }
 
 QColor qColor(CPColor c) { return QColor::fromRgb(toPixelValue(c.ref())); }
 
-/// The kept picture's painter with the canvas's pen and brush.
-QPainter& picturePainter(CPCanvas::Impl& d, bool withBrush) {
-    QPainter& p = d.openPainter();
+/// Sets the canvas's pen and brush on a painter of the picture or the scene.
+QPainter& withPenAndBrush(CPCanvas::Impl& d, QPainter& p, bool withBrush) {
     if (d.pen.isNone())
         p.setPen(Qt::NoPen);
     else
         p.setPen(QPen(qColor(d.pen), d.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    if (withBrush && d.style == HS_SOLID && !d.fill.isNone())
+    if (withBrush && d.style == HS_SOLID && !d.fill.isNone() && !d.fill.isScene())
         p.setBrush(qColor(d.fill));
     else
         p.setBrush(Qt::NoBrush);
@@ -59,6 +59,23 @@ QRectF toLogical(const QRect& r, qreal dpr) {
 
 /// How far a primitive may reach beyond its mathematical outline, in logical pixels.
 double margin(const CPCanvas::Impl& d) { return d.penWidth + 2.0; }
+
+/// Draws a shape outlined by the pen and filled by the brush into the picture (the scene
+/// while drawing into it); with the scene's pen, puts the scene back over the shape's box
+/// instead. `bounds` is the box in logical pixels.
+template <typename Shape>
+void paintShape(CPCanvas::Impl& d, const QRectF& bounds, bool withBrush, Shape&& shape) {
+    const QRectF touched = bounds.normalized().adjusted(-margin(d), -margin(d), margin(d), margin(d));
+    if (d.pen.isScene()) {
+        const qreal dpr = d.dpr;
+        d.restoreFromScene(QRectF(touched.x() * dpr, touched.y() * dpr, touched.width() * dpr,
+                                  touched.height() * dpr)
+                               .toAlignedRect());
+    } else {
+        shape(withPenAndBrush(d, d.targetPainter(), withBrush));
+    }
+    d.touch(touched, 0.0);
+}
 
 /// The box with the given opposite corners, in raster positions, or nothing.
 std::optional<QRectF> box(const CPCanvas::Impl& d, double x1, double y1, double x2, double y2) {
@@ -79,14 +96,20 @@ void CPCanvas::draw(double x, double y) {
     if (!from || !to || d.picture.isNull() || d.pen.isNone()) return;
     // A line to the current position itself has no length and lights nothing.
     if (*from == *to) return;
+    // The scene's pen needs a scene to put back.
+    if (d.pen.isScene() && d.scene.isNull()) return;
     const qreal dpr = d.dpr;
     // A pen of width w is w logical pixels wide on the screen: w * dpr device pixels.
     const int thickness = std::max(1, int(std::lround(d.penWidth * dpr)));
-    const QRect written = CP::internal::drawSegment(
-        d.bitsForWriting(), d.picture.width(), d.picture.height(),
-        d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t)), devicePixel(from->x(), dpr),
-        devicePixel(from->y(), dpr), devicePixel(to->x(), dpr), devicePixel(to->y(), dpr), thickness,
-        toPixelValue(d.pen.ref()));
+    const long long x0 = devicePixel(from->x(), dpr), y0 = devicePixel(from->y(), dpr);
+    const long long x1 = devicePixel(to->x(), dpr), y1 = devicePixel(to->y(), dpr);
+    const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+    const std::uint32_t colour = toPixelValue(d.pen.ref());
+    const std::uint32_t* source =
+        d.pen.isScene() ? reinterpret_cast<const std::uint32_t*>(d.scene.constBits()) : nullptr;
+    std::uint32_t* bits = source != nullptr ? d.bitsForWriting() : d.targetBits();
+    const QRect written = CP::internal::drawSegment(bits, d.picture.width(), d.picture.height(), stride, x0,
+                                                    y0, x1, y1, thickness, colour, source);
     if (!written.isEmpty()) d.touch(toLogical(written, dpr), 0.0);
 }
 
@@ -115,23 +138,21 @@ void CPCanvas::arc(double x1, double y1, double x2, double y2, double x3, double
     QPainterPath path;
     path.arcMoveTo(r, start);
     path.arcTo(r, start, sweep);
-    picturePainter(d, false).drawPath(path);
-    d.touch(path.boundingRect(), margin(d));
+    paintShape(d, path.boundingRect(), false, [&](QPainter& p) { p.drawPath(path); });
 }
 
 void CPCanvas::ellipse(double x1, double y1, double x2, double y2) {
     Impl& d = *d_;
     const auto outline = box(d, x1, y1, x2, y2);
     if (!outline || d.picture.isNull()) return;
-    picturePainter(d, true).drawEllipse(*outline);
-    d.touch(*outline, margin(d));
+    paintShape(d, *outline, true, [&](QPainter& p) { p.drawEllipse(*outline); });
 }
 
 void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
     Impl& d = *d_;
     const auto outline = box(d, x1, y1, x2, y2);
     if (!outline || d.picture.isNull()) return;
-    const bool boxFill = d.style == HS_SOLID && !d.fill.isNone() && d.fill == d.pen &&
+    const bool boxFill = d.style == HS_SOLID && !d.fill.isNone() && !d.fill.isScene() && d.fill == d.pen &&
                          d.penWidth == 1 && d.dpr == 1.0;
     if (boxFill) {
         // A solid box in one colour: its outline runs through the pixels of its corners,
@@ -140,7 +161,7 @@ void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
                            QPoint(int(std::floor(outline->right())), int(std::floor(outline->bottom()))));
         const QRect clipped = pixels.intersected(d.picture.rect());
         if (clipped.isEmpty()) return;
-        std::uint32_t* bits = d.bitsForWriting();
+        std::uint32_t* bits = d.targetBits();
         const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
         const std::uint32_t colour = toPixelValue(d.fill.ref());
         // The first row filled, the others copied from it.
@@ -152,26 +173,31 @@ void CPCanvas::rectangle(double x1, double y1, double x2, double y2) {
         d.touch(QRectF(clipped), 0.0);
         return;
     }
-    picturePainter(d, true).drawRect(*outline);
-    d.touch(*outline, margin(d));
+    paintShape(d, *outline, true, [&](QPainter& p) { p.drawRect(*outline); });
 }
 
 void CPCanvas::clear(CPColor c) {
     Impl& d = *d_;
     if (d.picture.isNull()) return;
     d.endPainter();
-    d.picture.fill(toPixelValue(c.isNone() ? 0x00FFFFFFu : c.ref()));
+    const std::uint32_t colour = toPixelValue(c.isNone() || c.isScene() ? 0x00FFFFFFu : c.ref());
+    d.target().fill(colour);
+    if (d.intoScene) {
+        d.touch(QRectF(0, 0, d.map.width(), d.map.height()), 0.0);
+        return;
+    }
     d.touchAll();
 }
 
 void CPCanvas::floodFill(double x, double y, CPColor border) {
     Impl& d = *d_;
-    if (d.picture.isNull() || d.style != HS_SOLID || d.fill.isNone()) return;
-    const double px = std::floor(d.map.toPixelX(x) * d.dpr);
-    const double py = std::floor(d.map.toPixelY(y) * d.dpr);
+    if (d.picture.isNull() || d.style != HS_SOLID || d.fill.isNone() || d.fill.isScene()) return;
+    const double px = std::floor(d.map.rasterX(x) * d.dpr);
+    const double py = std::floor(d.map.rasterY(y) * d.dpr);
     if (!(px >= 0.0 && py >= 0.0 && px < d.picture.width() && py < d.picture.height())) return;
     d.endPainter();
-    auto* bits = reinterpret_cast<std::uint32_t*>(d.picture.bits());
+    // Drawing into the scene, the fill reads and fills the scene.
+    std::uint32_t* bits = d.targetBits();
     const qsizetype stride = d.picture.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
     const QRect filled = CP::internal::borderFill(
         bits, d.picture.width(), d.picture.height(), stride, int(px), int(py),

@@ -127,8 +127,8 @@ void CPCanvas::text(const char* text) {
     Impl& d = *d_;
     if (text == nullptr) return;
     if (onText) onText(text, d.curX, d.curY);
-    const double px = d.map.toPixelX(d.curX);
-    const double py = d.map.toPixelY(d.curY);
+    const double px = d.map.rasterX(d.curX);
+    const double py = d.map.rasterY(d.curY);
     if (!std::isfinite(px) || !std::isfinite(py) || std::fabs(px) > kFarPixel ||
         std::fabs(py) > kFarPixel || d.picture.isNull())
         return;
@@ -136,10 +136,10 @@ void CPCanvas::text(const char* text) {
     if (s.isEmpty()) return;
     const FittedFont& f = d.fontInUse();
     const QPointF at(px, py);
-    QPainter& p = d.openPainter();
+    QPainter& p = d.targetPainter();
     p.setFont(f.font);
     p.setPen(QColor::fromRgb(CP::internal::toPixelValue(d.textColor.ref())));
-    if (d.background.isNone()) {
+    if (d.background.isNone() || d.background.isScene()) {
         p.setBackgroundMode(Qt::TransparentMode);
     } else {
         p.setBackgroundMode(Qt::OpaqueMode);

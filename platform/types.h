@@ -4,20 +4,25 @@
 
 /// A colour in the colour-reference layout: red in bits 0-7, green 8-15, blue 16-23,
 /// top byte zero. CPColor(-1) is "no colour" (a transparent text background).
+/// CPColor::scene() is the pen of the kept scene (CPCanvas::drawIntoScene): what is drawn
+/// with it shows the scene's own pixels again.
 class CPColor {
 public:
+    static constexpr CPColor scene() { return CPColor(kSceneRef); }
     constexpr CPColor() = default;
     constexpr CPColor(std::uint32_t ref) : ref_(ref) {}
     constexpr CPColor(int ref) : ref_(static_cast<std::uint32_t>(ref)) {}
     constexpr CPColor(int red, int green, int blue)
         : ref_((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16)) {}
     constexpr std::uint32_t ref() const { return ref_; }
-    constexpr bool isNone() const { return (ref_ >> 24) != 0; }
+    constexpr bool isNone() const { return (ref_ >> 24) != 0 && ref_ != kSceneRef; }
+    constexpr bool isScene() const { return ref_ == kSceneRef; }
     constexpr int red() const { return ref_ & 0xFF; }
     constexpr int green() const { return (ref_ >> 8) & 0xFF; }
     constexpr int blue() const { return (ref_ >> 16) & 0xFF; }
     constexpr bool operator==(const CPColor&) const = default;
 private:
+    static constexpr std::uint32_t kSceneRef = 0x02000000u;
     std::uint32_t ref_ = 0;
 };
 

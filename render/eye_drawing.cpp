@@ -17,12 +17,16 @@ namespace {
 
 /// Arc of the circle centred on the axis at (cx, 0) with radius `radius`, counterclockwise
 /// from the ray through (x3, y3) to the ray through (x4, y4). Left out, returning false,
-/// when any value is not finite.
+/// when any value is not finite or the canvas would leave the arc out.
 bool axisArc(double cx, double radius, double x3, double y3, double x4, double y4) {
     const double values[] = {cx, radius, x3, y3, x4, y4};
     for (double value : values)
         if (!std::isfinite(value)) return false;
-    pWnd1->arc(cx - radius, radius, cx + radius, -radius, x3, y3, x4, y4);
+    CPCanvas& canvas = *pWnd1;
+    if (!canvas.reaches(cx - radius, radius) || !canvas.reaches(cx + radius, -radius) ||
+        !canvas.reaches(x3, y3) || !canvas.reaches(x4, y4))
+        return false;
+    canvas.arc(cx - radius, radius, cx + radius, -radius, x3, y3, x4, y4);
     return true;
 }
 
@@ -30,6 +34,10 @@ bool axisArc(double cx, double radius, double x3, double y3, double x4, double y
 
 void drawEye() {
     CPCanvas& canvas = *pWnd1;
+    // Eye, lens, muscles and glasses make the kept scene, which the fills read and from
+    // which erased rays are put back; the axes are drawn over it, like the rays, so that no
+    // fill ever runs along them.
+    const bool wasIntoScene = canvas.drawIntoScene(true);
     canvas.fillStyle(HS_SOLID);
     canvas.clear(CPColor(backColor));
     const int eyePenWidth = 1;
@@ -41,9 +49,11 @@ void drawEye() {
     canvas.penWidthM(normPenWidth);
     drawMuscles();
     if (dpt != 0) drawGlasses();
+    canvas.drawIntoScene(false);
     canvas.penWidthM(normPenWidth);
     coordSystem();
     canvas.penWidthM(oldPenWidth);
+    canvas.drawIntoScene(wasIntoScene);
 }
 
 void drawRetinaHornskin() {

@@ -29,15 +29,18 @@ struct GlassShape {
 /// One surface, sampled at 380 heights h = -gh, -gh + 0.1, ... (h accumulated by adding
 /// 0.1 again and again). Heights at which a glass of radius rg < gh has no surface are
 /// left out; such a surface then runs from height -top to +top, top = |rg|, where it
-/// meets its circle's highest point.
+/// meets its circle's highest point. The surface runs from its lower corner to its upper
+/// one: on a glass whose radius is little more than its half-height the surface climbs
+/// steeply between the last sample and the corner, further than the corner's disc covers.
+/// True when the surface was drawn without a gap.
 template <typename Surface>
-void drawSurface(CPCanvas& canvas, Surface surface, double gh, double top) {
+bool drawSurface(CPCanvas& canvas, Surface surface, double gh, double top) {
     WorldPath path(canvas);
-    const bool clipped = top < gh;
     path.moveTo(surface(-top), -top);
     for (double h = -gh; h <= gh; h += 0.1)
         if (GlassShape::exists(h)) path.lineTo(surface(h), h);
-    if (clipped) path.lineTo(surface(top), top);
+    path.lineTo(surface(top), top);
+    return path.complete();
 }
 
 }  // namespace
@@ -54,8 +57,8 @@ void drawGlasses() {
     // A glass whose radius is smaller than its half-height ends where its surfaces do.
     const double top = std::min(gh, std::fabs(rg));
     if (!(top > 0)) return;  // a glass of radius 0 has no surface to draw
-    drawSurface(canvas, [&](double h) { return shape.front(h); }, gh, top);
-    drawSurface(canvas, [&](double h) { return shape.back(h); }, gh, top);
+    bool closed = drawSurface(canvas, [&](double h) { return shape.front(h); }, gh, top);
+    closed &= drawSurface(canvas, [&](double h) { return shape.back(h); }, gh, top);
 
     // Edges between the corners of the two surfaces, at the top and at the bottom.
     const double frontCorner = shape.front(top);
@@ -65,18 +68,31 @@ void drawGlasses() {
     edge.lineTo(backCorner, top);
     edge.moveTo(frontCorner, -top);
     edge.lineTo(backCorner, -top);
+    closed &= edge.complete();
 
-    // Discs over the corners; the top ones also close the gap between the last sample at
-    // h = 18.9 and the corner.
+    // Discs over the corners, where the surfaces and the edges meet.
     const double circRadius = (xright - xleft) / 500;
     canvas.fillColor(CPColor(glassesColor));
-    marker(canvas, frontCorner, top, circRadius);
-    marker(canvas, backCorner, top, circRadius);
-    marker(canvas, frontCorner, -top, circRadius);
-    marker(canvas, backCorner, -top, circRadius);
+    closed &= marker(canvas, frontCorner, top, circRadius);
+    closed &= marker(canvas, backCorner, top, circRadius);
+    closed &= marker(canvas, frontCorner, -top, circRadius);
+    closed &= marker(canvas, backCorner, -top, circRadius);
 
-    // The midpoint between the two vertices on the axis lies inside the glass.
-    fillFrom(canvas, (xg[0] + xg[1]) / 2, 0, CPColor(glassesColor));
+    // The midpoint between the two vertices on the axis lies inside the glass, and is
+    // filled from, only when the outline is a glass's around it that can be seen:
+    // - drawn without a gap (an index of 1e200 makes the surfaces infinite);
+    // - a radius above 0: an index below 1 turns each surface to the far side of its
+    //   circle, around the eye and beyond the view, and the outline encloses no glass;
+    // - the surfaces crossing the axis on either side of the seed inside the view (with
+    //   the radius so large that its centre's rounding swamps the glass's thickness they
+    //   cross it anywhere, or both at one point).
+    // The window's border closes the rest, where the glass runs out of the view at the top
+    // and the bottom.
+    const double seed = (xg[0] + xg[1]) / 2;
+    const double frontVertex = shape.front(0.0), backVertex = shape.back(0.0);
+    closed &= rg > 0;
+    closed &= xleft <= frontVertex && frontVertex < seed && seed < backVertex && backVertex <= xright;
+    if (closed) fillFrom(canvas, seed, 0, CPColor(glassesColor));
 }
 
 }  // namespace ocul

@@ -1,6 +1,8 @@
-// The five traced rays: drawn in lineColor, and erased by painting each segment again in
-// the colour of the region it crosses. Both walk the same segments in the same order and
-// direction, so erasing covers exactly the pixels that drawing set.
+// The five traced rays: drawn in lineColor, and erased by drawing each segment again with
+// the kept scene's pen, which gives every pixel of the segment back its colour in the scene
+// (the picture without rays, axes and figure). Both walk the same segments in the same
+// order and direction, so erasing covers exactly the pixels that drawing set, and nothing
+// of a ray is left for a later fill to follow, whatever course odd indices give it.
 #include "render/rays_drawing.h"
 
 #include "model/state.h"
@@ -13,7 +15,7 @@ namespace ocul {
 
 namespace {
 
-/// The colours of the segments of one ray, in drawing order.
+/// The pens of the segments of one ray, in drawing order.
 struct RayColours {
     CPColor toGlasses;      ///< object point -> glasses front, cornea -> glasses back
     CPColor insideGlasses;  ///< glasses back -> glasses front
@@ -64,12 +66,12 @@ void drawRays1() {
 
 void drawRays0() {
     CPCanvas& canvas = *pWnd1;
-    canvas.penColor(CPColor(backColor));
+    const CPColor scene = CPColor::scene();
+    canvas.penColor(scene);
     humanBeeing();
     for (int i = 0; i < 5; ++i) {
-        const CPColor previous = canvas.penColor(CPColor(backColor));
-        drawRay(canvas, i,
-                {CPColor(backColor), CPColor(glassesColor), CPColor(eyeColor), CPColor(lenseColor)});
+        const CPColor previous = canvas.penColor(scene);
+        drawRay(canvas, i, {scene, scene, scene, scene});
         canvas.penColor(previous);
     }
 }

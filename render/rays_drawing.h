@@ -1,5 +1,5 @@
 #pragma once
 namespace ocul {
 void drawRays1();  ///< draws the five rays in lineColor, then the axes and the figure
-void drawRays0();  ///< erases them by painting each segment in the colour of its region
+void drawRays0();  ///< erases them and the figure: their pixels get the kept scene's back
 }  // namespace ocul

@@ -1,8 +1,10 @@
 #pragma once
-/// Polylines in world coordinates that leave out every segment with a non-finite end.
-/// The model may hold NaN or infinite values (an index read from the setup dialog can make
-/// a radius infinite); such a point is not drawn, and the line starts again at the next
-/// finite point. Drawing and erasing the same points therefore cover the same pixels.
+/// Polylines in world coordinates that leave out every segment with an end the canvas
+/// cannot draw to (not finite, or so far off that the canvas leaves the line out). The
+/// model may hold such values (an index read from the setup dialog can make a radius
+/// infinite); such a point is not drawn, and the line starts again at the next point that
+/// is. Drawing and erasing the same points therefore cover the same pixels, and complete()
+/// tells whether an outline was drawn without a gap.
 #include <cmath>
 
 #include "platform/canvas.h"
@@ -17,16 +19,16 @@ public:
 
     /// Makes (x, y) the current point.
     void moveTo(double x, double y) {
-        down_ = finitePoint(x, y);
+        down_ = canvas_.reaches(x, y);
         if (down_)
             canvas_.move(x, y);
         else
             complete_ = false;
     }
-    /// A line from the current point to (x, y), which becomes current. Without a finite
-    /// current point it only moves there.
+    /// A line from the current point to (x, y), which becomes current. Without a current
+    /// point that is drawn to it only moves there.
     void lineTo(double x, double y) {
-        if (!finitePoint(x, y)) {
+        if (!canvas_.reaches(x, y)) {
             down_ = false;
             complete_ = false;
             return;
@@ -50,6 +52,7 @@ private:
 /// the square of side 2 * radius in world units. False when it could not be drawn.
 inline bool marker(CPCanvas& canvas, double cx, double cy, double radius) {
     if (!finitePoint(cx, cy) || !std::isfinite(radius)) return false;
+    if (!canvas.reaches(cx - radius, cy + radius) || !canvas.reaches(cx + radius, cy - radius)) return false;
     canvas.ellipse(cx - radius, cy + radius, cx + radius, cy - radius);
     return true;
 }

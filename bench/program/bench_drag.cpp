@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 
+#include "drag_driver.h"
 #include "interaction/mouse.h"
 #include "model/geometry.h"
 #include "model/trace.h"
@@ -37,62 +38,7 @@
 
 namespace {
 
-QWidget* area() { return CP::internal::drawingArea(ocul::pWnd1); }
-
-QPoint pixelOf(double x, double y) {
-    const CP::WorldMap& m = ocul::pWnd1->worldMap();
-    return QPoint(int(m.toPixelX(x)), int(m.toPixelY(y)));
-}
-
-void send(QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
-    const QPoint p = pixelOf(x, y);
-    QMouseEvent event(type, QPointF(p), QPointF(area()->mapToGlobal(p)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(area(), &event);
-}
-
-/// Sums the area of the paint events of the drawing area.
-class PaintCounter : public QObject {
-public:
-    long pixels = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += long(r.width()) * r.height();
-        return false;
-    }
-};
-
-struct Program {
-    Program() {
-        CP::testing::overrideScreenSize(1920, 1080);
-        ocul::startUp();
-        QApplication::processEvents();
-    }
-    ~Program() {
-        ocul::deletePointers();
-        CP::testing::overrideScreenSize(0, 0);
-    }
-};
-
-/// Drags between two positions, one move event per iteration.
-void dragSteps(benchmark::State& state, double x1, double y1, double x2, double y2, bool repaint) {
-    PaintCounter counter;
-    if (repaint) {
-        QApplication::processEvents();
-        area()->installEventFilter(&counter);
-    }
-    long steps = 0;
-    for (auto _ : state) {
-        const bool odd = (steps++ & 1) != 0;
-        send(QEvent::MouseMove, odd ? x1 : x2, odd ? y1 : y2, Qt::LeftButton);
-        if (repaint) QApplication::processEvents();
-    }
-    if (repaint) {
-        area()->removeEventFilter(&counter);
-        const double whole = double(area()->width()) * area()->height();
-        state.counters["repainted"] = double(counter.pixels) / whole / double(steps);
-    }
-}
+using namespace dragbench;
 
 void objectPoint(benchmark::State& state, bool repaint) {
     Program program;
@@ -142,24 +88,19 @@ void BM_PartOneLine(benchmark::State& state) {
         ocul::pWnd1->draw(-44.0, 6.0);
     }
 }
-/// The lens step without its model step and rays: the axis overpainted, the old lens
-/// refilled, lens, muscles and axes drawn again.
+/// The lens step without its model step and rays: in the kept scene the old lens refilled,
+/// lens and muscles drawn again; then the axes over it.
 void BM_PartLensRepaint(benchmark::State& state) {
     Program program;
     ocul::micro();
     CPWindow& c = *ocul::pWnd1;
     for (auto _ : state) {
-        c.penColor(CPColor(ocul::eyeColor));
-        c.move(0.0, 0.0);
-        c.draw(ocul::x[1] - ocul::r[1], 0.0);
-        c.penColor(CPColor(ocul::lenseColor));
-        c.draw(ocul::x[2] + ocul::r[2], 0.0);
-        c.penColor(CPColor(ocul::eyeColor));
-        c.draw(ocul::x[3] + (ocul::xr - ocul::x[3]) * ocul::tFactor, 0.0);
+        c.drawIntoScene(true);
         c.fillColor(CPColor(ocul::eyeColor));
         c.floodFill(ocul::u, 0.0, CPColor(ocul::eyeColor));
         ocul::drawLense();
         ocul::drawMuscles();
+        c.drawIntoScene(false);
         ocul::coordSystem();
     }
 }

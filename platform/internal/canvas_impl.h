@@ -70,6 +70,15 @@ struct FittedFont {
 
 struct CPCanvas::Impl {
     QImage picture;       ///< the kept picture, device pixels, Format_RGB32
+    /// The kept scene: the part of the picture drawn while drawing into the scene, as large
+    /// as the picture and laid out like it (same stride), so that a pixel offset names the
+    /// same pixel in both. Null until the canvas first draws into it.
+    QImage scene;
+    bool intoScene = false;  ///< primitives draw into the scene, not the picture
+    /// Device pixels drawn into the scene that the picture has not taken over yet; they
+    /// are copied over when drawing into the scene ends (or when pixel() or pictureOf()
+    /// read the picture before that; no event is handled while drawing into the scene).
+    QRect sceneAhead;
     qreal dpr = 1.0;      ///< device pixels per logical pixel
     CP::WorldMap map;     ///< world -> logical pixels of the drawing area
     bool closed = false;  ///< the user closed the window
@@ -98,6 +107,19 @@ struct CPCanvas::Impl {
     /// The picture's pixels for writing directly (the painter ended when the picture is
     /// shared, so both always write the same pixels).
     std::uint32_t* bitsForWriting();
+    /// A painter kept open on the scene, for drawing into it.
+    std::unique_ptr<QPainter> scenePainter;
+    /// Makes the scene a copy of the picture when it does not exist yet or has another size.
+    void ensureScene();
+    /// What the primitives draw into: the scene while drawing into it, else the picture;
+    /// its open painter and its pixels for writing directly.
+    QImage& target() { return intoScene ? scene : picture; }
+    QPainter& targetPainter();
+    std::uint32_t* targetBits();
+    /// Puts the scene's pixels back over a rectangle of device pixels of the picture.
+    void restoreFromScene(const QRect& device);
+    /// Copies into the picture what was drawn into the scene since the last time.
+    void catchUp();
 
     QPointer<QMainWindow> top;                 ///< the top-level window
     /// The frame a window manager put around it (left, top, right, bottom), once known.
@@ -179,9 +201,12 @@ QRect borderFill(std::uint32_t* bits, int width, int height, qsizetype strideWor
 
 /// Draws the straight line between the pixels (x0, y0) and (x1, y1), both ends included,
 /// `thickness` pixels wide, into an opaque 32-bit image, clipped to it. The same end points
-/// always give the same pixels. Returns the bounding rectangle of the pixels written.
+/// always give the same pixels. With `source` (an image laid out like `bits`) each pixel of
+/// the line takes the source's pixel instead of `colour`. Returns the bounding rectangle
+/// of the pixels written.
 QRect drawSegment(std::uint32_t* bits, int width, int height, qsizetype strideWords, long long x0,
-                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour);
+                  long long y0, long long x1, long long y1, int thickness, std::uint32_t colour,
+                  const std::uint32_t* source = nullptr);
 
 }  // namespace CP::internal
 

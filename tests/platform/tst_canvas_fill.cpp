@@ -214,7 +214,8 @@ void TestCanvasFill::seedsThatFillNothing_data() {
     const double inf = HUGE_VAL;
     QTest::newRow("on the border") << 40.5 << 20.0;
     QTest::newRow("left of the window") << -0.01 << 20.0;
-    QTest::newRow("right of the window") << 80.0 << 20.0;
+    // (x = 80, the right border itself, lies on the last column and fills from there.)
+    QTest::newRow("right of the window") << 80.01 << 20.0;
     QTest::newRow("above the window") << 20.0 << 50.01;
     QTest::newRow("below the window") << 20.0 << -3.0;
     QTest::newRow("x not a number") << nan << 20.0;

@@ -1,8 +1,10 @@
 // The world-to-pixel mapping shared by drawing and the mouse: corners, centre, round trips,
-// and that a window's canvas and its picture use it.
+// the right and bottom borders on the last pixel, and that a window's canvas and its
+// picture use it.
 #include <QtTest>
 
 #include <cmath>
+#include <vector>
 
 #include "canvas_fixture.h"
 #include "platform/world_map.h"
@@ -14,7 +16,12 @@ private slots:
     void cornersAndCentre();
     void roundTrips_data() { cornersAndCentre_data(); }
     void roundTrips();
+    void bordersFallOnTheLastPixel_data() { cornersAndCentre_data(); }
+    void bordersFallOnTheLastPixel();
+    void mousePositionsMapBackToTheirPixel_data() { cornersAndCentre_data(); }
+    void mousePositionsMapBackToTheirPixel();
     void canvasDrawsWhereTheMapSays();
+    void canvasDrawsAndReadsOnTheRightAndBottomBorder();
 };
 
 void TestWorldMap::cornersAndCentre_data() {
@@ -84,6 +91,58 @@ void TestWorldMap::roundTrips() {
     }
 }
 
+void TestWorldMap::bordersFallOnTheLastPixel() {
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, y1);
+    QFETCH(double, y2);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    const CP::WorldMap m(x1, x2, y1, y2, w, h);
+    // The four borders of the view fall on the outermost pixels.
+    QCOMPARE(m.columnOf(x1), 0.0);
+    QCOMPARE(m.columnOf(x2), double(w - 1));
+    QCOMPARE(m.rowOf(y2), 0.0);
+    QCOMPARE(m.rowOf(y1), double(h - 1));
+    // Just beyond the right and bottom borders a point is outside the area.
+    const double beyondX = std::nextafter(x2, x2 + (x2 - x1));
+    const double beyondY = std::nextafter(y1, y1 - (y2 - y1));
+    QVERIFY(m.columnOf(beyondX) >= w);
+    QVERIFY(m.rowOf(beyondY) >= h);
+    // Every other point keeps the pixel floor(toPixel) names: inside, on pixel corners and
+    // just inside the right and bottom borders, and outside the view.
+    std::vector<double> fractions = {-0.5, 0.0, 1e-9, 0.25, 0.5, 0.999, 2.0};
+    for (int i = 0; i <= w; ++i) fractions.push_back(double(i) / w);
+    for (double f : fractions) {
+        const double x = f == 1.0 ? std::nextafter(x2, x1) : x1 + f * (x2 - x1);
+        const double y = f == 1.0 ? std::nextafter(y1, y2) : y2 - f * (y2 - y1);
+        QCOMPARE(m.columnOf(x), std::floor(m.toPixelX(x)));
+        QCOMPARE(m.rowOf(y), std::floor(m.toPixelY(y)));
+    }
+}
+
+void TestWorldMap::mousePositionsMapBackToTheirPixel() {
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, y1);
+    QFETCH(double, y2);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    const CP::WorldMap m(x1, x2, y1, y2, w, h);
+    // A mouse position inside pixel (i, j) is reported as a world point that is drawn, read
+    // and filled on that same pixel, for every column and row of the area.
+    for (int i = 0; i < w; ++i)
+        for (double inside : {0.5, 0.999})
+            QCOMPARE(m.columnOf(m.toWorldX(i + inside)), double(i));
+    for (int j = 0; j < h; ++j)
+        for (double inside : {0.5, 0.999})
+            QCOMPARE(m.rowOf(m.toWorldY(j + inside)), double(j));
+    // The area's far edges as positions (as a captured mouse can report them) come back on
+    // the last column and row.
+    QCOMPARE(m.columnOf(m.toWorldX(w)), double(w - 1));
+    QCOMPARE(m.rowOf(m.toWorldY(h)), double(h - 1));
+}
+
 void TestWorldMap::canvasDrawsWhereTheMapSays() {
     // A window's canvas keeps the size of its drawing area when the world window changes,
     // and a dot drawn at a world point lands in the pixel the map names.
@@ -104,6 +163,33 @@ void TestWorldMap::canvasDrawsWhereTheMapSays() {
         QCOMPARE(win.at(px, py), canvastest::kRed);
         QCOMPARE(win->pixelAt(p.x, p.y), canvastest::kRed);
     }
+}
+
+void TestWorldMap::canvasDrawsAndReadsOnTheRightAndBottomBorder() {
+    // Lines along the right and the bottom border of the view, and a point on the
+    // bottom-right corner: drawn on the last column and row, read back there, and a fill
+    // seeded on the border starts there.
+    canvastest::PixelWindow win(300, 200);
+    win->window(-52.0, 28.0, -20.2, 20.2);
+    win->penColor(CPColor(canvastest::kRed));
+    win->move(28.0, 10.0);
+    win->draw(28.0, 0.0);  // down the right border
+    win->move(-40.0, -20.2);
+    win->draw(-30.0, -20.2);  // along the bottom border
+    const CP::WorldMap& m = win->worldMap();
+    for (double y : {10.0, 5.0, 0.0}) QCOMPARE(win.at(299, int(m.rowOf(y))), canvastest::kRed);
+    for (double x : {-40.0, -35.0, -30.0}) QCOMPARE(win.at(int(m.columnOf(x)), 199), canvastest::kRed);
+    QCOMPARE(win->pixelAt(28.0, 5.0), canvastest::kRed);
+    QCOMPARE(win->pixelAt(-35.0, -20.2), canvastest::kRed);
+    // Nothing lies past the borders, and the columns and rows beside the lines are untouched.
+    QCOMPARE(win.at(298, int(m.rowOf(5.0))), canvastest::kWhite);
+    QCOMPARE(win.at(int(m.columnOf(-35.0)), 198), canvastest::kWhite);
+
+    win->fillColor(CPColor(canvastest::kBlue));
+    win->floodFill(28.0, -20.2, CPColor(canvastest::kRed));  // the bottom-right corner
+    QCOMPARE(win.at(299, 199), canvastest::kBlue);
+    QCOMPARE(win->pixelAt(28.0, -20.2), canvastest::kBlue);
+    QCOMPARE(win.at(0, 0), canvastest::kBlue);
 }
 
 QTEST_MAIN(TestWorldMap)

@@ -107,6 +107,9 @@ private slots:
     void drawingTheEyeTwiceGivesTheSamePicture();
     void onlySceneColoursNoAntialiasing_data();
     void onlySceneColoursNoAntialiasing();
+    void tickAtTheRightEndOfTheAxis_data();
+    void tickAtTheRightEndOfTheAxis();
+    void numericWindowOutlinedOnAllFourSides();
 
 private:
     ProgramFixture fixture_;
@@ -300,6 +303,47 @@ void TestPicture::onlySceneColoursNoAntialiasing() {
     QVERIFY(pic.count(ocul::backColor) > 0 && pic.count(ocul::eyeColor) > 0);
     QVERIFY(pic.count(ocul::lenseColor) > 0 && pic.count(ocul::lineColor) > 0);
     QCOMPARE(pic.count(ocul::glassesColor) > 0, ocul::dpt != 0);
+}
+
+void TestPicture::tickAtTheRightEndOfTheAxis_data() {
+    QTest::addColumn<Scene>("scene");
+    QTest::newRow("start") << Scene::Start;
+    QTest::newRow("microscope") << Scene::Microscope;
+}
+
+void TestPicture::tickAtTheRightEndOfTheAxis() {
+    QFETCH(Scene, scene);
+    enter(scene);
+    // The tick hangs from the optical axis down the last pixel column, 2 % of the view
+    // height long; the column before it is air there.
+    const CP::WorldMap& map = ocul::pWnd1->worldMap();
+    const int last = map.width() - 1;
+    const int axisRow = int(map.rowOf(0.0));
+    const int tickEnd = int(map.rowOf(-0.02 * (ocul::ytop - ocul::ybottom)));
+    QVERIFY(tickEnd - axisRow >= 10);
+    for (int row = axisRow; row <= tickEnd; ++row)
+        QVERIFY2(ocul::pWnd1->pixel(last, row) == ocul::lineColor, qPrintable(QString("row %1").arg(row)));
+    QCOMPARE(ocul::pWnd1->pixel(last, tickEnd + 2), ocul::backColor);
+    QCOMPARE(ocul::pWnd1->pixel(last - 1, (axisRow + tickEnd) / 2), ocul::backColor);
+}
+
+void TestPicture::numericWindowOutlinedOnAllFourSides() {
+    // The black outline of the numeric window runs along its outermost pixels on every side.
+    const CPSize size = ocul::pWnd2->drawingAreaSize();
+    const std::uint32_t black = 0;
+    long missing = 0;
+    for (int px = 0; px < size.width; ++px) {
+        missing += ocul::pWnd2->pixel(px, 0) != black;
+        missing += ocul::pWnd2->pixel(px, size.height - 1) != black;
+    }
+    for (int py = 0; py < size.height; ++py) {
+        missing += ocul::pWnd2->pixel(0, py) != black;
+        missing += ocul::pWnd2->pixel(size.width - 1, py) != black;
+    }
+    QCOMPARE(missing, 0L);
+    // Inside the outline the window's own colour.
+    QCOMPARE(ocul::pWnd2->pixel(1, size.height / 2), std::uint32_t(ocul::backColor2));
+    QCOMPARE(ocul::pWnd2->pixel(size.width - 2, size.height - 2), std::uint32_t(ocul::backColor2));
 }
 
 QTEST_MAIN(TestPicture)

@@ -100,11 +100,11 @@ void TestPictureRays::erasingLeavesTheStaticPicture() {
     ocul::drawRays0();
     const programtest::Difference d = programtest::compare(programtest::picture(ocul::pWnd1), bare);
     // No trace of a ray or of the figure is left anywhere in the window, and every region
-    // keeps its colour; erasing a ray end may only repaint single outline pixels, and the
-    // axes where the rays ran along or across them (drawRays1 puts those back).
+    // and outline keeps its colour to the pixel; only the axes are gone where the rays and
+    // the figure lay over them (drawRays1 puts those back).
     QCOMPARE(d.strayLines, 0L);
     QCOMPARE(d.inside, 0L);
-    QVERIFY2(d.total - d.missingLines < 40, qPrintable(QString::number(d.total)));
+    QCOMPARE(d.total, d.missingLines);
 }
 
 void TestPictureRays::drawEraseDrawGivesTheSameRays_data() { erasingLeavesTheStaticPicture_data(); }

@@ -2,12 +2,15 @@
 // events to the main window's drawing area, in every view, with glasses and with extreme
 // refractive indices. The program must keep running, keep its invariants, still answer a
 // plain drag at the end, and use no more memory at the end than after the warm-up.
+// And long drags of the object point and the lens: the picture they leave is, to the
+// device pixel, the picture a fresh full redraw of the same model gives.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -23,11 +26,13 @@
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
 #include "platform/internal/bridge.h"
+#include "platform/internal/canvas_impl.h"
 #include "platform/window.h"
 #include "render/eye_drawing.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
 #include "shell/ocul.h"
+#include "shell/glasses_handlers.h"
 #include "shell/oculwind.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -269,6 +274,74 @@ void dropGrabNotice(QtMsgType type, const QMessageLogContext& context, const QSt
     previousHandler(type, context, text);
 }
 
+/// The main window's kept picture in device pixels.
+QImage devicePicture() {
+    QImage image = CP::internal::pictureOf(ocul::pWnd1);
+    image.detach();
+    return image;
+}
+
+/// Device pixels in which the picture differs from a fresh full redraw of the same model
+/// (which then stays on the screen).
+long differencesFromAFreshRedraw() {
+    const QImage stepped = devicePicture();
+    ocul::redrawView();
+    const QImage fresh = devicePicture();
+    long n = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        const auto* a = reinterpret_cast<const std::uint32_t*>(stepped.constScanLine(y));
+        const auto* b = reinterpret_cast<const std::uint32_t*>(fresh.constScanLine(y));
+        for (int x = 0; x < fresh.width(); ++x) n += a[x] != b[x];
+    }
+    return n;
+}
+
+/// What a drag soak found: the largest difference from a fresh redraw seen after a drag,
+/// and how many moves moved the handle.
+struct DragSoakResult {
+    long worst = 0;
+    int moved = 0;
+};
+
+/// Drags of `moves` steps in all: presses at the handle, a random walk of held moves around
+/// `centre` within `reach` mm (the drag step clamps what it must), a release every `perDrag`
+/// moves, each drag compared with a fresh redraw.
+DragSoakResult dragSoak(std::mt19937_64& rng, int moves, int perDrag, double (*handleX)(),
+                        double (*handleY)(), double centreX, double centreY, double reachX, double reachY) {
+    std::uniform_real_distribution<double> step(-1.0, 1.0);
+    DragSoakResult result;
+    for (int done = 0; done < moves;) {
+        QTest::mousePress(area(), Qt::LeftButton, {}, pixelOf(handleX(), handleY()));
+        double x = handleX(), y = handleY();
+        for (int k = 0; k < perDrag && done < moves; ++k, ++done) {
+            x = std::clamp(x + 0.1 * reachX * step(rng), centreX - reachX, centreX + reachX);
+            y = std::clamp(y + 0.1 * reachY * step(rng), centreY - reachY, centreY + reachY);
+            const double oldX = handleX(), oldY = handleY();
+            QTest::mouseMove(area(), pixelOf(x, y));
+            result.moved += handleX() != oldX || handleY() != oldY;
+        }
+        QTest::mouseRelease(area(), Qt::LeftButton, {}, pixelOf(x, y));
+        result.worst = std::max(result.worst, differencesFromAFreshRedraw());
+    }
+    return result;
+}
+
+/// Checks a drag soak: the handle followed a good part of the moves (the lens stops at
+/// its clamps), and no drag left a pixel that a full redraw does not draw.
+#define CHECK_DRAG_SOAK(call, moves)                                                                   \
+    do {                                                                                               \
+        const DragSoakResult r = (call);                                                               \
+        QVERIFY2(r.moved * 4 > (moves), qPrintable(QString("%1 of %2 moves moved the handle")         \
+                                                        .arg(r.moved).arg(moves)));                   \
+        QVERIFY2(r.worst == 0, qPrintable(QString("%1 device pixels differ from a fresh redraw")     \
+                                              .arg(r.worst)));                                        \
+    } while (false)
+
+double objectX() { return ocul::a0; }
+double objectY() { return ocul::b0; }
+double lensX() { return ocul::u; }
+double lensY() { return ocul::v; }
+
 }  // namespace
 
 class tst_soak : public QObject {
@@ -341,6 +414,31 @@ private slots:
         QVERIFY2(endKiB - warmKiB <= kFlatKiB,
                  qPrintable(QString("VmRSS grew by %1 KiB after the warm-up").arg(endKiB - warmKiB)));
 #endif
+    }
+
+    void longDragsLeaveThePictureOfAFreshRedraw() {
+        std::mt19937_64 rng(kSeed);
+        QElapsedTimer clock;
+        clock.start();
+        // Without and with a glass of +2 dpt: 20 000 object moves in the start view, from
+        // the far left up to the cornea's 25 mm limit and down to the bottom border.
+        for (bool glass : {false, true}) {
+            if (glass) ocul::insLense20();
+            CHECK_DRAG_SOAK(dragSoak(rng, 20000, 2000, objectX, objectY, -40.0, -5.0, 20.0, 16.0), 20000);
+        }
+        // Lens drags in the microscope view, with the glass, and with an index of the
+        // aqueous humour that sends the rays out of the lens.
+        ocul::micro();
+        CHECK_DRAG_SOAK(dragSoak(rng, 2000, 250, lensX, lensY, ocul::u, 4.5, 0.5, 0.6), 2000);
+        ocul::n[1] = 0.5;
+        redrawAfterNewIndices();
+        CHECK_DRAG_SOAK(dragSoak(rng, 2000, 250, lensX, lensY, ocul::u, 4.5, 0.5, 0.6), 2000);
+        // Object moves in the microscope view, where the object point lies out of the view.
+        CHECK_DRAG_SOAK(dragSoak(rng, 2000, 500, objectX, objectY, -12.0, 0.0, 20.0, 10.0), 2000);
+        const QImage picture = devicePicture();
+        qInfo("46 000 drag steps on a %dx%d picture (device pixels) in %.1f s, none leaving a pixel "
+              "a full redraw would not",
+              picture.width(), picture.height(), clock.elapsed() / 1000.0);
     }
 
 private:
