@@ -21,6 +21,7 @@
 #include "render/axes_figure.h"
 #include "render/eye_drawing.h"
 #include "render/main_window.h"
+#include "render/projector.h"
 #include "render/rays_drawing.h"
 
 namespace ocul {
@@ -181,8 +182,10 @@ void dragLensEdgeTo(double Y) {
     const bool wasIntoScene = c.drawIntoScene(true);
     c.fillColor(eyeColor);
     c.floodFill(u, 0.0, eyeColor);
+    const int oldWidth = c.penWidthM(lineWidth());  // the outline's pen of a full redraw
     drawLense();
     drawMuscles();
+    c.penWidthM(oldWidth);
     c.drawIntoScene(wasIntoScene);
     coordSystem();
     drawRays1();

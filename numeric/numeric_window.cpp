@@ -12,6 +12,7 @@
 namespace ocul {
 
 CPWindow* pWnd2 = nullptr;
+bool contrastFrames = false;
 
 namespace {
 
@@ -80,13 +81,16 @@ void showData() {
 void rectButton(double xl, double yb, double xr, double yt, const char* txt) {
     CPCanvas& canvas = *pWnd2;
     // Light bottom and right edges, dark top and left edges: the box looks sunk in.
-    canvas.penColor(white);
+    const CPColor black(0, 0, 0);
+    const int oldWidth = canvas.penWidthM(contrastFrames ? 2 : 1);
+    canvas.penColor(contrastFrames ? black : white);
     canvas.move(xl - 0.5, yb - 0.5);
     canvas.draw(xr + 0.5, yb - 0.5);
     canvas.draw(xr + 0.5, yt + 0.5);
-    canvas.penColor(darkYellow);
+    canvas.penColor(contrastFrames ? black : darkYellow);
     canvas.draw(xl - 0.5, yt + 0.5);
     canvas.draw(xl - 0.5, yb - 0.5);
+    canvas.penWidthM(oldWidth);
 
     // The label, centred under the box, its baseline one box height below the box.
     setFont();

@@ -9,6 +9,9 @@ namespace ocul {
 /// "Numeric Output - measures in [mm] or [mm2]". Created by initWindow.
 extern CPWindow* pWnd2;
 
+/// Black frames on the boxes (the projector mode) instead of the sunken look.
+extern bool contrastFrames;
+
 void drawSecondWindow();  ///< paints the background
 void showData();          ///< the nine frames and labels
 void rectButton(double xl, double yb, double xr, double yt, const char* txt);

@@ -13,6 +13,7 @@
 #include "model/state_values.h"
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
+#include "platform/types.h"
 #include "interaction/views.h"
 #include "platform/menu.h"
 #include "platform/settings.h"
@@ -20,6 +21,7 @@
 #include "platform/window.h"
 #include "render/axis_marks.h"
 #include "render/eye_drawing.h"
+#include "render/projector.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
 #include "shell/glasses_handlers.h"
@@ -59,6 +61,7 @@ void applyPreset(EyePreset preset) {
 namespace {
 int marksListener = 0;
 constexpr const char* trueProportionsKey = "view/trueProportions";
+constexpr const char* projectorModeKey = "view/projectorMode";
 }
 
 void registerExploreMenu() {
@@ -72,7 +75,10 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::trueProportionsId, toggleTrueProportions, greyWhileRunning);
     // A preference of the user's, kept between runs.
+    pMenu->registerMenuItem(layouts::projectorModeId, toggleProjectorMode, greyWhileRunning);
     trueProportions = CP::settingFlag(trueProportionsKey, false);
+    projectorMode = CP::settingFlag(projectorModeKey, false);
+    contrastFrames = projectorMode;
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
@@ -81,7 +87,10 @@ void registerExploreMenu() {
     explore::setGlassesCommand(putOnMenuGlasses);
 }
 
-void showExploreChecks() { pMenu->setChecked(layouts::trueProportionsId, trueProportions); }
+void showExploreChecks() {
+    pMenu->setChecked(layouts::trueProportionsId, trueProportions);
+    pMenu->setChecked(layouts::projectorModeId, projectorMode);
+}
 
 void openExploreWindow(explore::Window window) {
     const CPPosition at = pWnd1->frameTopLeft();
@@ -106,6 +115,27 @@ void toggleTrueProportions() {
     trueProportions = pMenu->isChecked(layouts::trueProportionsId);
     CP::setSettingFlag(trueProportionsKey, trueProportions);
     redrawView();
+}
+
+void toggleProjectorMode() {
+    projectorMode = pMenu->isChecked(layouts::projectorModeId);
+    contrastFrames = projectorMode;
+    CP::setSettingFlag(projectorModeKey, projectorMode);
+    applyPalette();
+    redrawView();
+    // The numeric window in its new frames, with every value, drawn as at start (where the
+    // background's rectangle has the canvas's first pen, black, around it).
+    pWnd2->penColor(CPColor(0, 0, 0));
+    drawSecondWindow();
+    showData();
+    newButton(1, a0);
+    newButton(2, b0);
+    newButton(3, f());
+    newButton(4, r[1]);
+    newButton(5, r[2]);
+    newButton(6, eyeLength());
+    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
+    announceChange(SceneChange::Marks);
 }
 
 void startEyePreset() { applyPreset(EyePreset::Start); }

@@ -18,6 +18,7 @@ void openRefraction();
 void toggleFarNearMarks();
 void toggleCardinalMarks();
 void toggleTrueProportions();
+void toggleProjectorMode();
 void startEyePreset();
 void normalEyePreset();
 void shortSightedEyePreset();

@@ -48,6 +48,7 @@ const MenuItemLayout exploreItems[] = {
     {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
     {"True Proportions (Equal &Axes)", trueProportionsId, CP::MenuItemKind::Check},
+    {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
     {"&Normal-Sighted Eye", normalEyeId},

@@ -37,5 +37,6 @@ constexpr int shortSightedEyeId = 323;
 constexpr int farSightedEyeId = 324;
 constexpr int presbyopicEyeId = 325;
 constexpr int trueProportionsId = 331;
+constexpr int projectorModeId = 332;
 
 }  // namespace ocul::layouts

@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/window.h"
 #include "render/eye_drawing.h"
+#include "render/projector.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
 #include "shell/ocul.h"
@@ -28,6 +29,7 @@ void startUp() {
     initKeys();
     showButtons();
     makeColors();
+    applyPalette();  // the projector's colours when that mode is kept
     calculationOfU();
     eyeCalculation();
     lenseCalculations();
