@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,6 +20,13 @@
 namespace ocul::explore {
 
 namespace {
+
+/// The windows' places, kept between runs with the program's other preferences.
+constexpr const char* placeKey = "windows/refraction";
+
+void keepPlace(const QWidget& window) {
+    QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).setValue(QString::fromLatin1(placeKey), window.pos());
+}
 
 GlassesCommand glassesCommand = nullptr;
 
@@ -147,6 +155,8 @@ void RefractionWindow::describeFigures() {
 }
 
 void RefractionWindow::hideEvent(QHideEvent* event) {
+    // Its place is a preference of the user's, kept for the next run.
+    keepPlace(*this);
     // A closed window costs nothing: it no longer follows the scene.
     if (listener_ != 0) removeChangeListener(listener_);
     listener_ = 0;
@@ -210,9 +220,19 @@ RefractionWindow* refractionWindow = nullptr;
 }  // namespace
 
 void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
-    const bool first = refractionWindow == nullptr;
+    bool first = refractionWindow == nullptr;
     if (first) refractionWindow = new RefractionWindow;
     refractionWindow->show();
+    // Where the user left it last time, when that is kept and still on the screen.
+    if (first) {
+        const QSettings settings(QStringLiteral("OCUL"), QStringLiteral("ocul"));
+        const QPoint kept = settings.value(QString::fromLatin1(placeKey)).toPoint();
+        const QRect onScreen(screen.x, screen.y, screen.width, screen.height);
+        if (settings.contains(QString::fromLatin1(placeKey)) && onScreen.contains(kept)) {
+            refractionWindow->move(kept);
+            first = false;
+        }
+    }
     if (first) {
         // Beside the main window where the screen has room, else over its right-hand part,
         // below its menu bar. Placed once shown, when its size is final.
@@ -233,6 +253,7 @@ void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
 bool refractionWindowOpen() { return refractionWindow != nullptr && refractionWindow->isVisible(); }
 
 void closeRefractionWindow() {
+    if (refractionWindow != nullptr && refractionWindow->isVisible()) keepPlace(*refractionWindow);
     delete refractionWindow;
     refractionWindow = nullptr;
 }

@@ -4,6 +4,7 @@
 // never at a drag's steps.
 #include <QAccessible>
 #include <QLabel>
+#include <QSettings>
 #include <QtTest>
 
 #include <string>
@@ -40,7 +41,11 @@ QWidget* refractionWindow() {
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void init() { openProgram(); }
+    void init() {
+        // No window's place kept from an earlier run.
+        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
+        openProgram();
+    }
     void cleanup() { closeProgram(); }
 
     void drawingAreasHaveNamesAndDescriptions() {
