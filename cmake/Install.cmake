@@ -11,6 +11,8 @@
 #   share/metainfo/io.github.ocul.Ocul.metainfo.xml
 #   share/doc/ocul/copyright       (machine-readable, as Debian wants it)
 #   share/doc/ocul/changelog.gz    (the changelog of the package's native version)
+#   share/mime/packages/io.github.ocul.Ocul.xml  (the scene files' type, *.ocul)
+#   share/man/man1/ocul.1.gz
 #
 # Included at the end of the top-level CMakeLists.txt; without the executable there is
 # nothing to install.
@@ -47,6 +49,18 @@ add_custom_command(OUTPUT ${OCUL_CHANGELOG_GZ}
                    DEPENDS ${OCUL_PACKAGING_DIR}/debian/changelog VERBATIM)
 add_custom_target(ocul_changelog ALL DEPENDS ${OCUL_CHANGELOG_GZ})
 install(FILES ${OCUL_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The scene files' media type for the shared MIME database; the Debian package's trigger of
+# shared-mime-info registers it (after `cmake --install`, run update-mime-database on the
+# prefix's share/mime).
+install(FILES ${OCUL_PACKAGING_DIR}/${OCUL_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${OCUL_APP_ID}.xml)
+# The manual page, compressed as Debian packages carry them (no name or time in the header).
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ocul.1.gz
+                   COMMAND sh -c "\"$0\" -9n -c \"$1\" > \"$2\"" ${OCUL_GZIP}
+                           ${OCUL_PACKAGING_DIR}/ocul.1 ${CMAKE_CURRENT_BINARY_DIR}/ocul.1.gz
+                   DEPENDS ${OCUL_PACKAGING_DIR}/ocul.1 VERBATIM)
+add_custom_target(ocul_man_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/ocul.1.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ocul.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The PNG icons are committed renderings of the SVG. After editing the SVG, render them
 # again with `cmake --build <dir> --target ocul_render_icons` (needs rsvg-convert, Debian

@@ -17,7 +17,15 @@ void setGlassesCommand(GlassesCommand command);
 /// The windows of the Explore menu.
 enum class Window {
     Refraction,  ///< far and near point, prescription, cardinal points
+    DefocusCurve,  ///< blur against the object's vergence, the range of clear vision
+    EyeSees,     ///< the letter chart as the eye sees it, blurred by the traced rays
+    Count,       ///< (keep last) the number of windows, for loops over every window
 };
+
+/// The name of a window in scene files; stable from version to version.
+const char* windowName(Window window);
+/// Closes a window if it is open.
+void closeWindow(Window window);
 
 /// Opens a window, or raises it when it is open: beside the main window's frame where the
 /// screen has room, else over the right-hand part of the main window.

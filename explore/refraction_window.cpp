@@ -12,6 +12,7 @@
 
 #include "explore/figure_text.h"
 #include "model/change_notice.h"
+#include "model/exercise.h"
 #include "model/paraxial.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -133,7 +134,7 @@ void RefractionWindow::set(const std::string& name, const std::string& text) {
 void RefractionWindow::showEvent(QShowEvent* event) {
     if (listener_ == 0)
         listener_ = addChangeListener([this](SceneChange change) {
-            refresh();
+            if (change != SceneChange::DragEnd) refresh();  // a drag's end changes no figure
             // A drag's steps change the figures on the screen; screen readers hear them
             // once the drag has ended.
             const bool dragStep = change == SceneChange::ObjectPoint || change == SceneChange::Lens ||
@@ -164,6 +165,17 @@ void RefractionWindow::hideEvent(QHideEvent* event) {
 }
 
 void RefractionWindow::refresh() {
+    if (exerciseHidesFigures()) {
+        // The exercise asks the student to find these figures.
+        for (auto& [name, label] : figures_) label->setText(QStringLiteral("hidden in the exercise"));
+        for (const char* name : {"objectRange", "aberration"}) figures_.at(name)->clear();
+        for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
+            figures_.at(std::string(name) + "+glasses")->clear();
+        putOn_->setEnabled(false);
+        putOn_->setText(QStringLiteral("Put On"));
+        bestPower_ = 0;
+        return;
+    }
     const RefractionFigures r = currentRefraction();
     const Spectacles glasses = currentSpectacles();
     const bool worn = glasses.worn();
@@ -251,6 +263,10 @@ void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
 }
 
 bool refractionWindowOpen() { return refractionWindow != nullptr && refractionWindow->isVisible(); }
+
+void refreshRefractionWindow() {
+    if (refractionWindowOpen()) refractionWindow->refresh();
+}
 
 void closeRefractionWindow() {
     if (refractionWindow != nullptr && refractionWindow->isVisible()) keepPlace(*refractionWindow);

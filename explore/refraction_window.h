@@ -47,5 +47,7 @@ private:
 void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen);
 bool refractionWindowOpen();
 void closeRefractionWindow();
+/// Shows the figures anew (or hides them while an exercise runs) if the window is open.
+void refreshRefractionWindow();
 
 }  // namespace ocul::explore

@@ -16,6 +16,7 @@ enum class SceneChange {
     View,         ///< zoom or microscope view
     Preset,       ///< a preset eye replaced the eye
     Marks,        ///< a switch of what is drawn over the picture
+    Pupil,        ///< the analyses' pupil diameter
     DragEnd,      ///< a drag (or an arrow key's step) of a handle ended: its values settle
 };
 

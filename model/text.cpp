@@ -62,6 +62,10 @@ bool formatGeneral(char* buf, std::size_t size, double value, int digits) {
     });
 }
 
+bool formatShortest(char* buf, std::size_t size, double value) {
+    return format(buf, size, 0, [&](char* first, char* last) { return std::to_chars(first, last, value); });
+}
+
 std::optional<double> readDouble(std::string_view text) {
     std::string number(text);
     // A decimal comma, as a German user writes "1,45": a comma right after the leading

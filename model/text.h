@@ -12,6 +12,9 @@ namespace ocul {
 bool formatFixed(char* buf, std::size_t size, double value, int width, int decimals);
 /// Writes value as printf "%.<digits>g" would in the C locale; false when it does not fit.
 bool formatGeneral(char* buf, std::size_t size, double value, int digits);
+/// Writes the shortest text that reads back to exactly value ("0.1", "1e-07", "-inf", "nan");
+/// false when it does not fit.
+bool formatShortest(char* buf, std::size_t size, double value);
 /// Reads one double the way std::istringstream >> double does in the classic locale:
 /// leading blanks skipped, the longest number prefix read, the rest ignored.
 /// nullopt where the stream would fail (no digits, "1.5e", out of range such as "1e400").

@@ -60,9 +60,16 @@ void initNumericAccess() {
     CP::setAccessibleValue(*pWnd2, valuesText(), false);
     // One listener however often the program is started in one process.
     if (listener != 0) removeChangeListener(listener);
+    static std::string announced;
+    announced = valuesText();
     listener = addChangeListener([](SceneChange change) {
         if (pWnd2 == nullptr) return;
-        CP::setAccessibleValue(*pWnd2, valuesText(), !dragStep(change));
+        const std::string now = valuesText();
+        // Announced once they settle, and only when they changed (a view or a switch of the
+        // marks leaves them as they are).
+        const bool announce = !dragStep(change) && now != announced;
+        if (announce) announced = now;
+        CP::setAccessibleValue(*pWnd2, now, announce);
     });
 }
 

@@ -1,5 +1,6 @@
 // The application object, the event dispatch of the main loop and the blocking delay.
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <QApplication>
@@ -28,6 +29,17 @@ void ensureApplication() {
 }  // namespace CP::internal
 
 namespace CP {
+
+namespace {
+std::string& commandLinePath() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+const char* commandLineFile() { return commandLinePath().c_str(); }
+
+void setCommandLineFile(const char* path) { commandLinePath() = path != nullptr ? path : ""; }
 
 void yield() {
     CP::internal::ensureApplication();

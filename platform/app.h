@@ -4,8 +4,15 @@
 /// The program's main routine; the framework's entry point calls it exactly once and
 /// exits with status 0 when it returns.
 void gmain();
+/// The program's report of a scene file (the start scene for ""): JSON on standard output,
+/// or one line on standard error. Needs no display. Returns the exit status (0, or 2).
+int greport(const char* file);
 
 namespace CP {
+/// The file named on the command line ("" when none): the program opens it at start-up.
+const char* commandLineFile();
+/// Set by the entry point once the command line is parsed.
+void setCommandLineFile(const char* path);
 /// Dispatches every pending event; when none is pending, waits for the next one.
 void yield();
 /// A modal message box with one OK button, no icon, preceded by the default beep.

@@ -1,17 +1,38 @@
-// The framework's entry point: starts Qt, runs the program's main routine once and ends
-// with exit status 0 (or 1 at once when no display can be opened).
+// The framework's entry point: reads the command line before anything needs a display, then
+// either reports a scene without a window or starts Qt and runs the program's main routine
+// once. Exit status 0, 1 when no display can be opened, 2 for a bad command line or a
+// report that failed.
 #include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
 #include "platform/app.h"
 #include "platform/internal/app_identity.h"
 #include "platform/internal/app_style.h"
+#include "platform/internal/command_line.h"
 #include "platform/internal/display_check.h"
 
 int main(int argc, char** argv) {
+    using Action = CP::internal::CommandLine::Action;
+    const CP::internal::CommandLine line = CP::internal::parseCommandLine(argc, argv);
+    switch (line.action) {
+        case Action::Help:
+        case Action::Version:
+            std::fputs(line.text.c_str(), stdout);
+            return 0;
+        case Action::Error:
+            std::fprintf(stderr, "ocul: %s (see ocul --help)\n", line.text.c_str());
+            return 2;
+        case Action::Report:
+            return greport(line.file.c_str());
+        case Action::Run:
+            break;
+    }
+    CP::setCommandLineFile(line.file.c_str());
     {
         CP::internal::DisplayGuard display(argc > 0 ? argv[0] : nullptr);
         QApplication app(argc, argv);

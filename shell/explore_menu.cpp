@@ -27,6 +27,7 @@
 #include "shell/glasses_handlers.h"
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
+#include "shell/scene_commands.h"
 
 namespace ocul {
 
@@ -71,6 +72,8 @@ void registerExploreMenu() {
     marksListener = addChangeListener([](SceneChange) { updateAxisMarks(); });
     constexpr bool greyWhileRunning = true;
     pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::defocusCurveId, openDefocusCurve, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::eyeSeesId, openEyeSees, greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::trueProportionsId, toggleTrueProportions, greyWhileRunning);
@@ -85,6 +88,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::farSightedEyeId, farSightedEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
+    registerSceneMenu();
 }
 
 void showExploreChecks() {
@@ -100,6 +104,8 @@ void openExploreWindow(explore::Window window) {
 }
 
 void openRefraction() { openExploreWindow(explore::Window::Refraction); }
+void openDefocusCurve() { openExploreWindow(explore::Window::DefocusCurve); }
+void openEyeSees() { openExploreWindow(explore::Window::EyeSees); }
 
 void toggleFarNearMarks() {
     showFarNearMarks = pMenu->isChecked(layouts::farNearMarksId);

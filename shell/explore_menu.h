@@ -15,6 +15,8 @@ void showExploreChecks();
 /// Opens a window of the Explore menu next to (or over) the main window.
 void openExploreWindow(explore::Window window);
 void openRefraction();
+void openDefocusCurve();
+void openEyeSees();
 void toggleFarNearMarks();
 void toggleCardinalMarks();
 void toggleTrueProportions();

@@ -2,9 +2,13 @@
 #include "platform/app.h"
 #include "shell/ocul.h"
 #include "shell/oculwind.h"
+#include "shell/scene_commands.h"
 
 void gmain() {
     ocul::startUp();
+    ocul::openCommandLineScene();
     ocul::mainLoop();
     ocul::deletePointers();
 }
+
+int greport(const char* file) { return ocul::reportScene(file); }

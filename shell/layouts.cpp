@@ -44,10 +44,12 @@ const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glass
 // (F, V, C, I, O, M, Z, L).
 const MenuItemLayout exploreItems[] = {
     {"&Refraction", refractionId},
+    {"Defoc&us Curve", defocusCurveId},
+    {"&What the Eye Sees", eyeSeesId},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
-    {"True Proportions (Equal &Axes)", trueProportionsId, CP::MenuItemKind::Check},
+    {"True Proportions (E&qual Axes)", trueProportionsId, CP::MenuItemKind::Check},
     {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
@@ -55,6 +57,11 @@ const MenuItemLayout exploreItems[] = {
     {"S&hort-Sighted Eye (\u22123 D)", shortSightedEyeId},
     {"Far-Si&ghted Eye (+2 D)", farSightedEyeId},
     {"&Presbyopic Eye", presbyopicEyeId},
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {"Op&en Scene\u2026", openSceneId},
+    {"S&ave Scene\u2026", saveSceneId},
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {"E&xercise: Find the Prescription", findPrescriptionId},
 };
 
 const MenuPopupLayout popups[] = {

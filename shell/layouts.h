@@ -27,8 +27,10 @@ constexpr int exitId = 102;
 constexpr int aboutId = 103;
 
 /// The Explore menu, after the three menus above: the analysis windows, what is marked on
-/// the picture, and eyes to start from.
+/// the picture, eyes to start from, scene files and the exercise.
 constexpr int refractionId = 301;
+constexpr int defocusCurveId = 302;
+constexpr int eyeSeesId = 303;
 constexpr int farNearMarksId = 311;
 constexpr int cardinalMarksId = 312;
 constexpr int startEyeId = 321;
@@ -36,7 +38,10 @@ constexpr int normalEyeId = 322;
 constexpr int shortSightedEyeId = 323;
 constexpr int farSightedEyeId = 324;
 constexpr int presbyopicEyeId = 325;
-constexpr int trueProportionsId = 331;
-constexpr int projectorModeId = 332;
+constexpr int openSceneId = 331;
+constexpr int saveSceneId = 332;
+constexpr int findPrescriptionId = 341;
+constexpr int trueProportionsId = 351;
+constexpr int projectorModeId = 352;
 
 }  // namespace ocul::layouts

@@ -7,11 +7,15 @@ OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages to build and run OCUL: compiler and build tools, Qt 6 Widgets (with Print
 # Support), libxcb (window frames read from the X server), Qt's SVG icon engine for the
-# built-in window icon, Qt's translations for Qt's own dialogs, and the fonts the layouts name
-# (metric-compatible Arial and a sans for the dialogs).
+# built-in window icon, Qt SVG's development files and QCustomPlot's Qt 6 build for the
+# Defocus Curve window's plot and its SVG export (libqcustomplot-dev also brings Qt 5
+# headers, which the build does not use), Qt's translations for Qt's own dialogs,
+# nlohmann/json (scene files), and the fonts the layouts name (metric-compatible Arial and a
+# sans for the dialogs).
 OCUL_RUN_PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libxcb1-dev libqt6svg6 qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libxcb1-dev libqt6svg6 qt6-translations-l10n nlohmann-json3-dev
+  qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6 libfftw3-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # And to test it: GoogleTest and Google Benchmark; for the end-to-end and packaging checks

@@ -18,10 +18,11 @@ import installed_layout as layout
 PACKAGE = "ocul"
 VERSION = layout.VERSION
 SECTION = "education"
-# Libraries of the Qt 6 runtime the program links, and the fonts it asks for by name.
-# Qt's SVG icon engine draws the built-in icon.
-REQUIRED_DEPENDS = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6",
-                    "fonts-liberation2", "fonts-dejavu-core", "libqt6svg6")
+# Libraries of the Qt 6 runtime and FFTW the program links, and the fonts it asks for by name.
+# Qt's SVG icon engine draws the built-in icon and writes the Defocus Curve window's SVG;
+# QCustomPlot draws that window's plot; FFTW blurs the What the Eye Sees chart.
+REQUIRED_DEPENDS = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6", "libfftw3-single3",
+                    "fonts-liberation2", "fonts-dejavu-core", "libqt6svg6", "libqcustomplot2.1-qt6")
 # A package built from a sanitizer build would drag these in; it must not be shipped.
 FORBIDDEN_DEPENDS = ("libasan", "libubsan", "libgtest", "libbenchmark")
 

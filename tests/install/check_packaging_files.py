@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the committed packaging files before anything is installed: the desktop entry
-names the program, its icon and the bare command; the metainfo matches the desktop entry;
-the SVG is a square SVG document; each PNG has its size and shows the icon's drawing.
+names the program, its icon and the command with a file; the metainfo matches the desktop
+entry; the MIME package names the scene files' type and extension; the manual page names
+every option; the SVG is a square SVG document; each PNG has its size and shows the icon's
+drawing.
 
 usage: check_packaging_files.py PACKAGING_DIR
 """
@@ -25,6 +27,19 @@ def main():
     for message in layout.metainfo_problems(
             os.path.join(packaging, f"{layout.APP_ID}.metainfo.xml")):
         problems.check(False, message)
+
+    mime = ET.parse(os.path.join(packaging, f"{layout.APP_ID}.mime.xml")).getroot()
+    ns = "{http://www.freedesktop.org/standards/shared-mime-info}"
+    types = mime.findall(f"{ns}mime-type")
+    problems.check([t.get("type") for t in types] == [layout.SCENE_TYPE],
+                   f"MIME package types {[t.get('type') for t in types]}, expected {layout.SCENE_TYPE}")
+    globs = [g.get("pattern") for t in types for g in t.findall(f"{ns}glob")]
+    problems.check(globs == ["*.ocul"], f"MIME package globs {globs}, expected *.ocul")
+
+    with open(os.path.join(packaging, "ocul.1"), encoding="utf-8") as f:
+        man = f.read().replace("\\-", "-")
+    for option in ("--report", "--help", "--version", "FILE", "EXIT STATUS"):
+        problems.check(option in man, f"the manual page does not mention {option}")
 
     svg = ET.parse(os.path.join(packaging, "icons", f"{layout.APP_ID}.svg")).getroot()
     problems.check(svg.tag == "{http://www.w3.org/2000/svg}svg", f"SVG root is {svg.tag}")

@@ -26,6 +26,9 @@ COPYRIGHT = "share/doc/ocul/copyright"
 CHANGELOG = "share/doc/ocul/changelog.gz"
 # The package's version: native (no Debian revision), so its changelog is changelog.gz.
 VERSION = "2.2.0"
+MIME_PACKAGE = f"share/mime/packages/{APP_ID}.xml"
+MAN_PAGE = "share/man/man1/ocul.1.gz"
+SCENE_TYPE = "application/x-ocul-scene"
 
 
 def png_icon(size):
@@ -34,7 +37,7 @@ def png_icon(size):
 
 def expected_files():
     """Every regular file of an installation, relative to the prefix."""
-    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG}
+    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG, MIME_PACKAGE, MAN_PAGE}
     files.update(png_icon(size) for size in ICON_SIZES)
     return files
 
@@ -204,13 +207,14 @@ def read_desktop_entry(path):
 
 def desktop_entry_problems(path):
     """What a desktop user's menu needs from the entry that desktop-file-validate does not
-    check: the program's name, its icon, the bare command, the categories."""
+    check: the program's name, its icon, the command with a file, the scene files' type,
+    the categories."""
     entry = read_desktop_entry(path)
     problems = []
     # StartupWMClass is the class of the program's X11 windows (its application name), by
     # which taskbars match the windows to the entry.
-    expect = {"Type": "Application", "Name": "OCUL", "Icon": APP_ID, "Exec": "ocul",
-              "Terminal": "false", "StartupWMClass": WM_CLASS[1]}
+    expect = {"Type": "Application", "Name": "OCUL", "Icon": APP_ID, "Exec": "ocul %f",
+              "Terminal": "false", "StartupWMClass": WM_CLASS[1], "MimeType": SCENE_TYPE + ";"}
     for key, value in expect.items():
         if entry.get(key) != value:
             problems.append(f"{path}: {key}={entry.get(key)!r}, expected {value!r}")

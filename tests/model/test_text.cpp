@@ -121,6 +121,37 @@ TEST(Text, GeneralMatchesCPrintf) {
     EXPECT_STREQ(small, "");
 }
 
+TEST(Text, ShortestReadsBackToTheSameBits) {
+    struct Row {
+        double value;
+        const char* text;
+    } rows[] = {{0.1, "0.1"},       {-25.0, "-25"},         {1e-7, "1e-07"},
+                {0.2 * 3, "0.6000000000000001"}, {1e300, "1e+300"}, {INFINITY, "inf"},
+                {-INFINITY, "-inf"}, {5e-324, "5e-324"}};
+    for (const Row& row : rows) {
+        char buf[32];
+        ASSERT_TRUE(formatShortest(buf, sizeof buf, row.value));
+        EXPECT_STREQ(buf, row.text);
+    }
+    char nan[8];
+    ASSERT_TRUE(formatShortest(nan, sizeof nan, NAN));
+    EXPECT_STREQ(nan, "nan");
+    // Random values of every size read back exactly, and no text is longer than %.17g's.
+    std::mt19937_64 gen(20261223);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int k = 0; k < 2000; ++k) {
+        const double value = std::ldexp(mantissa(gen), exponent(gen));
+        char buf[40];
+        ASSERT_TRUE(formatShortest(buf, sizeof buf, value));
+        EXPECT_EQ(readDouble(buf), value) << buf;
+        EXPECT_LE(std::strlen(buf), cPrintf("%.17g", value).size()) << buf;
+    }
+    char small[4];
+    EXPECT_FALSE(formatShortest(small, sizeof small, 0.125));
+    EXPECT_STREQ(small, "");
+}
+
 /// The stream read our function must match.
 std::optional<double> streamRead(const std::string& text) {
     std::istringstream is(text);

@@ -116,7 +116,7 @@ void TestTrueProportions::arcsOfTheOutlineLieOnTheirCircles() {
     QFETCH(int, screenHeight);
     QFETCH(QString, steps);
     fixture_.start(screenWidth, screenHeight);
-    QAction* item = menutest::menuAction("&Explore", "True Proportions (Equal &Axes)");
+    QAction* item = menutest::menuAction("&Explore", "True Proportions (E&qual Axes)");
     QVERIFY(item != nullptr);
     QVERIFY(item->isCheckable() && !item->isChecked());
     item->trigger();
@@ -165,7 +165,7 @@ void TestTrueProportions::viewKeepsWidthAndCentre() {
 void TestTrueProportions::switchIsKeptBetweenRunsAndTheEyeIsNot() {
     fixture_.start(1920, 1080);
     const Picture startPicture = programtest::picture(ocul::pWnd1);
-    QAction* item = menutest::menuAction("&Explore", "True Proportions (Equal &Axes)");
+    QAction* item = menutest::menuAction("&Explore", "True Proportions (E&qual Axes)");
     item->trigger();
     ocul::a0 = -30.0;  // the scene changes; a new start must not bring it back
     fixture_.stop();
@@ -173,10 +173,10 @@ void TestTrueProportions::switchIsKeptBetweenRunsAndTheEyeIsNot() {
 
     fixture_.start(1920, 1080);
     QVERIFY(ocul::trueProportions);
-    QVERIFY(menutest::menuAction("&Explore", "True Proportions (Equal &Axes)")->isChecked());
+    QVERIFY(menutest::menuAction("&Explore", "True Proportions (E&qual Axes)")->isChecked());
     QCOMPARE(ocul::a0, -40.0);
     QVERIFY(std::fabs(ocul::pWnd1->worldMap().scaleX() + ocul::pWnd1->worldMap().scaleY()) < 1e-9);
-    menutest::menuAction("&Explore", "True Proportions (Equal &Axes)")->trigger();
+    menutest::menuAction("&Explore", "True Proportions (E&qual Axes)")->trigger();
     QVERIFY(!ocul::trueProportions);
     // Off again, the picture is the start picture to the pixel.
     QVERIFY(programtest::picture(ocul::pWnd1) == startPicture);

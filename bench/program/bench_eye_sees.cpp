@@ -1,0 +1,138 @@
+// The What the Eye Sees window's work: the chart's blur over a 640 × 480 window by the direct
+// sum and by FFTW for point-spread functions from sharp to the largest, the window's update
+// for one object position, and the object drag step end to end with the window open (and with
+// the Refraction window open too).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdlib>
+
+#include "explore/convolution.h"
+#include "explore/explore.h"
+#include "explore/eye_sees_window.h"
+#include "explore/letter_chart.h"
+#include "model/point_spread.h"
+#include "model/state.h"
+#include "platform/internal/bridge.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "render/main_window.h"
+#include "shell/explore_menu.h"
+#include "interaction/views.h"
+#include "shell/ocul.h"
+#include "shell/oculwind.h"
+
+namespace {
+
+using namespace ocul;
+using namespace ocul::explore;
+
+struct Program {
+    Program() {
+        CP::testing::overrideScreenSize(1920, 1080);
+        startUp();
+        QApplication::processEvents();
+    }
+    ~Program() {
+        explore::closeExploreWindows();
+        deletePointers();
+        CP::testing::overrideScreenSize(0, 0);
+    }
+};
+
+const LetterChart& chart() {
+    static const LetterChart drawn = drawLetterChart();
+    return drawn;
+}
+
+/// Point-spread functions of the start eye through 3 mm: 0.02, 0.3, 1 and 4 D from its focus,
+/// the largest picture (6 mm, the start figure at 4 cm), and the 2 mm pupil in focus.
+PointSpread spread(int which) {
+    const double vergence[] = {0.45, 0.1, 1.4, -3.6, -25.0, 0.707};
+    const double pupil = which == 4 ? 6.0 : which == 5 ? 2.0 : 3.0;
+    return pointSpread(traceSpreadFan(startEye(), {}, ObjectPoint::onAxisAtVergence(vergence[which]), pupil),
+                       kChartPixelsPerArcmin, 241);
+}
+
+void convolution(benchmark::State& state, ConvolutionMethod method) {
+    Program program;  // the chart's font needs the application
+    const PointSpread psf = spread(int(state.range(0)));
+    Convolver convolver;
+    Plane out;
+    // A new kernel every step on the same chart window, as during a drag.
+    convolver.convolve(chart().ink, 1, 0, 800, 640, 480, psf, out, method);
+    for (auto _ : state) {
+        convolver.convolve(chart().ink, 1, 0, 800, 640, 480, psf, out, method);
+        benchmark::DoNotOptimize(out.value.data());
+    }
+    state.counters["kernel"] = psf.size;
+    state.counters["chosen is Fourier"] = fasterMethod(psf, 640, 480) == ConvolutionMethod::Fourier;
+}
+void BM_ConvolveDirect(benchmark::State& state) { convolution(state, ConvolutionMethod::Direct); }
+void BM_ConvolveFourier(benchmark::State& state) { convolution(state, ConvolutionMethod::Fourier); }
+BENCHMARK(BM_ConvolveDirect)->DenseRange(0, 3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvolveFourier)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+QWidget* area() { return CP::internal::drawingArea(pWnd1); }
+
+void send(QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
+    const CP::WorldMap& m = pWnd1->worldMap();
+    const QPoint p(int(m.toPixelX(x)), int(m.toPixelY(y)));
+    QMouseEvent event(type, QPointF(p), QPointF(area()->mapToGlobal(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(area(), &event);
+}
+
+/// The window's update for the figure at 50 cm and 52 cm in turn (the fan, the picture, the
+/// blur and the texts), 6 mm pupil.
+void BM_WindowUpdateForTheFigure(benchmark::State& state) {
+    Program program;
+    openEyeSees();
+    EyeSeesWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("EyeSeesWindow")) window = static_cast<EyeSeesWindow*>(w);
+    int step = 0;
+    for (auto _ : state) {
+        a0 = (step++ & 1) != 0 ? -500.0 : -520.0;
+        window->refresh();
+    }
+    state.counters["kernel"] = window->spread().size;
+}
+BENCHMARK(BM_WindowUpdateForTheFigure)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// One object drag step through the mouse callback with explore windows open: near the eye
+/// (the start view, the largest blur) and in the zoomed-out view at half a metre.
+void dragStep(benchmark::State& state, bool refractionToo) {
+    Program program;
+    if (refractionToo) openRefraction();
+    openEyeSees();
+    const bool far = state.range(0) != 0;
+    if (far) {
+        for (int k = 0; k < 6; ++k) zoomOut();
+    }
+    const double x1 = far ? -500.0 : -38.0, x2 = far ? -520.0 : -42.0;
+    send(QEvent::MouseButtonPress, a0, b0, Qt::LeftButton);
+    long steps = 0;
+    for (auto _ : state) {
+        const bool odd = (steps++ & 1) != 0;
+        send(QEvent::MouseMove, odd ? x1 : x2, 0.0, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, x2, 0.0, Qt::NoButton);
+}
+void BM_ObjectStepWithEyeSees(benchmark::State& state) { dragStep(state, false); }
+void BM_ObjectStepWithAllExploreWindows(benchmark::State& state) { dragStep(state, true); }
+BENCHMARK(BM_ObjectStepWithEyeSees)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ObjectStepWithAllExploreWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

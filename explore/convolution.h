@@ -1,0 +1,70 @@
+#pragma once
+/// Blurring a picture by a point-spread function: directly for a small kernel, through FFTW
+/// for a large one (plans made once per size and kept). Plain C++: no Qt.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "model/parallel.h"
+#include "model/point_spread.h"
+
+namespace ocul::explore {
+
+/// A grey picture of doubles, row by row.
+struct Plane {
+    int width = 0, height = 0;
+    std::vector<double> value;
+
+    Plane() = default;
+    Plane(int w, int h) : width(w), height(h), value(std::size_t(w) * std::size_t(h), 0.0) {}
+    double at(int column, int row) const { return value[std::size_t(row) * width + column]; }
+    double& at(int column, int row) { return value[std::size_t(row) * width + column]; }
+};
+
+enum class ConvolutionMethod { Direct, Fourier };
+
+/// The method that is faster for a kernel over a window of the given size.
+ConvolutionMethod fasterMethod(const PointSpread& kernel, int width, int height);
+
+class Convolver {
+public:
+    explicit Convolver(unsigned threads = analysisThreads());
+    ~Convolver();
+    Convolver(const Convolver&) = delete;
+    Convolver& operator=(const Convolver&) = delete;
+
+    /// The part (left, top, width × height) of source convolved with kernel into out (resized
+    /// to width × height); source pixels outside the source count as 0. The source is the same
+    /// picture as long as sourceKey is: its transform over a window is kept for the next call.
+    void convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,
+                  const PointSpread& kernel, Plane& out);
+    /// The same with the method given.
+    void convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,
+                  const PointSpread& kernel, Plane& out, ConvolutionMethod method);
+
+    /// How many FFTW plan pairs were made (one per transform size).
+    int plansMade() const { return int(plans_.size()); }
+    ConvolutionMethod lastMethod() const { return last_; }
+
+private:
+    struct Plans;
+    Plans& plansFor(int width, int height);
+    void direct(const Plane& source, int left, int top, int width, int height, const PointSpread& kernel,
+                Plane& out) const;
+    void fourier(const Plane& source, long sourceKey, int left, int top, int width, int height,
+                 const PointSpread& kernel, Plane& out);
+
+    std::map<std::pair<int, int>, std::unique_ptr<Plans>> plans_;
+    /// The kept transform of the source's window: for which picture, corner and size.
+    struct KeptSource {
+        long key = -1;
+        const Plane* source = nullptr;
+        int left = 0, top = 0, width = 0, height = 0;
+    } kept_;
+    unsigned threads_;           ///< the sums over pixels
+    unsigned transformThreads_;  ///< each FFTW transform
+    ConvolutionMethod last_ = ConvolutionMethod::Direct;
+};
+
+}  // namespace ocul::explore

@@ -1,0 +1,605 @@
+// The Defocus Curve window: the curves of model/defocus_curve.h in a QCustomPlot, with the
+// range of clear vision of model/refraction.h and the figure as a mark on its own layer.
+#include "explore/defocus_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "explore/figure_text.h"
+#include "model/ray_trace.h"
+#include "model/refraction.h"
+#include "model/state.h"
+#include "model/state_values.h"
+#include "model/text.h"
+
+namespace ocul::explore {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+/// A number in three significant digits, C locale.
+std::string general(double value) {
+    char buf[32];
+    formatGeneral(buf, sizeof buf, value, 3);
+    return buf;
+}
+
+/// "0.0123 mm²", or as a diameter "52.4 µm", "1190 µm" (whole micrometres from 100 on).
+std::string blurText(double area, bool diameter) {
+    if (!diameter) return general(area) + " mm\u00b2";
+    const double um = blurDiameter(area) * 1000;
+    char buf[32];
+    if (std::isfinite(um) && um >= 100)
+        formatFixed(buf, sizeof buf, um, 0, 0);
+    else
+        formatGeneral(buf, sizeof buf, um, 3);
+    return std::string(buf) + " \u00b5m";
+}
+
+QColor lensColour(LensState lens) {
+    switch (lens) {
+        case LensState::Current:
+            return QColor(20, 80, 200);
+        case LensState::Relaxed:
+            return QColor(0, 140, 60);
+        case LensState::Roundest:
+            return QColor(200, 70, 0);
+    }
+    return Qt::black;
+}
+
+/// Tick labels with a true minus sign, as the other windows write vergences.
+class VergenceTicker : public QCPAxisTicker {
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override {
+        return QCPAxisTicker::getTickLabel(tick, locale, formatChar, precision).replace(QLatin1Char('-'), QChar(0x2212));
+    }
+};
+
+/// The distances the secondary scale may name, in mm (negative: behind the eye).
+constexpr double kScaleDistances[] = {10000, 5000, 4000, 3000, 2000, 1500, 1000, 750, 500, 400, 333.333333,
+                                      300,   250,  200,  150,  125,  100,  80,   75,  60,  50,  40,
+                                      35,    30,   25,   -1000, -500, -250, -200, -100, -50};
+
+/// "2 m", "33.3 cm", "2.5 cm", "50 cm behind".
+QString scaleText(double mm) {
+    const double d = std::fabs(mm);
+    const std::string text = d >= 1000 ? general(d / 1000) + " m" : general(d / 10) + " cm";
+    return qt(text) + (mm < 0 ? QStringLiteral(" behind") : QString());
+}
+
+/// The secondary scale's ticks for a vergence range: infinity (or the tick nearest to it)
+/// first, then outwards, each at least a twelfth of the range from the last.
+void setDistanceTicks(QCPAxisTickerText& ticker, double lo, double hi) {
+    std::vector<double> inRange;  // vergences, nearest to infinity first
+    if (lo <= 0 && 0 <= hi) inRange.push_back(0);
+    for (double mm : kScaleDistances) {
+        const double V = -1000.0 / mm;
+        if (lo <= V && V <= hi) inRange.push_back(V);
+    }
+    ticker.clear();
+    if (inRange.empty()) return;
+    std::sort(inRange.begin(), inRange.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    const double gap = (hi - lo) / 12;
+    const double anchor = inRange.front();
+    ticker.addTick(anchor, anchor == 0 ? QStringLiteral("\u221e") : scaleText(-1000.0 / anchor));
+    double lastBelow = anchor, lastAbove = anchor;
+    for (double V : inRange) {
+        double& last = V < anchor ? lastBelow : lastAbove;
+        if (V == anchor || std::fabs(V - last) < gap) continue;
+        ticker.addTick(V, scaleText(-1000.0 / V));
+        last = V;
+    }
+}
+
+/// The name of a curve in the legend.
+QString nameOf(const DefocusCurve& curve, bool glassesWorn) {
+    QString name = QString::fromUtf8(lensStateName(curve.lens));
+    name[0] = name[0].toUpper();
+    if (glassesWorn) name += curve.throughGlasses ? QStringLiteral(", through the glasses") : QStringLiteral(", without glasses");
+    return name;
+}
+
+/// The sample nearest to a vergence.
+int sampleNear(double vergence) {
+    const double k = std::round((kCurveFarthest - vergence) / kCurveStep);
+    return int(std::clamp(k, 0.0, double(kCurveSamples - 1)));
+}
+
+constexpr double kNoSample = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+DefocusWindow::DefocusWindow(QWidget* owner) : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window) {
+    setWindowTitle(QStringLiteral("Defocus Curve"));
+    setObjectName(QStringLiteral("DefocusWindow"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* controls = new QHBoxLayout;
+    auto* blurLabel = new QLabel(QStringLiteral("&Blur shown as:"));
+    blurChoice_ = new QComboBox;
+    blurChoice_->setObjectName(QStringLiteral("blurChoice"));
+    blurChoice_->addItem(QString::fromUtf8("area on the retina (mm², logarithmic)"));
+    blurChoice_->addItem(QString::fromUtf8("spot diameter on the retina (µm)"));
+    blurLabel->setBuddy(blurChoice_);
+    zoom_ = new QCheckBox(QStringLiteral("&Zoom to the range of clear vision"));
+    zoom_->setObjectName(QStringLiteral("zoom"));
+    controls->addWidget(blurLabel);
+    controls->addWidget(blurChoice_);
+    controls->addSpacing(16);
+    controls->addWidget(zoom_);
+    controls->addStretch(1);
+    layout->addLayout(controls);
+
+    buildPlot();
+    layout->addWidget(plot_, 1);
+
+    hover_ = new QLabel;
+    hover_->setObjectName(QStringLiteral("hover"));
+    hover_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hover_->setText(QStringLiteral("Point at a curve to read its blur."));
+    layout->addWidget(hover_);
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+    note_->setEnabled(false);
+    layout->addWidget(note_);
+
+    connect(blurChoice_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { showBlur(index == 1 ? Blur::Diameter : Blur::Area); });
+    connect(zoom_, &QCheckBox::toggled, this, [this](bool on) { zoomToClearVision(on); });
+    refresh();
+}
+
+DefocusWindow::~DefocusWindow() {
+    if (listener_ != 0) removeChangeListener(listener_);
+}
+
+void DefocusWindow::buildPlot() {
+    plot_ = new QCustomPlot;
+    plot_->setObjectName(QStringLiteral("plot"));
+    plot_->setMinimumSize(720, 420);
+    plot_->setLocale(QLocale::c());  // tick numbers as the other windows write them
+    plot_->setMouseTracking(true);
+    plot_->setFocusPolicy(Qt::NoFocus);
+
+    // Vergence: infinity on the left, nearer objects to the right, as the eye picture has them.
+    plot_->xAxis->setRangeReversed(true);
+    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new VergenceTicker));
+    plot_->xAxis->setLabel(QString::fromUtf8("Object vergence at the cornea (D): 0 at infinity, "
+                                             "\u22121 m \u00f7 the distance in front of the eye"));
+    plot_->xAxis2->setVisible(true);
+    plot_->xAxis2->setRangeReversed(true);
+    plot_->xAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTickerText));
+    plot_->xAxis2->setSubTicks(false);
+    plot_->xAxis2->setLabel(QStringLiteral("Distance of the object"));
+    plot_->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    plot_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog));
+    plot_->yAxis->setNumberFormat(QStringLiteral("eb"));
+    plot_->yAxis->setNumberPrecision(0);
+    plot_->yAxis->grid()->setSubGridVisible(true);
+
+    // The range of clear vision behind the curves, the far and near point over them.
+    const auto vertical = [this](QCPItemPosition* p, double ratio) {
+        p->setTypeX(QCPItemPosition::ptPlotCoords);
+        p->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        p->setCoords(0, ratio);
+    };
+    clearRange_ = new QCPItemRect(plot_);
+    clearRange_->setLayer(QStringLiteral("grid"));
+    clearRange_->setPen(Qt::NoPen);
+    clearRange_->setBrush(QColor(90, 190, 90, 45));
+    vertical(clearRange_->topLeft, 0);
+    vertical(clearRange_->bottomRight, 1);
+    const auto markLine = [&](QCPItemLine*& line, QCPItemText*& label, double labelY) {
+        line = new QCPItemLine(plot_);
+        line->setPen(QPen(QColor(60, 60, 60), 1.5));
+        vertical(line->start, 0);
+        vertical(line->end, 1);
+        label = new QCPItemText(plot_);
+        vertical(label->position, labelY);
+        label->setPadding(QMargins(4, 2, 4, 2));
+        label->setBrush(QColor(255, 255, 255, 200));
+        label->setTextAlignment(Qt::AlignLeft);
+    };
+    markLine(farLine_, farLabel_, 0.02);
+    markLine(nearLine_, nearLabel_, 0.14);
+    farLabel_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    nearLabel_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    // A colour for each lens state; with glasses on, the curves without them are dashed.
+    // Made in reverse, so that the current lens through the glasses is drawn last, on top
+    // (a preset eye's lens is relaxed: those two curves coincide).
+    graphs_.assign(2 * kLensStates.size(), nullptr);
+    for (std::size_t c = graphs_.size(); c-- > 0;) {
+        graphs_[c] = plot_->addGraph();
+        graphs_[c]->setPen(QPen(lensColour(kLensStates[c % kLensStates.size()]), 2));
+    }
+    plot_->legend->setVisible(true);
+    plot_->legend->setBrush(QColor(255, 255, 255, 220));
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+
+    // The figure's mark on a layer of its own: a drag of the figure draws only that layer again.
+    plot_->addLayer(QStringLiteral("figure"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    figureLayer_ = plot_->layer(QStringLiteral("figure"));
+    figureLayer_->setMode(QCPLayer::lmBuffered);
+    figureLine_ = new QCPItemLine(plot_);
+    figureLine_->setLayer(figureLayer_);
+    figureLine_->setPen(QPen(QColor(140, 0, 140), 1, Qt::DotLine));
+    vertical(figureLine_->start, 0);
+    vertical(figureLine_->end, 1);
+    figureDot_ = new QCPItemTracer(plot_);
+    figureDot_->setLayer(figureLayer_);
+    figureDot_->setStyle(QCPItemTracer::tsCircle);
+    figureDot_->setSize(9);
+    figureDot_->setPen(QPen(QColor(140, 0, 140), 2));
+    figureDot_->setBrush(QColor(140, 0, 140, 90));
+    figureLabel_ = new QCPItemText(plot_);
+    figureLabel_->setLayer(figureLayer_);
+    figureLabel_->position->setParentAnchor(figureDot_->position);
+    figureLabel_->position->setCoords(8, -8);
+    figureLabel_->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    figureLabel_->setTextAlignment(Qt::AlignLeft);
+    figureLabel_->setColor(QColor(110, 0, 110));
+    figureLabel_->setBrush(QColor(255, 255, 255, 200));
+    figureLabel_->setPadding(QMargins(3, 1, 3, 1));
+
+    connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) { hover(event); });
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("plotMenu"));
+    menu_->addAction(QStringLiteral("&Copy"), this, [this] { copyToClipboard(); });
+    menu_->addAction(QStringLiteral("Save as &PNG\u2026"), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Plot as PNG"),
+                                                          QStringLiteral("defocus-curve.png"),
+                                                          QStringLiteral("PNG images (*.png)"));
+        if (!path.isEmpty()) savePng(path);
+    });
+    menu_->addAction(QStringLiteral("Save as &SVG\u2026"), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Plot as SVG"),
+                                                          QStringLiteral("defocus-curve.svg"),
+                                                          QStringLiteral("SVG drawings (*.svg)"));
+        if (!path.isEmpty()) saveSvg(path);
+    });
+    menu_->addAction(QStringLiteral("Save Points as CS&V\u2026"), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Curves' Points"),
+                                                          QStringLiteral("defocus-curve.csv"),
+                                                          QStringLiteral("Comma-separated values (*.csv)"));
+        if (!path.isEmpty()) saveCsv(path);
+    });
+    plot_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(plot_->mapToGlobal(at)); });
+}
+
+void DefocusWindow::showEvent(QShowEvent* event) {
+    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange change) { follow(change); });
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void DefocusWindow::hideEvent(QHideEvent* event) {
+    // A closed window costs nothing: it no longer follows the scene.
+    if (listener_ != 0) removeChangeListener(listener_);
+    listener_ = 0;
+    QWidget::hideEvent(event);
+}
+
+void DefocusWindow::follow(SceneChange change) {
+    switch (change) {
+        case SceneChange::ObjectPoint:
+            moveFigureMark();
+            figureLayer_->replot();
+            ++markReplots_;
+            return;
+        case SceneChange::View:
+        case SceneChange::Marks:
+        case SceneChange::DragEnd:
+            return;  // the picture's view and marks, a drag's end: no change of the optics
+        default:
+            refresh();
+    }
+}
+
+void DefocusWindow::refresh() {
+    curves_ = cache_.curves(currentEye(), currentSpectacles());
+    const RefractionFigures r = currentRefraction();
+    far_ = r.farVergence;
+    near_ = r.nearVergence;
+    updateCurves();
+    updateMarks();
+    moveFigureMark();
+    updateRange();
+    plot_->replot();
+    ++fullReplots_;
+}
+
+double DefocusWindow::shown(double area) const {
+    if (!std::isfinite(area)) return kNoSample;
+    if (blur_ == Blur::Diameter) return blurDiameter(area) * 1000;  // µm
+    return area > 0 ? area : kNoSample;  // no place for 0 on a logarithmic scale
+}
+
+void DefocusWindow::updateCurves() {
+    const bool worn = curves_.size() > kLensStates.size();
+    for (std::size_t g = 0; g < graphs_.size(); ++g) {
+        QCPGraph* graph = graphs_[g];
+        // Graphs 0-2 show the curves through the glasses, 3-5 those without.
+        const std::size_t c = worn ? g : g - kLensStates.size();
+        const bool used = worn || g >= kLensStates.size();
+        graph->setVisible(used);
+        if (!used) {
+            graph->removeFromLegend();
+            graph->data()->clear();
+            continue;
+        }
+        const DefocusCurve& curve = curves_[c];
+        QPen pen = graph->pen();
+        pen.setStyle(worn && !curve.throughGlasses ? Qt::DashLine : Qt::SolidLine);
+        graph->setPen(pen);
+        QVector<double> keys(kCurveSamples), values(kCurveSamples);
+        for (int k = 0; k < kCurveSamples; ++k) {
+            const int sample = kCurveSamples - 1 - k;  // the vergences in ascending order
+            keys[k] = curveVergence(sample);
+            values[k] = shown(curve.blurArea[sample]);
+        }
+        graph->setData(keys, values, true);
+        graph->setName(nameOf(curve, worn));
+    }
+    // The legend lists the curves in the order of the lens states, through the glasses first.
+    plot_->legend->clearItems();
+    for (QCPGraph* graph : graphs_)
+        if (graph->visible()) graph->addToLegend();
+    plot_->yAxis->setLabel(blur_ == Blur::Area ? QString::fromUtf8("Blur area on the retina (mm²)")
+                                               : QString::fromUtf8("Blur-spot diameter on the retina (µm)"));
+}
+
+void DefocusWindow::updateMarks() {
+    const bool worn = curves_.size() > kLensStates.size();
+    clearRange_->topLeft->setCoords(far_, 0);
+    clearRange_->bottomRight->setCoords(near_, 1);
+    farLine_->start->setCoords(far_, 0);
+    farLine_->end->setCoords(far_, 1);
+    nearLine_->start->setCoords(near_, 0);
+    nearLine_->end->setCoords(near_, 1);
+    farLabel_->position->setCoords(far_, 0.02);
+    nearLabel_->position->setCoords(near_, 0.14);
+    farLabel_->setText(QStringLiteral("far point") + (worn ? QStringLiteral(" (glasses)") : QString()) +
+                       QStringLiteral("\n") + qt(distanceText(far_)));
+    nearLabel_->setText(QStringLiteral("near point") + (worn ? QStringLiteral(" (glasses)") : QString()) +
+                        QStringLiteral("\n") + qt(distanceText(near_)));
+}
+
+void DefocusWindow::moveFigureMark() {
+    // The figure's x alone: a figure off the axis is marked at the blur of the point on the
+    // axis at its distance.
+    const double V = 1000.0 / a0;
+    const double area = axialBlurArea(currentEye(), currentSpectacles(), V);
+    mark_ = QPointF(V, area);
+    figureLine_->start->setCoords(V, 0);
+    figureLine_->end->setCoords(V, 1);
+    const double y = shown(area);
+    figureDot_->position->setCoords(V, y);
+    figureDot_->setVisible(!std::isnan(y));
+    figureLabel_->setText(figureText());
+    const QString note =
+        b0 == 0 ? QStringLiteral("The figure stands on the axis: its mark\u2019s blur is the \u201carea\u201d box.")
+                : QStringLiteral("The figure stands %1 mm off the axis; the curves are of points on the axis, so its "
+                                 "mark uses its distance alone (the \u201carea\u201d box differs).")
+                      .arg(qt(general(std::fabs(b0))));
+    if (note_->text() != note) note_->setText(note);
+}
+
+QString DefocusWindow::figureText() const {
+    return QStringLiteral("figure at ") + qt(distanceText(mark_.x())) + QStringLiteral("\n") +
+           qt(blurText(mark_.y(), blur_ == Blur::Diameter));
+}
+
+void DefocusWindow::updateRange() {
+    // Infinity to 25 mm; beyond infinity too for a far point there (a converging beam).
+    double lo = kCurveNearest, hi = 0;
+    if (far_ > 0) hi = std::min(kCurveFarthest, std::ceil(far_) + 2);
+    if (zoom_->isChecked() && std::isfinite(far_) && std::isfinite(near_) && far_ > near_) {
+        const double margin = std::max(0.5, 0.15 * (far_ - near_));
+        lo = std::max(kCurveNearest, near_ - margin);
+        hi = std::min(kCurveFarthest, far_ + margin);
+    }
+    plot_->xAxis->setRange(lo, hi);
+    plot_->xAxis2->setRange(lo, hi);
+    setDistanceTicks(*plot_->xAxis2->ticker().staticCast<QCPAxisTickerText>(), lo, hi);
+
+    // The blur over the vergences shown.
+    double smallest = INFINITY, largest = 0;
+    for (QCPGraph* graph : graphs_) {
+        if (!graph->visible()) continue;
+        for (auto it = graph->data()->findBegin(lo); it != graph->data()->findEnd(hi); ++it)
+            if (std::isfinite(it->value)) {
+                smallest = std::min(smallest, it->value);
+                largest = std::max(largest, it->value);
+            }
+    }
+    if (!(largest > 0)) largest = 1;
+    if (blur_ == Blur::Area) {
+        smallest = std::max(smallest, largest * 1e-8);
+        plot_->yAxis->setRange(smallest / 2, largest * 2);
+    } else {
+        plot_->yAxis->setRange(0, largest * 1.05);
+    }
+}
+
+void DefocusWindow::showBlur(Blur blur) {
+    if (blur == blur_) return;
+    blur_ = blur;
+    const bool area = blur == Blur::Area;
+    if (blurChoice_->currentIndex() != (area ? 0 : 1)) blurChoice_->setCurrentIndex(area ? 0 : 1);
+    plot_->yAxis->setScaleType(area ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    plot_->yAxis->setTicker(area ? QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog)
+                                 : QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    plot_->yAxis->setNumberFormat(area ? QStringLiteral("eb") : QStringLiteral("gb"));
+    plot_->yAxis->setNumberPrecision(area ? 0 : 6);
+    updateCurves();
+    moveFigureMark();
+    updateRange();
+    plot_->replot();
+    ++fullReplots_;
+}
+
+void DefocusWindow::zoomToClearVision(bool zoom) {
+    if (zoom_->isChecked() != zoom) {
+        zoom_->setChecked(zoom);  // its signal comes back here
+        return;
+    }
+    updateRange();
+    plot_->replot();
+    ++fullReplots_;
+}
+
+void DefocusWindow::hover(QMouseEvent* event) {
+    // The curve nearest the pointer, within a few pixels, read at the sample under it.
+    const QPointF at = event->position();
+    QCPGraph* nearest = nullptr;
+    double best = 8;
+    for (QCPGraph* graph : graphs_) {
+        if (!graph->visible()) continue;
+        const double d = graph->selectTest(at, false);
+        if (d >= 0 && d < best) {
+            best = d;
+            nearest = graph;
+        }
+    }
+    if (nearest == nullptr) {
+        hover_->setText(QStringLiteral("Point at a curve to read its blur."));
+        return;
+    }
+    const int k = sampleNear(plot_->xAxis->pixelToCoord(at.x()));
+    const std::size_t g = std::size_t(std::find(graphs_.begin(), graphs_.end(), nearest) - graphs_.begin());
+    const bool worn = curves_.size() > kLensStates.size();
+    const DefocusCurve& curve = curves_[worn ? g : g - kLensStates.size()];
+    const double area = curve.blurArea[k];
+    const double V = curveVergence(k);
+    hover_->setText(nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
+                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blurText(area, blur_ == Blur::Diameter)));
+}
+
+int DefocusWindow::visibleCurves() const {
+    return int(std::count_if(graphs_.begin(), graphs_.end(), [](QCPGraph* g) { return g->visible(); }));
+}
+
+QString DefocusWindow::curveName(int curve) const {
+    int seen = 0;
+    for (QCPGraph* graph : graphs_)
+        if (graph->visible() && seen++ == curve) return graph->name();
+    return QString();
+}
+
+QVector<QPointF> DefocusWindow::plottedPoints(int curve) const {
+    int seen = 0;
+    QVector<QPointF> points;
+    for (QCPGraph* graph : graphs_) {
+        if (!graph->visible() || seen++ != curve) continue;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+            points.append(QPointF(it->key, it->value));
+    }
+    return points;
+}
+
+QPointF DefocusWindow::clearVision() const {
+    return QPointF(farLine_->start->coords().x(), nearLine_->start->coords().x());
+}
+
+QPointF DefocusWindow::vergenceRange() const {
+    return QPointF(plot_->xAxis->range().lower, plot_->xAxis->range().upper);
+}
+
+QPoint DefocusWindow::pixelOf(double vergence, double blur) const {
+    return QPoint(int(std::lround(plot_->xAxis->coordToPixel(vergence))),
+                  int(std::lround(plot_->yAxis->coordToPixel(blur))));
+}
+
+QWidget* DefocusWindow::plotWidget() const { return plot_; }
+
+bool DefocusWindow::saveCsv(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const std::string csv = defocusCurvesCsv(curves_);
+    return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+}
+
+bool DefocusWindow::savePng(const QString& path) {
+    // Twice the window's pixels: sharp when printed or shown on a projector.
+    return plot_->savePng(path, plot_->width(), plot_->height(), 2.0);
+}
+
+bool DefocusWindow::saveSvg(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(plot_->size());
+    svg.setViewBox(QRect(QPoint(0, 0), plot_->size()));
+    svg.setTitle(QStringLiteral("Defocus curve"));
+    QCPPainter painter;
+    if (!painter.begin(&svg)) return false;
+    plot_->toPainter(&painter, plot_->width(), plot_->height());
+    return painter.end();
+}
+
+void DefocusWindow::copyToClipboard() { QApplication::clipboard()->setPixmap(plot_->toPixmap()); }
+
+namespace {
+
+// Deleted with its owner when the program's windows go first.
+QPointer<DefocusWindow> theWindow;
+
+}  // namespace
+
+void showDefocusWindow(ScreenRect mainFrame, ScreenRect screen) {
+    const bool first = theWindow == nullptr;
+    // A tool window of the window whose menu opened it: the window manager keeps the plot
+    // above the main window while the figure, the lens or the retina is dragged there
+    // (a window of its own would go under it at the click that starts the drag).
+    if (first) theWindow = new DefocusWindow(QApplication::activeWindow());
+    theWindow->show();
+    if (first) {
+        // Beside the main window where the screen has room, else over its right-hand part,
+        // below its menu bar. Placed once shown, when its size is final.
+        const QSize size = theWindow->frameGeometry().size();
+        const int right = mainFrame.x + mainFrame.width;
+        int x = right;
+        int y = mainFrame.y;
+        if (right + size.width() > screen.x + screen.width) {
+            x = right - size.width();
+            y = mainFrame.y + 48;
+        }
+        theWindow->move(std::max(screen.x, x), std::max(screen.y, y));
+    }
+    theWindow->raise();
+    theWindow->activateWindow();
+}
+
+bool defocusWindowOpen() { return theWindow != nullptr && theWindow->isVisible(); }
+
+void closeDefocusWindow() {
+    delete theWindow;
+    theWindow = nullptr;
+}
+
+DefocusWindow* defocusWindow() { return theWindow.data(); }
+
+}  // namespace ocul::explore

@@ -1,0 +1,122 @@
+#pragma once
+/// The Defocus Curve window: the blur of a point on the axis against its vergence for the
+/// lens as it is, relaxed and roundest (through the glasses and without them), the far and
+/// near point with the range of clear vision between them, and the figure as a moving mark.
+/// The curves come from model/defocus_curve.h; the plot is a QCustomPlot, which nothing
+/// outside this window includes.
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <vector>
+
+#include "explore/explore.h"
+#include "model/change_notice.h"
+#include "model/defocus_curve.h"
+
+class QCheckBox;
+class QComboBox;
+class QCustomPlot;
+class QCPGraph;
+class QCPItemLine;
+class QCPItemRect;
+class QCPItemText;
+class QCPItemTracer;
+class QCPLayer;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+
+namespace ocul::explore {
+
+class DefocusWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Blur { Area, Diameter };
+
+    /// A window of its own; with an owner, its tool window, kept above it by the window manager.
+    explicit DefocusWindow(QWidget* owner = nullptr);
+    ~DefocusWindow() override;
+
+    /// Follows one change of the scene: an object move only moves the figure's mark (one
+    /// layer of the plot is drawn again), a change of the eye or the glasses fetches the
+    /// curves (the cache traces those that changed) and draws the whole plot.
+    void follow(SceneChange change);
+    /// Reads the whole scene again.
+    void refresh();
+
+    void showBlur(Blur blur);
+    void zoomToClearVision(bool zoom);
+
+    bool saveCsv(const QString& path) const;
+    bool savePng(const QString& path);
+    bool saveSvg(const QString& path);
+    void copyToClipboard();
+
+    // What the window shows, for tests and benchmarks.
+    const std::vector<DefocusCurve>& curves() const { return curves_; }
+    int visibleCurves() const;
+    QString curveName(int curve) const;
+    /// The points of a shown curve as plotted: (vergence, blur shown).
+    QVector<QPointF> plottedPoints(int curve) const;
+    /// The figure's mark: (vergence, blur area) and its label.
+    QPointF figureMark() const { return mark_; }
+    QString figureText() const;
+    /// The far and near point lines (the ends of the shaded range), in D.
+    QPointF clearVision() const;
+    /// The plot's vergence range, nearer end first.
+    QPointF vergenceRange() const;
+    /// The pixel of a plotted point within the window, for a hover.
+    QPoint pixelOf(double vergence, double blur) const;
+    QWidget* plotWidget() const;
+    /// How often the whole plot, and the figure's layer alone, were drawn again.
+    int fullReplots() const { return fullReplots_; }
+    int markReplots() const { return markReplots_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildPlot();
+    void updateCurves();
+    void updateMarks();
+    void updateRange();
+    void moveFigureMark();
+    void hover(QMouseEvent* event);
+    double shown(double area) const;
+
+    QCustomPlot* plot_ = nullptr;
+    QComboBox* blurChoice_ = nullptr;
+    QCheckBox* zoom_ = nullptr;
+    QLabel* hover_ = nullptr;
+    QLabel* note_ = nullptr;
+    QMenu* menu_ = nullptr;
+    std::vector<QCPGraph*> graphs_;
+    QCPItemRect* clearRange_ = nullptr;
+    QCPItemLine* farLine_ = nullptr;
+    QCPItemLine* nearLine_ = nullptr;
+    QCPItemText* farLabel_ = nullptr;
+    QCPItemText* nearLabel_ = nullptr;
+    QCPItemLine* figureLine_ = nullptr;
+    QCPItemTracer* figureDot_ = nullptr;
+    QCPItemText* figureLabel_ = nullptr;
+    QCPLayer* figureLayer_ = nullptr;
+
+    DefocusCurveCache cache_;
+    std::vector<DefocusCurve> curves_;
+    Blur blur_ = Blur::Area;
+    double far_ = 0, near_ = 0;
+    QPointF mark_;
+    int listener_ = 0;
+    int fullReplots_ = 0, markReplots_ = 0;
+};
+
+void showDefocusWindow(ScreenRect mainFrame, ScreenRect screen);
+bool defocusWindowOpen();
+void closeDefocusWindow();
+/// The open window, or nullptr (for tests and benchmarks).
+DefocusWindow* defocusWindow();
+
+}  // namespace ocul::explore

@@ -1,0 +1,186 @@
+// The find-the-prescription exercise's window: the verdicts come from the Refraction figures
+// of the eye (model/exercise.h), never from what the figure's distance shows.
+#include "explore/exercise_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "explore/exercise.h"
+#include "explore/figure_text.h"
+#include "explore/refraction_window.h"
+#include "model/exercise.h"
+#include "model/refraction.h"
+#include "model/state.h"
+
+namespace ocul::explore {
+
+namespace {
+
+ExerciseCommand exerciseCommand = nullptr;
+ExerciseWindow* exerciseWindow = nullptr;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void setExerciseCommand(ExerciseCommand command) { exerciseCommand = command; }
+
+ExerciseWindow::ExerciseWindow() {
+    setWindowTitle(QStringLiteral("Find the Prescription"));
+    setObjectName(QStringLiteral("ExerciseWindow"));
+    auto* layout = new QVBoxLayout(this);
+    title_ = new QLabel;
+    title_->setObjectName(QStringLiteral("exercise"));
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    layout->addWidget(title_);
+    auto* task = new QLabel(QStringLiteral(
+        "This eye sees the figure far away, and its refractive error is hidden. Try glasses "
+        "from the Convex and Concave menus, then press Check."));
+    task->setWordWrap(true);
+    layout->addWidget(task);
+
+    auto* buttons = new QHBoxLayout;
+    check_ = new QPushButton(QStringLiteral("Chec&k"));
+    check_->setObjectName(QStringLiteral("check"));
+    reveal_ = new QPushButton(QStringLiteral("Re&veal"));
+    reveal_->setObjectName(QStringLiteral("reveal"));
+    buttons->addWidget(check_);
+    buttons->addWidget(reveal_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(check_, &QPushButton::clicked, this, [this] { check(); });
+    connect(reveal_, &QPushButton::clicked, this, [this] { reveal(); });
+
+    verdict_ = new QLabel;
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setWordWrap(true);
+    layout->addWidget(verdict_);
+    tries_ = new QLabel;
+    tries_->setObjectName(QStringLiteral("tries"));
+    layout->addWidget(tries_);
+    answer_ = new QLabel;
+    answer_->setObjectName(QStringLiteral("answer"));
+    answer_->setWordWrap(true);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(answer_);
+
+    auto* fresh = new QGroupBox(QStringLiteral("Another eye"));
+    auto* grid = new QGridLayout(fresh);
+    grid->addWidget(new QLabel(QStringLiteral("Exercise number:")), 0, 0);
+    seed_ = new QSpinBox;
+    seed_->setObjectName(QStringLiteral("seed"));
+    seed_->setRange(0, std::numeric_limits<int>::max());
+    grid->addWidget(seed_, 0, 1);
+    presbyopic_ = new QCheckBox(QStringLiteral("Presb&yopic"));
+    presbyopic_->setObjectName(QStringLiteral("presbyopic"));
+    grid->addWidget(presbyopic_, 1, 0, 1, 2);
+    auto* make = new QPushButton(QStringLiteral("&Make This Eye"));
+    make->setObjectName(QStringLiteral("make"));
+    grid->addWidget(make, 2, 0, 1, 2, Qt::AlignLeft);
+    connect(make, &QPushButton::clicked, this, [this] {
+        if (exerciseCommand != nullptr) exerciseCommand(std::uint32_t(seed_->value()), presbyopic_->isChecked());
+    });
+    layout->addWidget(fresh);
+    layout->addStretch(1);
+    setMinimumWidth(360);
+    refresh();
+}
+
+void ExerciseWindow::refresh() {
+    const bool running = exercise.has_value();
+    check_->setEnabled(running);
+    reveal_->setEnabled(running && !exercise->revealed);
+    if (!running) {
+        title_->setText(QStringLiteral("No exercise"));
+        tries_->clear();
+        verdict_->clear();
+        answer_->clear();
+        return;
+    }
+    title_->setText(QStringLiteral("Exercise %1%2").arg(exercise->seed).arg(exercise->presbyopic ? ", presbyopic" : ""));
+    tries_->setText(QStringLiteral("Tries: %1").arg(exercise->tries));
+    if (seed_->value() != int(std::min<std::uint32_t>(exercise->seed, std::numeric_limits<int>::max())))
+        seed_->setValue(int(std::min<std::uint32_t>(exercise->seed, std::numeric_limits<int>::max())));
+    presbyopic_->setChecked(exercise->presbyopic);
+    if (exercise->revealed) {
+        const RefractionFigures figures = currentRefraction();
+        answer_->setText(qt("The eye's far point: " + focusText(figures.nakedFarPoint) + ", " +
+                            refractiveErrorWord(figures.nakedFarPoint.vergence) + ". The best glasses of the menus: " +
+                            glassesText(figures.bestMenuPower) + "."));
+    } else {
+        answer_->clear();
+    }
+}
+
+void ExerciseWindow::check() {
+    if (!exercise) return;
+    ++exercise->tries;
+    verdict_->setText(QString::fromUtf8(verdictText(checkGlasses(currentRefraction(), dpt))));
+    refresh();
+}
+
+void ExerciseWindow::reveal() {
+    if (!exercise) return;
+    exercise->revealed = true;
+    refresh();  // the last verdict stays beside the answer
+    refreshRefractionWindow();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event) {
+    exercise.reset();
+    verdict_->clear();
+    refreshRefractionWindow();
+    QWidget::closeEvent(event);
+}
+
+void showExerciseWindow(ScreenRect mainFrame, ScreenRect screen) {
+    const bool first = exerciseWindow == nullptr;
+    if (first) exerciseWindow = new ExerciseWindow;
+    exerciseWindow->refresh();
+    exerciseWindow->show();
+    if (first) {
+        // Beside the main window's lower right corner where the screen has room, else over
+        // the lower right part of the main window.
+        const QSize size = exerciseWindow->frameGeometry().size();
+        const int right = mainFrame.x + mainFrame.width;
+        int x = right;
+        if (right + size.width() > screen.x + screen.width) x = right - size.width();
+        const int y = mainFrame.y + mainFrame.height - size.height();
+        exerciseWindow->move(std::max(screen.x, x), std::max(screen.y, y));
+    }
+    exerciseWindow->raise();
+    exerciseWindow->activateWindow();
+}
+
+bool exerciseWindowOpen() { return exerciseWindow != nullptr && exerciseWindow->isVisible(); }
+
+void closeExerciseWindow() {
+    delete exerciseWindow;
+    exerciseWindow = nullptr;
+}
+
+void exerciseChanged() {
+    if (exerciseWindow != nullptr) {
+        exerciseWindow->refresh();
+        if (exercise) {
+            // A new eye or a scene: the last verdict was about another eye.
+            exerciseWindow->findChild<QLabel*>(QStringLiteral("verdict"))->clear();
+        }
+    }
+    refreshRefractionWindow();
+}
+
+}  // namespace ocul::explore

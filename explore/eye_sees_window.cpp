@@ -1,0 +1,358 @@
+// The "What the Eye Sees" window: the chart blurred by the point-spread function of the
+// current eye, glasses, pupil and figure distance, and the figures of that blur.
+#include "explore/eye_sees_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "explore/figure_text.h"
+#include "model/change_notice.h"
+#include "model/parallel.h"
+#include "model/refraction.h"
+#include "model/state.h"
+#include "model/state_values.h"
+#include "model/text.h"
+
+namespace ocul::explore {
+
+namespace {
+
+/// The largest point-spread picture, pixels across (80′ at the chart's scale): light landing
+/// farther out spreads so thin over the chart that it is left out.
+constexpr int kLargestSpread = 241;
+/// The side of the point-spread picture in the window.
+constexpr int kSpreadPicture = 180;
+/// The source key of the chart's ink: it never changes.
+constexpr long kChartInk = 1;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+/// "14.3′", "0.45′".
+std::string arcminText(double arcmin) {
+    char buf[32];
+    if (!std::isfinite(arcmin) || !formatFixed(buf, sizeof buf, arcmin, 0, arcmin < 10 ? 2 : 1)) return "\u2013";
+    return std::string(buf) + "\u2032";
+}
+
+std::string dioptreSpan(double dioptres) {
+    char buf[32];
+    if (!std::isfinite(dioptres) || !formatFixed(buf, sizeof buf, std::fabs(dioptres), 0, 2)) return "\u2013";
+    return std::string(buf) + " D";
+}
+
+BestFocus asBestFocus(const SpreadFocus& focus) { return {focus.vergence, 0.0, focus.beyondRange}; }
+
+}  // namespace
+
+// --- ChartView ----------------------------------------------------------------------------
+
+ChartView::ChartView() : chart_(drawLetterChart()) {
+    setObjectName(QStringLiteral("chart"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setFixedWidth(kChartWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    verticalScrollBar()->setSingleStep(24);
+    spread_.light.assign(1, 1.0);  // sharp until the first spread arrives
+}
+
+QSize ChartView::sizeHint() const {
+    return QSize(kChartWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 480 + 2 * frameWidth());
+}
+
+void ChartView::setSpread(const PointSpread& spread) {
+    spread_ = spread;
+    blur();
+}
+
+void ChartView::setFeetLabels(bool feet) {
+    feet_ = feet;
+    viewport()->update();
+}
+
+void ChartView::showRow(int row) {
+    const int middle = chart_.rowTop[std::size_t(row)] + chart_.rowHeight[std::size_t(row)] / 2;
+    verticalScrollBar()->setValue(middle - viewport()->height() / 2);
+}
+
+void ChartView::updateScrollRange() {
+    const int visible = viewport()->height();
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setRange(0, std::max(0, chart_.ink.height - visible));
+}
+
+void ChartView::blur() {
+    const int top = verticalScrollBar()->value();
+    const int width = std::min(viewport()->width(), chart_.ink.width);
+    const int height = std::max(0, std::min(viewport()->height(), chart_.ink.height - top));
+    convolver_.convolve(chart_.ink, kChartInk, 0, top, width, height, spread_, blurred_);
+    // What the card sends back: white less the spread ink.
+    seen_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_Grayscale8);
+    seen_.fill(255);
+    uchar* bits = seen_.bits();
+    const auto stride = std::size_t(seen_.bytesPerLine());
+    parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t row = begin; row < end; ++row) {
+            uchar* line = bits + row * stride;
+            const double* ink = &blurred_.value[row * std::size_t(width)];
+            for (int column = 0; column < width; ++column)
+                line[column] = uchar(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
+        }
+    }, analysisThreads(), 32);
+    viewport()->update();
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::white);
+    painter.drawImage(0, 0, seen_);
+    const int top = verticalScrollBar()->value();
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(QColor(40, 40, 120));
+    for (std::size_t k = 0; k < kChartRows.size(); ++k) {
+        const int y = chart_.rowTop[k] - top + chart_.rowHeight[k] / 2;
+        if (y < -20 || y > viewport()->height() + 20) continue;
+        const QRect box(8, y - 10, kLabelColumn - 16, 20);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(feet_ ? kChartRows[k].feet : kChartRows[k].metric));
+    }
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+    blur();
+}
+
+void ChartView::scrollContentsBy(int, int) { blur(); }
+
+// --- EyeSeesWindow ------------------------------------------------------------------------
+
+EyeSeesWindow::EyeSeesWindow() {
+    setWindowTitle(QStringLiteral("What the Eye Sees"));
+    setObjectName(QStringLiteral("EyeSeesWindow"));
+    auto* layout = new QHBoxLayout(this);
+    view_ = new ChartView;
+    layout->addWidget(view_);
+
+    auto* side = new QVBoxLayout;
+    layout->addLayout(side);
+    auto* distance = addFigure("distance");
+    distance->setWordWrap(true);
+    side->addWidget(distance);
+
+    auto* spreadBox = new QGroupBox(QStringLiteral("The blur of a point"));
+    auto* spreadLayout = new QVBoxLayout(spreadBox);
+    picture_ = new QLabel;
+    picture_->setObjectName(QStringLiteral("spreadPicture"));
+    picture_->setFixedSize(kSpreadPicture, kSpreadPicture);
+    spreadLayout->addWidget(picture_, 0, Qt::AlignHCenter);
+    spreadLayout->addWidget(addFigure("field"));
+    auto* grid = new QGridLayout;
+    spreadLayout->addLayout(grid);
+    grid->addWidget(new QLabel(QStringLiteral("80 % of its light within:")), 0, 0);
+    grid->addWidget(addFigure("spread"), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Smallest readable row:")), 1, 0);
+    grid->addWidget(addFigure("readable"), 1, 1);
+    side->addWidget(spreadBox);
+
+    auto* pupilBox = new QGroupBox(QStringLiteral("Pupil"));
+    auto* pupilGrid = new QGridLayout(pupilBox);
+    pupil_ = new QSlider(Qt::Horizontal);
+    pupil_->setObjectName(QStringLiteral("pupil"));
+    pupil_->setRange(int(kSmallestPupil * 2), int(kLargestPupil * 2));  // half millimetres
+    pupil_->setPageStep(2);
+    pupil_->setTickPosition(QSlider::TicksBelow);
+    pupil_->setTickInterval(2);
+    pupil_->setValue(int(std::lround(pupilDiameter * 2)));
+    pupilGrid->addWidget(new QLabel(QStringLiteral("Diameter:")), 0, 0);
+    pupilGrid->addWidget(pupil_, 0, 1);
+    pupilGrid->addWidget(addFigure("pupilText"), 0, 2);
+    pupilGrid->addWidget(new QLabel(QStringLiteral("Sharpest at:")), 1, 0);
+    pupilGrid->addWidget(addFigure("focus"), 1, 1, 1, 2);
+    QLabel* compare = addFigure("compare");
+    compare->setWordWrap(true);
+    pupilGrid->addWidget(compare, 2, 0, 1, 3);
+    side->addWidget(pupilBox);
+    connect(pupil_, &QSlider::valueChanged, this, [](int halfMillimetres) {
+        pupilDiameter = halfMillimetres / 2.0;
+        announceChange(SceneChange::Pupil);
+    });
+
+    auto* labelRow = new QHBoxLayout;
+    labelRow->addWidget(new QLabel(QStringLiteral("Rows labelled:")));
+    labels_ = new QComboBox;
+    labels_->setObjectName(QStringLiteral("acuityLabels"));
+    labels_->addItem(QStringLiteral("6/6 (metres)"));
+    labels_->addItem(QStringLiteral("20/20 (feet)"));
+    labelRow->addWidget(labels_, 1);
+    side->addLayout(labelRow);
+    connect(labels_, &QComboBox::currentIndexChanged, this, [this](int index) { view_->setFeetLabels(index == 1); });
+
+    QLabel* note = new QLabel(QStringLiteral(
+        "The chart stands on the axis at the figure's distance, its letters keeping their "
+        "angular size (3 pixels per arcminute)."));
+    note->setWordWrap(true);
+    note->setEnabled(false);
+    side->addWidget(note);
+    side->addStretch(1);
+    for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(320);
+
+    refresh();
+    resize(sizeHint().width(), 620);
+}
+
+EyeSeesWindow::~EyeSeesWindow() {
+    if (listener_ != 0) removeChangeListener(listener_);
+}
+
+QLabel* EyeSeesWindow::addFigure(const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    figures_[name] = label;
+    return label;
+}
+
+void EyeSeesWindow::set(const std::string& name, const std::string& text) {
+    QLabel* label = figures_.at(name);
+    const QString now = qt(text);
+    if (label->text() != now) label->setText(now);
+}
+
+QString EyeSeesWindow::figure(const std::string& name) const {
+    const auto found = figures_.find(name);
+    return found == figures_.end() ? QString() : found->second->text();
+}
+
+void EyeSeesWindow::showEvent(QShowEvent* event) {
+    if (listener_ == 0)
+        listener_ = addChangeListener([this](SceneChange change) {
+            if (change != SceneChange::DragEnd) refresh();  // a drag's end changes no optics
+        });
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void EyeSeesWindow::hideEvent(QHideEvent* event) {
+    if (listener_ != 0) removeChangeListener(listener_);
+    listener_ = 0;
+    QWidget::hideEvent(event);
+}
+
+void EyeSeesWindow::refresh() {
+    const Eye eye = currentEye();
+    const Spectacles glasses = currentSpectacles();
+    const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
+    {
+        const QSignalBlocker quiet(pupil_);
+        pupil_->setValue(int(std::lround(pupil * 2)));
+    }
+    // Only the distance of the figure counts: the chart stands on the axis.
+    const ObjectPoint object = ObjectPoint::at(a0, 0.0);
+    const SpreadFan fan = traceSpreadFan(eye, glasses, object, pupil);
+    spread_ = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
+    view_->setSpread(spread_);
+    showSpreadPicture();
+
+    const double objectVergence = 1000.0 / a0;
+    set("distance", "The chart stands at " + distanceText(objectVergence) + " (" + vergenceText(objectVergence) +
+                        ")" + (glasses.worn() ? ", seen through the glasses." : "."));
+    const double diameter = encircledDiameter(fan);
+    set("spread", fan.raysPassing == 0 ? std::string("no light passes") : arcminText(diameter));
+    const int row = smallestReadableRow(diameter);
+    set("readable", row < 0 ? std::string("none")
+                            : std::string(kChartRows[std::size_t(row)].metric) + " (" +
+                                  kChartRows[std::size_t(row)].feet + ", stroke " +
+                                  arcminText(kChartRows[std::size_t(row)].stroke) + ")");
+    char buf[16];
+    set("pupilText", formatFixed(buf, sizeof buf, pupil, 0, 1) ? std::string(buf) + " mm" : "\u2013");
+
+    const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil);
+    set("focus", focusText(asBestFocus(focus)) + ", 80 % within " + arcminText(focus.diameter));
+    const BestFocus five = currentRefraction().current;
+    const double difference = focus.vergence - five.vergence;
+    const std::string side = std::fabs(difference) < 0.005 ? "as near as"
+                             : difference < 0             ? "nearer than"
+                                                          : "farther than";
+    set("compare", "The five rays of the eye picture (\u00b13 mm, as in the Refraction window) meet best at " +
+                       focusText(five) + ". For this pupil the sharpest image lies " +
+                       (side == "as near as" ? std::string() : dioptreSpan(difference) + " ") + side +
+                       " that: the five rays count the pupil's edge like its centre, the light counts "
+                       "each ring by its area.");
+}
+
+void EyeSeesWindow::showSpreadPicture() {
+    // The light's square root, the brightest pixel white, so that faint rings show; each
+    // pixel of the spread as a square of whole screen pixels.
+    QImage image(kSpreadPicture, kSpreadPicture, QImage::Format_Grayscale8);
+    image.fill(0);
+    const int n = spread_.size;
+    double brightest = 0;
+    for (double l : spread_.light) brightest = std::max(brightest, l);
+    const int zoom = std::max(1, kSpreadPicture / n);
+    const int shown = std::min(n, kSpreadPicture / zoom);
+    const int first = (n - shown) / 2, offset = (kSpreadPicture - shown * zoom) / 2;
+    if (brightest > 0)
+        for (int row = 0; row < shown; ++row)
+            for (int column = 0; column < shown; ++column) {
+                const auto g = uchar(255.0 * std::sqrt(spread_.at(first + column, first + row) / brightest) + 0.5);
+                for (int y = 0; y < zoom; ++y) {
+                    uchar* line = image.scanLine(offset + row * zoom + y) + offset + column * zoom;
+                    std::fill(line, line + zoom, g);
+                }
+            }
+    picture_->setPixmap(QPixmap::fromImage(image));
+    set("field", "The square shown is " + arcminText(shown / spread_.pixelsPerArcmin) + " across" +
+                     (spread_.cutShare > 0 ? "; the blur is wider still." : "."));
+}
+
+namespace {
+
+EyeSeesWindow* eyeSeesWindow = nullptr;
+
+}  // namespace
+
+void showEyeSeesWindow(ScreenRect mainFrame, ScreenRect screen) {
+    const bool first = eyeSeesWindow == nullptr;
+    if (first) eyeSeesWindow = new EyeSeesWindow;
+    eyeSeesWindow->show();
+    if (first) {
+        // Beside the main window where the screen has room, else over its right-hand part,
+        // below its menu bar; the 6/6 row in the middle of the chart.
+        const QSize size = eyeSeesWindow->frameGeometry().size();
+        const int right = mainFrame.x + mainFrame.width;
+        int x = right;
+        int y = mainFrame.y;
+        if (right + size.width() > screen.x + screen.width) {
+            x = std::max(mainFrame.x, right - size.width());
+            y = mainFrame.y + 48;
+        }
+        eyeSeesWindow->move(std::max(screen.x, x), std::max(screen.y, y));
+        eyeSeesWindow->chartView()->showRow(kNormalAcuityRow);
+    }
+    eyeSeesWindow->raise();
+    eyeSeesWindow->activateWindow();
+}
+
+bool eyeSeesWindowOpen() { return eyeSeesWindow != nullptr && eyeSeesWindow->isVisible(); }
+
+void closeEyeSeesWindow() {
+    delete eyeSeesWindow;
+    eyeSeesWindow = nullptr;
+}
+
+}  // namespace ocul::explore

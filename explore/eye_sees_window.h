@@ -1,0 +1,93 @@
+#pragma once
+/// The "What the Eye Sees" window: a letter chart on the axis at the figure's distance,
+/// blurred by the point-spread function of the traced fan, beside the PSF itself, its 80 %
+/// diameter, the smallest readable row and the pupil with its sharpest focus.
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+#include "explore/convolution.h"
+#include "explore/explore.h"
+#include "explore/letter_chart.h"
+#include "model/point_spread.h"
+
+class QComboBox;
+class QLabel;
+class QSlider;
+
+namespace ocul::explore {
+
+/// The chart as the eye sees it, of which the view shows the part scrolled to; the rows'
+/// labels stay sharp at its left.
+class ChartView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    ChartView();
+    /// Blurs the visible part by a new point-spread function.
+    void setSpread(const PointSpread& spread);
+    void setFeetLabels(bool feet);
+    /// Scrolls so that a row stands in the middle of the view.
+    void showRow(int row);
+    /// The visible part as shown, blurred (without the labels), for tests.
+    const QImage& seen() const { return seen_; }
+    const LetterChart& chart() const { return chart_; }
+    const Convolver& convolver() const { return convolver_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void updateScrollRange();
+    void blur();
+
+    LetterChart chart_;
+    PointSpread spread_;
+    Convolver convolver_;
+    Plane blurred_;
+    QImage seen_;
+    bool feet_ = false;
+};
+
+class EyeSeesWindow : public QWidget {
+    Q_OBJECT
+public:
+    EyeSeesWindow();
+    ~EyeSeesWindow() override;
+
+    /// Reads the program-wide scene and pupil, blurs the chart and updates every text.
+    void refresh();
+    QString figure(const std::string& name) const;
+    ChartView* chartView() const { return view_; }
+    const PointSpread& spread() const { return spread_; }
+    int focusSearches() const { return focusCache_.searchesRun(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QLabel* addFigure(const char* name);
+    void set(const std::string& name, const std::string& text);
+    void showSpreadPicture();
+
+    ChartView* view_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QSlider* pupil_ = nullptr;
+    QComboBox* labels_ = nullptr;
+    std::map<std::string, QLabel*> figures_;
+    PointSpread spread_;
+    SpreadFocusCache focusCache_;
+    int listener_ = 0;
+};
+
+void showEyeSeesWindow(ScreenRect mainFrame, ScreenRect screen);
+bool eyeSeesWindowOpen();
+void closeEyeSeesWindow();
+
+}  // namespace ocul::explore

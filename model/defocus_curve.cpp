@@ -1,0 +1,160 @@
+// The defocus curves from the axial blur area, traced over the workers, and their cache.
+#include "model/defocus_curve.h"
+
+#include <cmath>
+
+#include "model/refraction.h"
+#include "model/text.h"
+
+namespace ocul {
+
+double curveVergence(int k) {
+    // Whole fifths of a dioptre, each exact to the last bit: 0 D and the start figure's -25 D
+    // are samples.
+    return double(kCurveFarthestFifths - k) / 5;
+}
+
+double blurDiameter(double area) { return std::sqrt(area * 4 / 3.14159); }
+
+const char* lensStateName(LensState lens) {
+    switch (lens) {
+        case LensState::Current:
+            return "current lens";
+        case LensState::Relaxed:
+            return "relaxed lens";
+        case LensState::Roundest:
+            return "roundest lens";
+    }
+    return "";
+}
+
+Eye withLens(const Eye& eye, LensState lens) {
+    switch (lens) {
+        case LensState::Current:
+            return eye;
+        case LensState::Relaxed:
+            return relaxedLens(eye);
+        case LensState::Roundest:
+            return roundestLens(eye);
+    }
+    return eye;
+}
+
+Spectacles noGlasses(const Spectacles& like) {
+    Spectacles none = like;
+    none.power = 0;
+    none.radius = 0;
+    none.centre = {0, 0};
+    return none;
+}
+
+namespace {
+
+struct Wanted {
+    LensState lens;
+    bool throughGlasses;
+    Eye eye;
+    Spectacles glasses;
+};
+
+/// The curves of a scene, in the order they are shown: through the glasses first.
+std::vector<Wanted> wantedCurves(const Eye& eye, const Spectacles& glasses) {
+    std::vector<Wanted> wanted;
+    std::array<Eye, 3> eyes;
+    for (std::size_t s = 0; s < kLensStates.size(); ++s) eyes[s] = withLens(eye, kLensStates[s]);
+    if (glasses.worn())
+        for (std::size_t s = 0; s < kLensStates.size(); ++s) wanted.push_back({kLensStates[s], true, eyes[s], glasses});
+    const Spectacles none = noGlasses(glasses);
+    for (std::size_t s = 0; s < kLensStates.size(); ++s) wanted.push_back({kLensStates[s], false, eyes[s], none});
+    return wanted;
+}
+
+/// Traces the given curves at every sample, all over the workers at once.
+std::vector<std::vector<double>> trace(const std::vector<const Wanted*>& curves, unsigned threads) {
+    std::vector<std::vector<double>> areas(curves.size(), std::vector<double>(kCurveSamples));
+    parallelFor(
+        curves.size() * kCurveSamples,
+        [&](std::size_t begin, std::size_t end) {
+            for (std::size_t item = begin; item < end; ++item) {
+                const std::size_t c = item / kCurveSamples;
+                const int k = int(item % kCurveSamples);
+                areas[c][k] = axialBlurArea(curves[c]->eye, curves[c]->glasses, curveVergence(k));
+            }
+        },
+        threads);
+    return areas;
+}
+
+}  // namespace
+
+std::vector<DefocusCurve> defocusCurves(const Eye& eye, const Spectacles& glasses, unsigned threads) {
+    const std::vector<Wanted> wanted = wantedCurves(eye, glasses);
+    std::vector<const Wanted*> all;
+    for (const Wanted& w : wanted) all.push_back(&w);
+    std::vector<std::vector<double>> areas = trace(all, threads);
+    std::vector<DefocusCurve> out;
+    for (std::size_t c = 0; c < wanted.size(); ++c)
+        out.push_back({wanted[c].lens, wanted[c].throughGlasses, std::move(areas[c])});
+    return out;
+}
+
+const DefocusCurveCache::Entry* DefocusCurveCache::find(const Eye& eye, const Spectacles& glasses) const {
+    for (const Entry& entry : entries_)
+        if (entry.used && entry.eye == eye && entry.glasses == glasses) return &entry;
+    return nullptr;
+}
+
+std::vector<DefocusCurve> DefocusCurveCache::curves(const Eye& eye, const Spectacles& glasses) {
+    const std::vector<Wanted> wanted = wantedCurves(eye, glasses);
+    std::vector<const Wanted*> missing;
+    for (const Wanted& w : wanted) {
+        bool known = find(w.eye, w.glasses) != nullptr;
+        for (const Wanted* m : missing) known = known || (m->eye == w.eye && m->glasses == w.glasses);
+        if (!known) missing.push_back(&w);
+    }
+    std::vector<std::vector<double>> areas = trace(missing, threads_);
+    // Kept before any is read back, so that the entries of this scene are the newest.
+    for (std::size_t c = 0; c < missing.size(); ++c) {
+        entries_[next_] = {missing[c]->eye, missing[c]->glasses, std::move(areas[c]), true};
+        next_ = (next_ + 1) % kEntries;
+        ++traced_;
+    }
+    std::vector<DefocusCurve> out;
+    for (const Wanted& w : wanted) {
+        const Entry* entry = find(w.eye, w.glasses);
+        // An eye of non-finite values never equals itself: such a curve is traced for this call only.
+        out.push_back({w.lens, w.throughGlasses,
+                       entry != nullptr ? entry->blurArea : trace({&w}, threads_)[0]});
+    }
+    return out;
+}
+
+std::string defocusCurvesCsv(std::span<const DefocusCurve> curves) {
+    std::string csv = "vergence_D,distance_mm";
+    for (const DefocusCurve& c : curves) {
+        csv += ',';
+        for (const char* ch = lensStateName(c.lens); *ch != '\0'; ++ch) csv += *ch == ' ' ? '_' : *ch;
+        csv += c.throughGlasses ? "_with_glasses" : "";
+        csv += "_blur_mm2";
+    }
+    csv += '\n';
+    char number[32];
+    const auto add = [&](double value) {
+        formatShortest(number, sizeof number, value);
+        csv += number;
+    };
+    for (int k = 0; k < kCurveSamples; ++k) {
+        const double vergence = curveVergence(k);
+        add(vergence);
+        csv += ',';
+        add(vergence == 0 ? INFINITY : -1000.0 / vergence);
+        for (const DefocusCurve& c : curves) {
+            csv += ',';
+            add(k < int(c.blurArea.size()) ? c.blurArea[k] : NAN);
+        }
+        csv += '\n';
+    }
+    return csv;
+}
+
+}  // namespace ocul

@@ -1,0 +1,54 @@
+// The find-the-prescription exercise: a seeded eye and the verdict on the glasses tried.
+#include "model/exercise.h"
+
+#include <cmath>
+#include <random>
+
+#include "model/eye_presets.h"
+
+namespace ocul {
+
+std::optional<SceneExercise> exercise;
+
+bool exerciseHidesFigures() { return exercise && !exercise->revealed; }
+
+double exerciseFarPoint(std::uint32_t seed) {
+    // std::mt19937's numbers are fixed by the standard (its distributions are not): the
+    // first one picks one of the 1001 far points -6.00, -5.99, ... +4.00.
+    std::mt19937 generator(seed);
+    const auto steps = std::uint32_t(generator() % 1001u);
+    return (double(steps) - 600.0) / 100.0;
+}
+
+std::optional<Eye> exerciseEye(std::uint32_t seed, bool presbyopic) {
+    const auto eye = eyeWithFarPoint(startEye(), exerciseFarPoint(seed));
+    if (!eye || !presbyopic) return eye;
+    return withAccommodationLeft(*eye, kPresbyopicAmplitude);
+}
+
+Verdict checkGlasses(const RefractionFigures& figures, double worn) {
+    const double best = figures.bestMenuPower;
+    if (worn == best) return Verdict::Right;
+    if (worn == 0) return Verdict::NoGlasses;
+    if (best == 0) return Verdict::TooStrong;
+    if ((worn > 0) != (best > 0)) return Verdict::WrongKind;
+    return std::fabs(worn) < std::fabs(best) ? Verdict::TooWeak : Verdict::TooStrong;
+}
+
+const char* verdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Right:
+            return "Right: these are the best glasses of the menus for this eye.";
+        case Verdict::TooWeak:
+            return "Too weak: the right kind of lens, but more power is needed.";
+        case Verdict::TooStrong:
+            return "Too strong: less power is needed.";
+        case Verdict::WrongKind:
+            return "The wrong kind of lens: try the other menu.";
+        case Verdict::NoGlasses:
+            return "No glasses yet: this eye needs some. Try the Convex or Concave menu.";
+    }
+    return "";
+}
+
+}  // namespace ocul

@@ -1,0 +1,118 @@
+#pragma once
+/// The blur of a point as the eye sees it: a dense fan of rays through the pupil from a point
+/// on the axis, where each lands on the retina as a visual angle, and the point-spread function
+/// built from them. The eye is taken as rotationally symmetric about its axis: the fan runs
+/// from the centre of the pupil to its edge, and each ray stands for the ring of the pupil
+/// around the axis at its height, weighted by the ring's area. Pure functions on values.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "model/eye.h"
+#include "model/parallel.h"
+#include "model/ray_trace.h"
+
+namespace ocul {
+
+/// Rays traced from the centre of the pupil to its edge (the fan across the whole pupil has
+/// twice as many less one, the other half being their mirror image).
+inline constexpr int kFanRays = 41;
+/// Each ray's ring is split into this many thinner rings whose landing is interpolated
+/// between the ray and its neighbours, so that the blur has no gaps between the rays' rings.
+inline constexpr int kRingSplits = 8;
+/// The pupil range of the analyses, mm.
+inline constexpr double kSmallestPupil = 2.0;
+inline constexpr double kLargestPupil = 6.0;
+/// The share of the light whose circle gives the blur's diameter.
+inline constexpr double kEncircledShare = 0.8;
+
+/// One thin ring of the pupil as it lands on the retina.
+struct RingLanding {
+    double radius = 0;  ///< arcmin, the visual angle of its landing from the central ray's
+    double light = 0;   ///< its share of the light that passes the lens (0 when stopped)
+    /// arcmin, the signed landing angles of its inner and outer edge: on the retina the
+    /// ring's light covers the annulus between them.
+    double inner = 0, outer = 0;
+};
+
+/// The dense fan of one object point through one pupil.
+struct SpreadFan {
+    std::array<double, kFanRays> height{};   ///< mm, cornea height of each ray, 0 … pupil / 2
+    std::array<double, kFanRays> angle{};    ///< arcmin, signed landing angle from the central ray
+    std::array<double, kFanRays> weight{};   ///< share of the passing light; 0 when stopped
+    std::array<bool, kFanRays> stopped{};
+    int raysPassing = 0;
+    /// The thin rings (kRingSplits per passing ray), sorted by their landing radius.
+    std::array<RingLanding, kFanRays * kRingSplits> rings{};
+    int ringCount = 0;
+    /// mm, where the central ray meets the retina and where the eye's rear nodal point lies
+    /// (the eye with its glasses); the angles are seen from the nodal point.
+    double retinaX = 0, rearNodalX = 0;
+};
+
+/// Traces the fan for a point on the axis (an object point's height does not enter: the
+/// analyses imagine the target on the axis at its distance) through the glasses when worn.
+/// A fan whose every ray is stopped, or whose landings are not finite, has no passing rays.
+SpreadFan traceSpreadFan(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
+                         double pupilDiameter);
+
+/// The diameter in arcmin of the circle about the central ray that holds `share` of the
+/// passing light; infinite when no ray passes.
+double encircledDiameter(const SpreadFan& fan, double share = kEncircledShare);
+
+/// The fan's 80 % diameter (arcmin) for an object on the axis at vergence V (D, as in
+/// model/refraction.h); infinite when no ray passes.
+double spreadDiameterAt(const Eye& eye, const Spectacles& glasses, double vergence, double pupilDiameter);
+
+/// The point-spread function as a square picture at a fixed angular scale: light per pixel,
+/// summing to one, the central ray on the middle pixel.
+struct PointSpread {
+    double pixelsPerArcmin = 1;
+    int size = 1;                 ///< pixels across (odd)
+    std::vector<double> light;    ///< size × size, row by row, the central ray's pixel in the middle
+    double cutShare = 0;          ///< light farther out than the largest picture, left out
+    int centre() const { return size / 2; }
+    double at(int column, int row) const { return light[std::size_t(row) * size + column]; }
+};
+
+/// Spreads each thin ring's light evenly round its circle, smoothed over one pixel, at the
+/// given scale: the light sums to one. The picture is just large enough for the light, at
+/// most maxSize pixels across; light landing farther out is left out (cutShare), the rest
+/// keeps its share, so the picture then sums to 1 - cutShare. A fan with no passing rays
+/// gives a one-pixel picture without light.
+PointSpread pointSpread(const SpreadFan& fan, double pixelsPerArcmin, int maxSize);
+
+/// The sharpest image of a point for one pupil: the object vergence whose 80 % diameter is
+/// smallest, searched from kNearestVergence to kFarthestVergence, to 0.001 D.
+struct SpreadFocus {
+    double vergence = 0;
+    double diameter = 0;  ///< arcmin, its 80 % diameter
+    int beyondRange = 0;  ///< -1: at the near end of the range, +1: at the far end, 0: inside
+};
+/// A 0.1 D grid split over `threads`, then golden-section refinement around the grid's three
+/// best local minima.
+SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                        unsigned threads = analysisThreads());
+
+/// Keeps the last search and searches again only when the eye, the glasses or the pupil
+/// changed: an object move costs nothing. One cache serves one thread.
+class SpreadFocusCache {
+public:
+    explicit SpreadFocusCache(unsigned threads = analysisThreads()) : threads_(threads) {}
+    SpreadFocus focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter);
+    int searchesRun() const { return searches_; }
+
+private:
+    struct Key {
+        Eye eye;
+        Spectacles glasses;
+        double pupil = 0;
+        bool operator==(const Key&) const = default;
+    };
+    std::optional<Key> key_;
+    SpreadFocus focus_;
+    int searches_ = 0;
+    unsigned threads_;
+};
+
+}  // namespace ocul

@@ -1,0 +1,94 @@
+#pragma once
+/// A scene: everything a user can change, as one value, and its file form (one JSON document
+/// of the format "ocul-scene"). Working values of the trace and whatever follows from the
+/// stored values (the derived eye geometry, the rays, the figures) are not part of it.
+///
+/// Reading checks every field before anything is used: a scene that reads is one the
+/// program can reach with its own drags, menus and dialogs.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ocul {
+
+inline constexpr const char* kSceneFormat = "ocul-scene";
+inline constexpr int kSceneVersion = 1;
+
+/// The view by its step in the view table (model/view_table.h) and how it was reached. The
+/// left and top edges are kept as well: zooming out and in again reaches a step's view up to
+/// its last bits, and a scene gives back the very same bits.
+struct SceneView {
+    int step = 0;             ///< kWidestViewStep .. 1 normal views, kMagnifiedViewStep magnified
+    double left = -52.0, top = 20.2;  ///< mm, the view's left and top edge (bottom = -top, right 28)
+    bool microscope = false;  ///< magnified by the microscope button (else by Zoom in)
+    bool leftMagnified = false;     ///< a normal view after the magnified one was left once
+    std::optional<int> savedStep;   ///< the saved view the microscope button returns to
+    double savedLeft = 0, savedTop = 0;  ///< mm, its edges (with savedStep only)
+    bool operator==(const SceneView&) const = default;
+};
+
+/// The find-the-prescription exercise in progress.
+struct SceneExercise {
+    std::uint32_t seed = 0;
+    bool presbyopic = false;
+    int tries = 0;
+    bool revealed = false;
+    bool operator==(const SceneExercise&) const = default;
+};
+
+struct Scene {
+    double a0 = 0, b0 = 0;                 ///< mm, the object point
+    double x1 = 0, r1 = 0, x2 = 0, r2 = 0;  ///< mm, the lens surfaces' centres and radii
+    double v = 0;                          ///< mm, the lens edge height
+    double tFactor = 1;                    ///< the retina stretch
+    std::array<double, 4> n{};             ///< the media's indices
+    double ng = 0;                         ///< the glass's index
+    double dpt = 0;                        ///< dioptres, the glasses' power, 0: none
+    double rg = 0;                         ///< mm, the glass surfaces' radius (kept without glasses)
+    std::array<double, 2> xg{};            ///< mm, the glass surfaces' centres
+    SceneView view;
+    double presbyopicLimit = 0;            ///< mm, 0: none
+    std::vector<std::string> windows;      ///< the explore windows open, by name
+    double pupil = 6;                      ///< mm
+    bool farNearMarks = false, cardinalMarks = false;
+    std::optional<SceneExercise> exercise;
+    bool operator==(const Scene&) const = default;
+};
+
+/// The file text: numbers as the shortest text that reads back to the same double.
+std::string sceneToJson(const Scene& scene);
+
+/// A scene read, or the field that is wrong (empty for the document as a whole) and why.
+struct SceneRead {
+    std::optional<Scene> scene;
+    std::string field;
+    std::string problem;
+};
+
+/// Reads and checks a file's text. windowNames: the names of the explore windows there are.
+SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& windowNames);
+/// The first field of a scene the program could not have reached, as sceneFromJson reports it;
+/// an empty field and problem when the scene is one the program can reach.
+SceneRead checkScene(const Scene& scene, const std::vector<std::string>& windowNames);
+
+/// Whether a lens is the start lens or one the lens drag gives (the radius searches of one
+/// edge height within the drag's clamps, which the presbyopic limit raises).
+bool lensReachable(double x1, double r1, double x2, double r2, double v, double presbyopicLimit);
+
+/// Scene files are far smaller than this; anything larger is refused unread.
+inline constexpr std::uintmax_t kMaxSceneFileBytes = 1 << 20;
+
+/// Reads a scene file: a missing or unreadable file, a folder, or a file too large is
+/// reported with an empty field.
+SceneRead readSceneFile(const std::string& path, const std::vector<std::string>& windowNames);
+
+/// Writes text to path whole or not at all: into a new file in the same folder, flushed to
+/// the disk, then renamed over path. Returns an empty string, or what went wrong.
+/// beforeRename, when given, runs once the temporary file is complete (for tests).
+std::string writeFileAtomically(const std::string& path, std::string_view text,
+                                void (*beforeRename)(const char* temporary) = nullptr);
+
+}  // namespace ocul

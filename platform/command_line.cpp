@@ -1,0 +1,73 @@
+// The program's command line: ocul [FILE], ocul --report [FILE], --help, --version.
+#include "platform/internal/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+namespace CP::internal {
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("ocul"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OCUL_VERSION));
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+    if (arguments.isEmpty()) arguments << QStringLiteral("ocul");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "OCUL, a simulation of the optics of the human eye: a cross-section of the eye with five\n"
+        "rays from an object point to the retina, the blur spot they make, glasses to try on,\n"
+        "and windows with the eye's refraction figures."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the program's version and exit."));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Print the figures of the scene FILE (or of the start scene) as JSON on standard "
+                       "output and exit, without opening a window or needing a display."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(report);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A scene file (.ocul) to open in place of the start scene."),
+                                 QStringLiteral("[FILE]"));
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.action = CommandLine::Action::Error;
+        line.text = parser.errorText().simplified().toStdString();
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::Help;
+        // Without an application object Qt does not know the program's name.
+        line.text = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("ocul")).toStdString();
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        line.text = "ocul " OCUL_VERSION "\n";
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        line.action = CommandLine::Action::Error;
+        line.text = "more than one scene file given: " + files.join(QStringLiteral(", ")).toStdString();
+        return line;
+    }
+    if (!files.isEmpty()) {
+        line.file = QFile::encodeName(files.first()).toStdString();
+        if (line.file.empty()) {
+            line.action = CommandLine::Action::Error;
+            line.text = "an empty file name was given";
+            return line;
+        }
+    }
+    line.action = parser.isSet(report) ? CommandLine::Action::Report : CommandLine::Action::Run;
+    return line;
+}
+
+}  // namespace CP::internal

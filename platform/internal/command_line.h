@@ -1,0 +1,18 @@
+#pragma once
+/// The command line, read before anything needs a display: what the program is asked to do.
+/// Internal to platform/ (the entry point and its tests).
+#include <string>
+
+namespace CP::internal {
+
+struct CommandLine {
+    enum class Action { Run, Report, Help, Version, Error };
+    Action action = Action::Run;
+    std::string file;  ///< the scene file named, or ""
+    std::string text;  ///< the help or version text, or the error in one line
+};
+
+/// Reads argv as QCommandLineParser does: ocul [--report] [FILE], --help, --version.
+CommandLine parseCommandLine(int argc, char** argv);
+
+}  // namespace CP::internal

@@ -1,0 +1,227 @@
+// Scene files and the exercise: the commands of the Explore menu's last items and of the
+// command line.
+#include "shell/scene_commands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "explore/exercise.h"
+#include "explore/explore.h"
+#include "interaction/views.h"
+#include "model/change_notice.h"
+#include "model/exercise.h"
+#include "model/geometry.h"
+#include "model/glasses.h"
+#include "model/scene_state.h"
+#include "model/state.h"
+#include "model/state_values.h"
+#include "model/view_table.h"
+#include "numeric/numeric_window.h"
+#include "render/main_window.h"
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "shell/explore_menu.h"
+#include "shell/layouts.h"
+#include "shell/oculwind.h"
+
+namespace ocul {
+
+namespace {
+
+constexpr const char* kSceneFilter = "OCUL scenes (*.ocul);;All files (*)";
+
+/// The folder of the last scene opened or saved; the dialogs start there.
+std::string lastFolder;
+
+void remember(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) lastFolder = parent.string();
+}
+
+/// The microscope button's captions, which tell how the view was reached.
+constexpr const char* kCaptionStart = "&max zoom";
+constexpr const char* kCaptionNormal = "&zoom max";
+constexpr const char* kCaptionZoomedIn = "last view";
+constexpr const char* kCaptionMicroscope = "&last view";
+
+void setCaption(const SceneView& view) {
+    if (pMicroButton == nullptr) return;
+    if (view.step == kMagnifiedViewStep)
+        pMicroButton->setText(view.microscope ? kCaptionMicroscope : kCaptionZoomedIn);
+    else
+        pMicroButton->setText(view.leftMagnified ? kCaptionNormal : kCaptionStart);
+}
+
+}  // namespace
+
+std::string sceneFaultText(const char* doing, const std::string& path, const SceneRead& read) {
+    if (read.field.empty()) return "The file \u201c" + path + "\u201d " + read.problem + ".";
+    return std::string("The scene file \u201c") + path + "\u201d cannot be " + doing + ": its field \u201c" +
+           read.field + "\u201d " + read.problem + ".";
+}
+
+namespace {
+
+void showFault(const char* caption, const std::string& text) { CP::msgBox(caption, CP::MB_OK, text.c_str()); }
+
+void showExercise() {
+    const CPPosition at = pWnd1->frameTopLeft();
+    const CPSize size = pWnd1->frameSize();
+    explore::showExerciseWindow({at.x, at.y, size.width, size.height},
+                                {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
+}
+
+/// Every value box anew, as after a preset eye.
+void rewriteValueBoxes() {
+    newButton(1, a0);
+    newButton(2, b0);
+    newButton(3, f());
+    newButton(4, r[1]);
+    newButton(5, r[2]);
+    newButton(6, eyeLength());
+    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
+}
+
+}  // namespace
+
+void registerSceneMenu() {
+    constexpr bool greyWhileRunning = true;
+    pMenu->registerMenuItem(layouts::openSceneId, openScene, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::saveSceneId, saveScene, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::findPrescriptionId, findThePrescription, greyWhileRunning);
+    explore::setExerciseCommand(startExercise);
+}
+
+std::vector<std::string> exploreWindowNames() {
+    std::vector<std::string> names;
+    for (int k = 0; k < int(explore::Window::Count); ++k) names.emplace_back(explore::windowName(explore::Window(k)));
+    return names;
+}
+
+Scene programScene() {
+    Scene scene = currentScene();
+    const std::string caption = pMicroButton != nullptr ? pMicroButton->text() : kCaptionStart;
+    if (scene.view.step == kMagnifiedViewStep)
+        scene.view.microscope = caption == kCaptionMicroscope;
+    else
+        scene.view.leftMagnified = caption == kCaptionNormal;
+    for (int k = 0; k < int(explore::Window::Count); ++k)
+        if (explore::windowOpen(explore::Window(k))) scene.windows.emplace_back(explore::windowName(explore::Window(k)));
+    scene.exercise = exercise;
+    return scene;
+}
+
+void applyScene(const Scene& scene) {
+    storeScene(scene);
+    setCaption(scene.view);
+    pMenu->setChecked(layouts::farNearMarksId, scene.farNearMarks);
+    pMenu->setChecked(layouts::cardinalMarksId, scene.cardinalMarks);
+    exercise = scene.exercise;
+    redrawView();
+    rewriteValueBoxes();
+    announceChange(SceneChange::Preset);
+    announceChange(SceneChange::Marks);
+    for (int k = 0; k < int(explore::Window::Count); ++k) {
+        const auto window = explore::Window(k);
+        const bool wanted = std::find(scene.windows.begin(), scene.windows.end(), explore::windowName(window)) !=
+                            scene.windows.end();
+        if (wanted)
+            openExploreWindow(window);
+        else
+            explore::closeWindow(window);
+    }
+    if (exercise)
+        showExercise();
+    else
+        explore::closeExerciseWindow();
+    explore::exerciseChanged();
+}
+
+bool openSceneFile(const std::string& path) {
+    const SceneRead read = readSceneFile(path, exploreWindowNames());
+    if (!read.scene) {
+        showFault("Open Scene", sceneFaultText("opened", path, read));
+        return false;
+    }
+    applyScene(*read.scene);
+    return true;
+}
+
+bool saveSceneFile(const std::string& path) {
+    const Scene scene = programScene();
+    // What is saved must open again: a scene the program could not reach is not written.
+    const SceneRead checked = checkScene(scene, exploreWindowNames());
+    if (!checked.problem.empty()) {
+        showFault("Save Scene", sceneFaultText("saved", path, checked));
+        return false;
+    }
+    const std::string problem = writeFileAtomically(path, sceneToJson(scene));
+    if (!problem.empty()) {
+        showFault("Save Scene", "The scene file \u201c" + path + "\u201d " + problem +
+                                    ". The file on the disk, if there was one, is as it was.");
+        return false;
+    }
+    return true;
+}
+
+void openCommandLineScene() {
+    const std::string path = CP::commandLineFile();
+    if (path.empty()) return;
+    if (openSceneFile(path)) remember(path);
+}
+
+void openScene() {
+    const std::string path = CP::openFileDialog("Open Scene", lastFolder, kSceneFilter);
+    if (path.empty()) return;
+    remember(path);
+    openSceneFile(path);
+}
+
+void saveScene() {
+    const std::string path = CP::saveFileDialog("Save Scene", lastFolder, kSceneFilter, "ocul");
+    if (path.empty()) return;
+    remember(path);
+    saveSceneFile(path);
+}
+
+void startExercise(std::uint32_t seed, bool presbyopic) {
+    const auto eye = exerciseEye(seed, presbyopic);
+    if (!eye) {
+        showFault("Find the Prescription", "Exercise " + std::to_string(seed) +
+                                               " cannot be made within the eye lengths of the retina drag.");
+        return;
+    }
+    Scene scene = programScene();
+    scene.x1 = eye->centre[1];
+    scene.r1 = eye->radius[1];
+    scene.x2 = eye->centre[2];
+    scene.r2 = eye->radius[2];
+    scene.v = eye->lensEdgeHeight;
+    scene.tFactor = eye->retinaStretch;
+    scene.presbyopicLimit = eye->presbyopicLimit;
+    scene.dpt = 0;  // no glasses (the last glass's shape stays)
+    // The figure far away: in the widest view, where the start figure stands in the start view.
+    // The saved view stays; a magnified view is left for it.
+    scene.view.leftMagnified = scene.view.leftMagnified || scene.view.step == kMagnifiedViewStep;
+    const ViewBounds widest = viewOfStep(kWidestViewStep);
+    scene.view.step = kWidestViewStep;
+    scene.view.left = widest.left;
+    scene.view.top = widest.top;
+    scene.view.microscope = false;
+    scene.a0 = widest.left + (widest.right - widest.left) * 0.15;
+    scene.b0 = 0.0;
+    scene.exercise = SceneExercise{seed, presbyopic, 0, false};
+    applyScene(scene);
+}
+
+void findThePrescription() {
+    // A new exercise number each time, small enough to read out to a class.
+    static std::mt19937 numbers{std::random_device{}()};
+    startExercise(std::uint32_t(1000 + numbers() % 9000), false);
+}
+
+}  // namespace ocul

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""The real ocul's command line. Without any display: --help and --version print and end
+with status 0; --report prints the scene's figures as JSON on standard output (the start
+scene, or a scene file); a bad option, two files, or a file --report cannot open give one
+line on standard error and status 2. Under Xvfb: `ocul FILE` opens the scene in place of
+the start scene (its Refraction window open, its glasses in the numeric window), and a file
+that cannot be opened gives the message box and the start scene.
+
+    command_line.py --program PATH
+"""
+import argparse
+import json
+import os
+import subprocess
+import tempfile
+import time
+
+import harness as h
+from harness import Failure, check, log, sanitizer_env
+
+LIMIT_S = 20.0
+
+
+def run(exe, *args, cwd):
+    env = {"HOME": cwd, "LANG": "C.UTF-8", "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+           **sanitizer_env()}
+    try:
+        res = subprocess.run([os.path.abspath(exe), *args], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                             capture_output=True, text=True, timeout=LIMIT_S)
+    except subprocess.TimeoutExpired:
+        raise Failure("ocul %s: still running %.0f s later" % (" ".join(args), LIMIT_S))
+    return res.returncode, res.stdout, res.stderr
+
+
+def one_error_line(what, status, out, err, says):
+    log("%-28s status %d, standard error %r" % (what, status, err))
+    check(status == 2, "%s: exit status %d, expected 2\n%s" % (what, status, err))
+    check(out == "", "%s: wrote to standard output: %r" % (what, out))
+    check(len(err.splitlines()) == 1 and err.endswith("\n"), "%s: not one line on standard error:\n%s" % (what, err))
+    check(err.startswith("ocul: ") and says in err, "%s: %r does not say %r" % (what, err, says))
+
+
+def scene_text(exe, tmp, changes):
+    """The start scene's file text as the program writes it, with some fields changed."""
+    status, out, err = run(exe, "--report", cwd=tmp)
+    check(status == 0, "--report of the start scene: status %d\n%s" % (status, err))
+    scene = {"format": "ocul-scene", "version": 1, "a0": -40, "b0": 0, "x1": 13.6, "r1": 10, "x2": 1.2, "r2": 6,
+             "v": 4.7854227139834613, "tFactor": 1, "n": [1, 1.336, 1.38, 1.336], "ng": 1.523, "dpt": 0, "rg": 0,
+             "xg": [0, 0], "view": {"step": 0, "left": -52, "top": 20.2, "microscope": False, "leftMagnified": False,
+                      "savedStep": None, "savedLeft": None, "savedTop": None},
+             "presbyopicLimit": 0, "windows": [], "pupil": 6, "marks": {"farNear": False, "cardinal": False},
+             "exercise": None}
+    scene.update(changes)
+    return json.dumps(scene, indent=2)
+
+
+def without_display(exe, tmp):
+    status, out, err = run(exe, "--help", cwd=tmp)
+    check(status == 0 and out.startswith("Usage: ocul [options] [FILE]") and "--report" in out and err == "",
+          "--help: status %d\n%s%s" % (status, out, err))
+    status, out, err = run(exe, "--version", cwd=tmp)
+    check(status == 0 and out == "ocul 2.2.0\n", "--version: status %d, %r %r" % (status, out, err))
+
+    status, out, err = run(exe, "--report", cwd=tmp)
+    check(status == 0 and err == "", "--report: status %d\n%s" % (status, err))
+    start = json.loads(out)
+    log("start scene: %s" % json.dumps(start))
+    check(start["format"] == "ocul-report" and start["file"] is None, "--report: %r" % start)
+    check(start["objectPoint"] == {"x": -40, "y": 0} and start["lensRadii"] == {"front": 10, "back": 6}
+          and start["eyeLength"] == 24 and start["glasses"]["power"] == 0, "--report start scene: %r" % start)
+    check(isinstance(start["blurArea"], float) and start["blurArea"] > 0, "blur area %r" % start["blurArea"])
+    check(start["refraction"]["bestMenuGlasses"] == -0.5, "best glasses %r" % start["refraction"])
+
+    lesson = os.path.join(tmp, "lesson.ocul")
+    with open(lesson, "w") as f:
+        f.write(scene_text(exe, tmp, {"a0": -250, "dpt": -2, "rg": 523, "xg": [-531.5, 516.5], "tFactor": 1.1}))
+    status, out, err = run(exe, "--report", lesson, cwd=tmp)
+    check(status == 0, "--report lesson: status %d\n%s" % (status, err))
+    report = json.loads(out)
+    check(report["file"] == lesson and report["objectPoint"]["x"] == -250 and report["glasses"]["power"] == -2,
+          "--report lesson: %r" % report)
+    check(report["eyeLength"] > 24.5, "a stretched retina makes a longer eye: %r" % report["eyeLength"])
+    check(report["refraction"]["farPoint"] < start["refraction"]["farPoint"],
+          "a longer eye is more short-sighted: %r" % report["refraction"])
+
+    broken = os.path.join(tmp, "broken.ocul")
+    with open(broken, "w") as f:
+        f.write(scene_text(exe, tmp, {"dpt": 2.25}))
+    folder = os.path.join(tmp, "folder.ocul")
+    os.mkdir(folder)
+    cases = [("a bad option", ["--bogus"], "bogus"),
+             ("two files", [lesson, broken], "more than one"),
+             ("--report of no file", ["--report", os.path.join(tmp, "missing.ocul")], "missing.ocul"),
+             ("--report of a folder", ["--report", folder], "is a folder"),
+             ("--report of a broken file", ["--report", broken], "\u201cdpt\u201d")]
+    for what, args, says in cases:
+        one_error_line(what, *run(exe, *args, cwd=tmp), says)
+    return lesson, broken
+
+
+def with_display(exe, lesson, broken):
+    try:
+        xs = h.XServer(1024, 768)
+    except Failure as e:
+        raise Failure("no X server for the start with a file: %s" % e)
+    with xs:
+        # The lesson's glasses are drawn: far more grey pixels in the main window than the
+        # start scene has (whose panels' buttons have some).
+        prog = h.Program(xs, exe, args=[lesson])
+        main = xs.wait_window(h.MAIN_TITLE, program=prog)
+        xs.wait_window(h.NUMERIC_TITLE, program=prog)
+        x, y, w, hgt = xs.client_rect(main)
+        glass = xs.stable_shot().count(h.GLASS, x, y, x + w, y + hgt)
+        log("ocul FILE: %d grey pixels in the main window" % glass)
+        xs.close_request(main)
+        prog.expect_exit("closing the main window after opening a scene")
+
+        prog = h.Program(xs, exe, args=[lesson.replace(".ocul", "-window.ocul")])
+        main = xs.wait_window(h.MAIN_TITLE, program=prog)
+        xs.wait_window("Refraction", program=prog, timeout=20)
+        check(not xs.find_windows("Open Scene"), "the scene opened without a message")
+        xs.close_request(main)
+        prog.expect_exit("closing the main window after opening a scene")
+        log("ocul FILE: the scene's Refraction window opened; closed with status 0")
+
+        prog = h.Program(xs, exe, args=[broken])
+        box = xs.wait_window("Open Scene", program=prog, timeout=20)
+        xs.focus(box)
+        xs.keys("Return")
+        xs.wait_window_gone("Open Scene")
+        main = xs.wait_window(h.MAIN_TITLE, program=prog)
+        check(not xs.find_windows("Refraction"), "the start scene has no Refraction window")
+        x, y, w, hgt = xs.client_rect(main)
+        start = xs.stable_shot().count(h.GLASS, x, y, x + w, y + hgt)
+        log("the start scene: %d grey pixels in the main window" % start)
+        check(glass > start + 1000, "the scene's glasses are not drawn (%d grey pixels, %d at the start)"
+              % (glass, start))
+        xs.close_request(main)
+        prog.expect_exit("closing the main window after a file that could not be opened")
+        log("ocul BROKEN: the message box, then the start scene; closed with status 0")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--program", required=True)
+    args = ap.parse_args()
+    with tempfile.TemporaryDirectory(prefix="ocul-cmdline-") as tmp:
+        lesson, broken = without_display(args.program, tmp)
+        with open(lesson.replace(".ocul", "-window.ocul"), "w") as f:
+            f.write(scene_text(args.program, tmp, {"windows": ["refraction"], "dpt": -2, "rg": 523,
+                                                   "xg": [-531.5, 516.5]}))
+        with_display(args.program, lesson, broken)
+    log("command line: all checks passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as e:
+        print("FAIL: %s" % e)
+        raise SystemExit(1)

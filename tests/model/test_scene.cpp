@@ -1,0 +1,546 @@
+// Scenes: round trips bit for bit through the file text and the program-wide variables, the
+// table of broken files, reachable lenses, files written whole or not at all, the report,
+// and the exercise's seeded eye and verdicts.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <regex>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "model/exercise.h"
+#include "model/eye.h"
+#include "model/eye_presets.h"
+#include "model/refraction.h"
+#include "model/scene.h"
+#include "model/scene_report.h"
+#include "model/scene_state.h"
+#include "model/state_values.h"
+#include "model/view_table.h"
+#include "model_fixture.h"
+
+namespace ocul::testing {
+namespace {
+
+const std::vector<std::string> kWindows = {"refraction", "defocus"};
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+/// Every double of a scene, in a fixed order, as bits: equal bits, equal scenes (even -0, NaN).
+std::vector<std::uint64_t> sceneBits(const Scene& s) {
+    std::vector<std::uint64_t> out = {bits(s.view.left), bits(s.view.top), bits(s.view.savedLeft),
+                                      bits(s.view.savedTop), bits(s.a0), bits(s.b0), bits(s.x1), bits(s.r1), bits(s.x2),
+                                      bits(s.r2), bits(s.v), bits(s.tFactor), bits(s.ng), bits(s.dpt),
+                                      bits(s.rg), bits(s.xg[0]), bits(s.xg[1]), bits(s.presbyopicLimit),
+                                      bits(s.pupil)};
+    for (double value : s.n) out.push_back(bits(value));
+    return out;
+}
+
+/// Every program-wide model variable a scene sets or derives, as bits.
+std::vector<std::uint64_t> modelBits() {
+    std::vector<std::uint64_t> out;
+    const auto add = [&](const double* values, int count) {
+        for (int k = 0; k < count; ++k) out.push_back(bits(values[k]));
+    };
+    add(x, 4), add(r, 4), add(n, 4), add(l, 3), add(xg, 2), add(&a[0][0], 25), add(&b[0][0], 25);
+    for (double value : {xr, u, v, w, ng, a0, b0, dpt, rg, glDist, tFactor, presbyopicLimit, pupilDiameter,
+                         xleft, xright, ybottom, ytop, xleftOld, xrightOld, ybottomOld, ytopOld, f()})
+        out.push_back(bits(value));
+    out.push_back(normalView);
+    out.push_back(showFarNearMarks);
+    out.push_back(showCardinalMarks);
+    return out;
+}
+
+/// A random state the program can reach: a lens dragged (or the start lens), a stretched
+/// retina, a figure within the drag's limits, any finite indices, a glass of the menus shaped
+/// with some index and maybe taken off again, any view of the table.
+Scene randomState(std::mt19937& g) {
+    startModel();
+    const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (double(g()) / 4294967296.0); };
+    Eye eye = currentEye();
+    if (g() % 4 != 0) {
+        eye.presbyopicLimit = g() % 3 == 0 ? uniform(roundestLensHeight(eye), relaxedLensHeight(eye)) : 0.0;
+        eye = accommodated(eye, uniform(roundestLensHeight(eye), relaxedLensHeight(eye)));
+    }
+    eye.retinaStretch = uniform(1 / 1.3 + 1e-9, 1.3 - 1e-9);
+    storeEye(eye);
+    a0 = uniform(-2000, -25);
+    b0 = uniform(-1, 1) * std::fabs(a0) / 1.38;
+    for (int k = 0; k < 4; ++k) n[k] = uniform(1.0, 1.7);
+    ng = uniform(1.4, 1.9);
+    const int row = int(g() % 37);  // 18 convex, 18 concave, none
+    dpt = row == 36 ? 0.0 : (row < 18 ? 1 : -1) * kMenuGlassPowers[row % 18];
+    glassesShape();
+    if (g() % 5 == 0) dpt = 0;  // taken off: the last glass's shape stays
+    ng = uniform(1.4, 1.9);     // a glass keeps its shape when the index changes
+    pupilDiameter = uniform(2, 6);
+    showFarNearMarks = g() % 2;
+    showCardinalMarks = g() % 2;
+    eyeCalculation();
+    rayCalculation();
+    Scene s = currentScene();
+    s.view.step = int(g() % 11) - 8;
+    s.view.microscope = false;
+    if (s.view.step == kMagnifiedViewStep) {
+        s.view.microscope = g() % 2;
+        s.view.savedStep = s.view.microscope ? int(g() % 10) - 8 : 1;
+    } else {
+        s.view.leftMagnified = g() % 2;
+        if (s.view.leftMagnified || g() % 2) s.view.savedStep = int(g() % 10) - 8;
+    }
+    // A view reached by zooming out and in again differs from the table in its last bits.
+    const auto lastBits = [&](double value) {
+        for (int k = int(g() % 3); k > 0; --k) value = std::nextafter(value, g() % 2 ? 1e9 : -1e9);
+        return value;
+    };
+    s.view.left = lastBits(viewOfStep(s.view.step).left);
+    s.view.top = lastBits(viewOfStep(s.view.step).top);
+    if (s.view.savedStep) {
+        s.view.savedLeft = lastBits(viewOfStep(*s.view.savedStep).left);
+        s.view.savedTop = lastBits(viewOfStep(*s.view.savedStep).top);
+    }
+    if (g() % 2) s.windows = {"refraction"};
+    if (g() % 3 == 0) s.exercise = SceneExercise{std::uint32_t(g()), bool(g() % 2), int(g() % 9), bool(g() % 2)};
+    return s;
+}
+
+TEST(Scene, RandomStatesComeBackBitForBitThroughTheFileAndTheModel) {
+    std::mt19937 g(20261223);
+    for (int trial = 0; trial < 300; ++trial) {
+        const Scene saved = randomState(g);
+        ASSERT_EQ(checkScene(saved, kWindows).problem, "") << "trial " << trial << ": " << checkScene(saved, kWindows).field;
+        const std::string text = sceneToJson(saved);
+        const SceneRead read = sceneFromJson(text, kWindows);
+        ASSERT_TRUE(read.scene) << read.field << " " << read.problem << "\n" << text;
+        EXPECT_EQ(sceneBits(*read.scene), sceneBits(saved)) << text;
+        EXPECT_EQ(*read.scene, saved);
+
+        // Into the program-wide variables of a program in another state, and out again.
+        storeScene(saved);
+        const auto before = modelBits();
+        randomState(g);
+        storeScene(*read.scene);
+        EXPECT_EQ(modelBits(), before) << "trial " << trial;
+        Scene again = currentScene();
+        EXPECT_EQ(again.view.step, saved.view.step);
+        EXPECT_EQ(again.view.savedStep, saved.view.savedStep);
+        EXPECT_EQ(bits(again.view.left), bits(saved.view.left));
+        EXPECT_EQ(bits(again.view.top), bits(saved.view.top));
+        EXPECT_EQ(bits(again.view.savedLeft), bits(saved.view.savedLeft));
+        EXPECT_EQ(bits(again.view.savedTop), bits(saved.view.savedTop));
+        // How the view was reached is the shell's part.
+        again.view.microscope = saved.view.microscope;
+        again.view.leftMagnified = saved.view.leftMagnified;
+        again.windows = saved.windows;
+        again.exercise = saved.exercise;
+        EXPECT_EQ(sceneBits(again), sceneBits(saved));
+        EXPECT_EQ(sceneToJson(again), text);
+    }
+}
+
+TEST(Scene, NumbersAreTheShortestTextInTheCLocaleAndNegativeZeroKeepsItsSign) {
+    startModel();
+    Scene s = currentScene();
+    s.a0 = -40.0;
+    s.b0 = -0.0;
+    s.ng = 0.1 + 0.2;  // 0.30000000000000004: 17 digits are needed
+    s.n[0] = 1.0;
+    const std::string text = sceneToJson(s);
+    EXPECT_NE(text.find("\"a0\": -40,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"b0\": -0.0,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"ng\": 0.30000000000000004,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"format\": \"ocul-scene\""), std::string::npos);
+    const SceneRead read = sceneFromJson(text, kWindows);
+    ASSERT_TRUE(read.scene) << read.field << read.problem;
+    EXPECT_TRUE(std::signbit(read.scene->b0));
+}
+
+TEST(Scene, ViewTableIsWhatTheZoomStepsGive) {
+    EXPECT_EQ(viewOfStep(0), (ViewBounds{-52.0, 28.0, -20.2, 20.2}));
+    EXPECT_EQ(viewOfStep(-8).left, -1252.0);
+    EXPECT_NEAR(viewOfStep(2).left, -12.0, 1e-12);
+    EXPECT_NEAR(viewOfStep(2).top, 10.1, 1e-12);
+    for (int step = kWidestViewStep; step <= kMagnifiedViewStep; ++step) EXPECT_EQ(stepOfView(viewOfStep(step)), step);
+    // Out and in again: a step's view to within its last bits.
+    ViewBounds zigzag = viewOfStep(-3);
+    const double s = std::sqrt(2.0), f = 1 / s;
+    zigzag.left = zigzag.left + (1 - f) * (zigzag.right - zigzag.left);
+    zigzag.top = f * zigzag.top;
+    zigzag.bottom = f * zigzag.bottom;
+    EXPECT_EQ(stepOfView(zigzag), -2);
+    EXPECT_EQ(stepOfView({-50.0, 28.0, -20.2, 20.2}), std::nullopt);
+    EXPECT_EQ(stepOfView({0, 0, 0, 0}), std::nullopt);  // the saved view before the first save
+}
+
+TEST(Scene, LensesTheDragGivesAndNoOthers) {
+    startModel();
+    const Eye start = currentEye();
+    EXPECT_TRUE(lensReachable(x[1], r[1], x[2], r[2], v, 0));
+    for (double height : {roundestLensHeight(start), 4.3, 4.6, relaxedLensHeight(start)}) {
+        const Eye e = accommodated(start, height);
+        const double x1 = e.centre[1], r1 = e.radius[1], x2 = e.centre[2], r2 = e.radius[2], ev = e.lensEdgeHeight;
+        EXPECT_TRUE(lensReachable(x1, r1, x2, r2, ev, 0)) << height;
+        const double up = std::nextafter(r1, 100.0);
+        EXPECT_FALSE(lensReachable(x1, up, x2, r2, ev, 0)) << "r1 one bit off at " << height;
+        EXPECT_FALSE(lensReachable(x1, r1 + 0.01, x2, r2, ev, 0)) << "front radius of another height";
+        EXPECT_FALSE(lensReachable(std::nextafter(x1, 100.0), r1, x2, r2, ev, 0));
+        EXPECT_FALSE(lensReachable(x1, r1, x2, r2, std::nextafter(ev, 100.0), 0));
+        EXPECT_FALSE(lensReachable(x1, r1, x2, r2 + 0.5, ev, 0)) << "front and back of different heights";
+        // A presbyopic lens cannot round beyond its limit.
+        EXPECT_EQ(lensReachable(x1, r1, x2, r2, ev, height + 0.05), height >= relaxedLensHeight(start));
+    }
+    EXPECT_FALSE(lensReachable(13.6, 10.0, 1.2, 6.5, v, 0));
+}
+
+// --- The table of broken files -------------------------------------------------------------------
+
+std::string startText() {
+    startModel();
+    return sceneToJson(currentScene());
+}
+
+/// The start scene's text with one field's value replaced (the value text up to the , or }).
+std::string withField(const std::string& name, const std::string& value) {
+    const std::string text = startText();
+    const std::regex field("\"" + name + "\": (\\[[^\\]]*\\]|\\{[^}]*\\}|[^,\\n}]*)");
+    return std::regex_replace(text, field, "\"" + name + "\": " + value, std::regex_constants::format_first_only);
+}
+
+/// The text of the start scene changed by `change`.
+std::string textOf(const std::function<void(Scene&)>& change) {
+    startModel();
+    Scene s = currentScene();
+    change(s);
+    return sceneToJson(s);
+}
+
+std::string without(const std::string& name) {
+    const std::string text = startText();
+    const std::string cut = std::regex_replace(text, std::regex("  \"" + name + "\": [^\\n]*\\n"), "");
+    return std::regex_replace(cut, std::regex(",\\n\\}"), "\n}");
+}
+
+struct BrokenText {
+    const char* what;
+    std::string text;
+    const char* field;     ///< the field the message must name ("" for the document)
+    const char* problem;   ///< words the message must hold
+};
+
+TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
+    startModel();
+    const Eye start = currentEye();
+    const Eye dragged = accommodated(start, 4.3);
+    const std::vector<BrokenText> table = {
+        {"not JSON", "{\"format\": \"ocul-scene\",", "", "not a JSON document"},
+        {"plain text", "Hello, class!", "", "not a JSON document"},
+        {"a JSON list", "[1, 2, 3]", "", "not a JSON object"},
+        {"another format", withField("format", "\"gimp-brush\""), "format", "not an OCUL scene"},
+        {"no format", without("format"), "format", "missing"},
+        {"a newer version", withField("version", "2"), "version", "newer"},
+        {"version 0", withField("version", "0"), "version", "out of range"},
+        {"a version as text", withField("version", "\"1\""), "version", "whole number"},
+        {"a0 missing", without("a0"), "a0", "missing"},
+        {"a0 as text", withField("a0", "\"-40\""), "a0", "not a number"},
+        {"a0 right of -25", withField("a0", "-24.5"), "a0", "-25"},
+        {"a0 not finite", withField("a0", "null"), "a0", "not a finite number"},
+        {"a0 too large for a double", withField("a0", "-1e400"), "", "not a JSON document"},
+        {"b0 beyond the elevation limit", withField("b0", "30"), "b0", "axis"},
+        {"r1 of no lens", withField("r1", "10.5"), "x1, r1, x2, r2, v", "lens drag"},
+        {"v of no lens", withField("v", "3.0"), "x1, r1, x2, r2, v", "lens drag"},
+        {"the lens rounder than the presbyopic limit", textOf([&](Scene& s) {
+             s.x1 = dragged.centre[1], s.r1 = dragged.radius[1], s.x2 = dragged.centre[2];
+             s.r2 = dragged.radius[2], s.v = dragged.lensEdgeHeight, s.presbyopicLimit = 4.6;
+         }), "x1, r1, x2, r2, v", "lens drag"},
+        {"tFactor at the window's edge", withField("tFactor", "1.3"), "tFactor", "window"},
+        {"tFactor below the window", withField("tFactor", "0.5"), "tFactor", "window"},
+        {"an index not finite", withField("n", "[1, 1.336, null, 1.336]"), "n[2]", "not a finite number"},
+        {"three indices", withField("n", "[1, 1.336, 1.38]"), "n", "4 numbers"},
+        {"an index as text", withField("n", "[1, \"1.336\", 1.38, 1.336]"), "n[1]", "not a number"},
+        {"glasses of no menu", withField("dpt", "2.25"), "dpt", "menus"},
+        {"glasses of 9.5 D", withField("dpt", "-9.5"), "dpt", "menus"},
+        {"a glass radius not finite", withField("rg", "null"), "rg", "not a finite number"},
+        {"a view beyond the table", textOf([](Scene& s) { s.view.step = -9; }), "view.step", "view table"},
+        {"a view between steps", withField("view", "{\"step\": 0.5, \"left\": -52, \"top\": 20.2, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": null}"), "view.step", "whole number"},
+        {"edges of another step", textOf([](Scene& s) { s.view.step = -1; }), "view.left", "left edge"},
+        {"a top edge off the step", textOf([](Scene& s) { s.view.top = 20.3; }), "view.top", "top edge"},
+        {"a left edge not finite", withField("view", "{\"step\": 0, \"left\": null, \"top\": 20.2, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": null}"), "view.left", "not a finite number"},
+        {"the microscope in a normal view", textOf([](Scene& s) { s.view.microscope = true; }), "view.microscope", "normal view"},
+        {"magnified without a saved view", textOf([](Scene& s) {
+             s.view = {kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top, true,
+                       false, std::nullopt, 0, 0};
+         }), "view.savedStep", "missing"},
+        {"a saved magnified view", textOf([](Scene& s) {
+             s.view = {kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top, true,
+                       false, kMagnifiedViewStep, viewOfStep(kMagnifiedViewStep).left, viewOfStep(kMagnifiedViewStep).top};
+         }), "view.savedStep", "normal view"},
+        {"a saved view of another step", textOf([](Scene& s) {
+             s.view.savedStep = -3, s.view.savedLeft = viewOfStep(-2).left, s.view.savedTop = viewOfStep(-3).top;
+         }), "view.savedLeft", "saved view"},
+        {"a view field missing", withField("view", "{\"step\": 0, \"left\": -52, \"top\": 20.2, \"microscope\": false, \"savedStep\": null}"), "view.leftMagnified", "missing"},
+        {"a saved step without its edges", withField("view", "{\"step\": 0, \"left\": -52, \"top\": 20.2, \"microscope\": false, \"leftMagnified\": false, \"savedStep\": 0}"), "view.savedLeft", "missing"},
+        {"the view as a number", withField("view", "3"), "view", "not an object"},
+        {"a presbyopic limit below 0", withField("presbyopicLimit", "-1"), "presbyopicLimit", "outside"},
+        {"an unknown window", withField("windows", "[\"refraction\", \"teapot\"]"), "windows[1]", "teapot"},
+        {"a window twice", withField("windows", "[\"refraction\", \"refraction\"]"), "windows[1]", "twice"},
+        {"a window as a number", withField("windows", "[7]"), "windows[0]", "window name"},
+        {"a pupil of 1 mm", withField("pupil", "1"), "pupil", "outside"},
+        {"a mark as a number", withField("marks", "{\"farNear\": 1, \"cardinal\": false}"), "marks.farNear", "true or false"},
+        {"no exercise field", without("exercise"), "exercise", "missing"},
+        {"a negative seed", withField("exercise", "{\"seed\": -1, \"presbyopic\": false, \"tries\": 0, \"revealed\": false}"), "exercise.seed", "out of range"},
+        {"a seed beyond 32 bits", withField("exercise", "{\"seed\": 4294967296, \"presbyopic\": false, \"tries\": 0, \"revealed\": false}"), "exercise.seed", "out of range"},
+        {"tries missing", withField("exercise", "{\"seed\": 4711, \"presbyopic\": false, \"revealed\": false}"), "exercise.tries", "missing"},
+    };
+    for (const BrokenText& row : table) {
+        const SceneRead read = sceneFromJson(row.text, kWindows);
+        EXPECT_FALSE(read.scene) << row.what;
+        EXPECT_EQ(read.field, row.field) << row.what << ": " << read.problem << "\n" << row.text;
+        EXPECT_NE(read.problem.find(row.problem), std::string::npos) << row.what << ": " << read.problem;
+    }
+    // The start scene itself reads, and so does an exercise in progress.
+    EXPECT_TRUE(sceneFromJson(startText(), kWindows).scene);
+    EXPECT_TRUE(sceneFromJson(withField("exercise", "{\"seed\": 4711, \"presbyopic\": true, \"tries\": 3, \"revealed\": false}"), kWindows).scene);
+}
+
+// --- Files ---------------------------------------------------------------------------------------
+
+class SceneFile : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("ocul-scene-test-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string path(const char* name) const { return (folder_ / name).string(); }
+    static void put(const std::string& at, const std::string& text) { std::ofstream(at, std::ios::binary) << text; }
+    static std::string contents(const std::string& at) {
+        std::ifstream in(at, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    /// Runs body in a child process as the user "nobody" (tests may run as root, whom
+    /// permissions do not stop); the child's exit status is body's result.
+    static int asNobody(const std::function<int()>& body) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+            ::_exit(body());
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(SceneFile, BrokenFilesAreRefusedUnreadOrUnparsed) {
+    put(path("empty.ocul"), "");
+    std::filesystem::create_directory(path("folder.ocul"));
+    std::string junk(4096, '\0');
+    std::mt19937 g(7);
+    for (char& c : junk) c = char(g());
+    put(path("junk.ocul"), junk);
+    // 100 MB, as a sparse file: refused by its size before a byte is read.
+    { std::ofstream(path("huge.ocul")); }
+    std::filesystem::resize_file(path("huge.ocul"), 100u << 20);
+    const struct {
+        const char* file;
+        const char* problem;
+    } table[] = {
+        {"missing.ocul", "cannot be opened"},
+        {"empty.ocul", "is empty"},
+        {"folder.ocul", "is a folder"},
+        {"junk.ocul", "not a JSON document"},
+        {"huge.ocul", "larger than"},
+    };
+    for (const auto& row : table) {
+        const SceneRead read = readSceneFile(path(row.file), kWindows);
+        EXPECT_FALSE(read.scene) << row.file;
+        EXPECT_EQ(read.field, "") << row.file;
+        EXPECT_NE(read.problem.find(row.problem), std::string::npos) << row.file << ": " << read.problem;
+    }
+}
+
+TEST_F(SceneFile, AFileWithoutReadPermissionIsReported) {
+    const std::string file = path("secret.ocul");
+    put(file, startText());
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+    const int status = asNobody([&] {
+        const SceneRead read = readSceneFile(file, kWindows);
+        return !read.scene && read.problem.find("cannot be read") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(readSceneFile(file, kWindows).scene);  // the same file, readable: it is a scene
+}
+
+TEST_F(SceneFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
+    const std::string file = path("lesson.ocul");
+    put(file, "old");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    EXPECT_EQ(writeFileAtomically(file, startText()), "");
+    EXPECT_EQ(contents(file), startText());
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "no temporary file left";
+}
+
+TEST_F(SceneFile, SavingIntoAReadOnlyFolderReportsAndLeavesTheOldFile) {
+    const std::string file = path("lesson.ocul");
+    put(file, "the old lesson");
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                              std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                              std::filesystem::perms::others_exec);
+    std::filesystem::permissions(file, std::filesystem::perms::all);
+    const int status = asNobody([&] {
+        const std::string problem = writeFileAtomically(file, "a new lesson");
+        return problem.find("cannot write in the folder") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(contents(file), "the old lesson");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+int readyPipe[2];
+
+TEST_F(SceneFile, ASaveKilledBetweenWritingAndRenamingLeavesTheOldFileWhole) {
+    const std::string file = path("lesson.ocul");
+    const std::string old = startText();
+    put(file, old);
+    ASSERT_EQ(::pipe(readyPipe), 0);
+    const std::string newer = std::string(200000, ' ') + "{}";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writeFileAtomically(file, newer, [](const char*) {
+            const char ready = 'w';
+            (void)!::write(readyPipe[1], &ready, 1);
+            for (;;) ::pause();  // killed here, after writing and before renaming
+        });
+        ::_exit(0);
+    }
+    char ready = 0;
+    ASSERT_EQ(::read(readyPipe[0], &ready, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(contents(file), old);
+    EXPECT_TRUE(readSceneFile(file, kWindows).scene);
+    // The complete temporary file is left beside it, never in its place.
+    int others = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        if (entry.path() != file) {
+            ++others;
+            EXPECT_EQ(contents(entry.path().string()), newer);
+        }
+    EXPECT_EQ(others, 1);
+}
+
+}  // namespace
+}  // namespace ocul::testing
+
+namespace ocul::testing {
+namespace {
+
+TEST(SceneReport, AnInfiniteBlurAreaIsInfAndANumberThatIsNotFiniteIsNull) {
+    startModel();
+    const std::string start = sceneReport("");
+    EXPECT_NE(start.find("\"objectPoint\": {\"x\": -40, \"y\": 0}"), std::string::npos) << start;
+    EXPECT_NE(start.find("\"file\": null"), std::string::npos);
+    a[4][0] = INFINITY;  // a retina point at infinity: an infinite blur spot
+    const std::string infinite = sceneReport("my lesson.ocul");
+    EXPECT_NE(infinite.find("\"blurArea\": \"inf\","), std::string::npos) << infinite;
+    EXPECT_NE(infinite.find("\"file\": \"my lesson.ocul\""), std::string::npos);
+    a[4][0] = NAN;
+    a0 = NAN;
+    const std::string notANumber = sceneReport("");
+    EXPECT_NE(notANumber.find("\"blurArea\": null,"), std::string::npos) << notANumber;
+    EXPECT_NE(notANumber.find("\"x\": null"), std::string::npos) << notANumber;
+}
+
+}  // namespace
+}  // namespace ocul::testing
+
+namespace ocul::testing {
+namespace {
+
+TEST(Exercise, ASeedGivesTheSameEyeEveryTimeWithAFarPointInTheRange) {
+    int shortSighted = 0, farSighted = 0;
+    for (std::uint32_t seed : {0u, 1u, 4711u, 9999u, 123456789u, 4294967295u}) {
+        const double far = exerciseFarPoint(seed);
+        EXPECT_GE(far, kExerciseMostShortSighted);
+        EXPECT_LE(far, kExerciseMostFarSighted);
+        EXPECT_EQ(far, std::round(far * 100) / 100) << "to 0.01 D";
+        const auto eye = exerciseEye(seed, false);
+        ASSERT_TRUE(eye) << seed;
+        EXPECT_EQ(*exerciseEye(seed, false), *eye) << "the same eye again";
+        const double found = bestFocus(*eye, Spectacles{}, 1).vergence;
+        EXPECT_NEAR(found, far, 0.003) << seed;
+        // An eye the program's drags can make: a scene holding it reads.
+        startModel();
+        storeEye(*eye);
+        eyeCalculation();
+        EXPECT_EQ(checkScene(currentScene(), {}).problem, "") << checkScene(currentScene(), {}).field;
+    }
+    // Over many seeds both kinds of eye come up, in proportion to the range (6 D : 4 D).
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+        shortSighted += exerciseFarPoint(seed) < 0;
+        farSighted += exerciseFarPoint(seed) > 0;
+    }
+    EXPECT_NEAR(shortSighted, 600, 60);
+    EXPECT_NEAR(farSighted, 400, 60);
+    EXPECT_EQ(exerciseFarPoint(4711), exerciseFarPoint(4711));
+    EXPECT_NE(exerciseFarPoint(4711), exerciseFarPoint(4712));
+    // The ends of the range are eyes the retina drag reaches.
+    EXPECT_TRUE(eyeWithFarPoint(startEye(), kExerciseMostShortSighted));
+    EXPECT_TRUE(eyeWithFarPoint(startEye(), kExerciseMostFarSighted));
+    const auto presbyopic = exerciseEye(4711, true);
+    ASSERT_TRUE(presbyopic);
+    EXPECT_GT(presbyopic->presbyopicLimit, 0);
+    EXPECT_EQ(presbyopic->retinaStretch, exerciseEye(4711, false)->retinaStretch);
+}
+
+TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
+    const auto figuresWithBest = [](double best) {
+        RefractionFigures figures;
+        figures.bestMenuPower = best;
+        // What the figure's distance would suggest must not matter.
+        figures.farVergence = 3.0;
+        return figures;
+    };
+    const struct {
+        double best, worn;
+        Verdict verdict;
+    } table[] = {
+        {-3.5, -3.5, Verdict::Right},     {-3.5, -3.0, Verdict::TooWeak},  {-3.5, -0.5, Verdict::TooWeak},
+        {-3.5, -4.0, Verdict::TooStrong}, {-3.5, 1.0, Verdict::WrongKind}, {-3.5, 0.0, Verdict::NoGlasses},
+        {2.0, 2.0, Verdict::Right},       {2.0, 1.5, Verdict::TooWeak},    {2.0, 2.5, Verdict::TooStrong},
+        {2.0, -2.0, Verdict::WrongKind},  {0.0, 0.0, Verdict::Right},      {0.0, 0.5, Verdict::TooStrong},
+        {0.0, -0.5, Verdict::TooStrong},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(checkGlasses(figuresWithBest(row.best), row.worn), row.verdict) << row.best << " " << row.worn;
+}
+
+}  // namespace
+}  // namespace ocul::testing

@@ -1,0 +1,358 @@
+// The Defocus Curve window on the real program: opened from the Explore menu, it plots the
+// model's curves, marks the figure with the "area" box's blur, follows the drags of the
+// figure, the lens and the retina (an object move draws the figure's layer alone), glasses
+// and presets, and saves what it shows as CSV, PNG and SVG.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "explore/defocus_window.h"
+#include "model/change_notice.h"
+#include "model/defocus_curve.h"
+#include "model/ray_trace.h"
+#include "model/refraction.h"
+#include "model/state_values.h"
+#include "model/text.h"
+#include "menu_fixture.h"
+#include "mouse_fixture.h"
+
+using namespace mousetest;
+using ocul::explore::DefocusWindow;
+
+namespace {
+
+DefocusWindow* window() {
+    DefocusWindow* w = ocul::explore::defocusWindow();
+    return w != nullptr && w->isVisible() ? w : nullptr;
+}
+
+void choose(const char* popup, const char* item) {
+    QAction* action = menutest::menuAction(QString::fromUtf8(popup), QString::fromUtf8(item));
+    QVERIFY2(action != nullptr, item);
+    action->trigger();
+}
+void explore(const char* item) { choose("&Explore", item); }
+void openWindow() {
+    explore("Defoc&us Curve");
+    QVERIFY(window() != nullptr);
+}
+
+QString text(const char* label) { return window()->findChild<QLabel*>(QString::fromUtf8(label))->text(); }
+
+/// The blur of the program's figure read from the axial curve at its x alone.
+double axialBlurOfFigure() { return ocul::axialBlurArea(ocul::currentEye(), ocul::currentSpectacles(), 1000.0 / ocul::a0); }
+
+/// The pointer moved over a widget with no button down, the event sent straight to it: on the
+/// offscreen platform QTest's mouseMove does not reach the plot of this window.
+void moveOver(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+}  // namespace
+
+class TestDefocusWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { openProgram(); }
+    void cleanup() { closeProgram(); }
+
+    void opensFromTheExploreMenuWithTheModelsCurves() {
+        QVERIFY(window() == nullptr);
+        openWindow();
+        DefocusWindow* w = window();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Defocus Curve"));
+        // No glasses: three curves, named in the legend, plotted from the model's numbers.
+        const std::vector<ocul::DefocusCurve> want = ocul::defocusCurves(ocul::currentEye(), ocul::currentSpectacles());
+        QCOMPARE(w->visibleCurves(), 3);
+        QCOMPARE(w->curveName(0), QStringLiteral("Current lens"));
+        QCOMPARE(w->curveName(1), QStringLiteral("Relaxed lens"));
+        QCOMPARE(w->curveName(2), QStringLiteral("Roundest lens"));
+        for (int c = 0; c < 3; ++c) {
+            const QVector<QPointF> points = w->plottedPoints(c);
+            QCOMPARE(points.size(), ocul::kCurveSamples);
+            for (int k = 0; k < ocul::kCurveSamples; ++k) {
+                const int sample = ocul::kCurveSamples - 1 - k;
+                QCOMPARE(points[k].x(), ocul::curveVergence(sample));
+                QCOMPARE(points[k].y(), want[c].blurArea[sample]);
+            }
+        }
+        // The start figure on the axis: its mark is the "area" box's f(), on the current curve.
+        QCOMPARE(w->figureMark().x(), -25.0);
+        QCOMPARE(w->figureMark().y(), ocul::f());
+        QCOMPARE(w->figureMark().y(), want[0].blurArea[225]);
+        QVERIFY2(w->figureText().contains(QStringLiteral("4.0 cm")) &&
+                     w->figureText().contains(QString::fromUtf8("0.835 mm²")),
+                 qPrintable(w->figureText()));
+        QVERIFY(text("note").contains(QStringLiteral("on the axis")));
+        // Infinity to 25 mm: the start eye's far point lies in front of it.
+        QCOMPARE(w->vergenceRange(), QPointF(-40.0, 0.0));
+        // Choosing it again raises the same window.
+        openWindow();
+        QCOMPARE(window(), w);
+    }
+
+    void anObjectDragMovesOnlyTheMarkAndAFigureOffTheAxisUsesItsXAlone() {
+        openWindow();
+        DefocusWindow* w = window();
+        const std::vector<ocul::DefocusCurve> curves = w->curves();
+        const int full = w->fullReplots(), marks = w->markReplots();
+        int moves = 0;
+        const int key = ocul::addChangeListener([&](ocul::SceneChange change) {
+            if (change == ocul::SceneChange::ObjectPoint) ++moves;
+        });
+        press(-40.0, 0.0);
+        drag(-50.0, 0.0);
+        QVERIFY(moves > 0);
+        QCOMPARE(w->markReplots(), marks + moves);
+        QCOMPARE(w->figureMark().x(), 1000.0 / ocul::a0);
+        QCOMPARE(w->figureMark().y(), ocul::f());  // still on the axis
+        drag(-70.0, 2.0);
+        release(-70.0, 2.0);
+        ocul::removeChangeListener(key);
+        QCOMPARE(w->markReplots(), marks + moves);
+        QCOMPARE(w->fullReplots(), full);  // the curves stay as they were
+        QVERIFY(ocul::b0 != 0);
+        QCOMPARE(w->figureMark().x(), 1000.0 / ocul::a0);
+        QCOMPARE(w->figureMark().y(), axialBlurOfFigure());
+        QVERIFY2(w->figureMark().y() != ocul::f(), "off the axis the area box differs from the axial curve");
+        const ocul::RefractionFigures r = ocul::currentRefraction();
+        QCOMPARE(w->clearVision(), QPointF(r.farVergence, r.nearVergence));
+        QVERIFY2(text("note").contains(QStringLiteral("off the axis")), qPrintable(text("note")));
+        for (std::size_t c = 0; c < curves.size(); ++c) QCOMPARE(w->curves()[c].blurArea, curves[c].blurArea);
+    }
+
+    void followsTheLensAndTheRetinaRecomputingOnlyWhatChanged() {
+        openWindow();
+        DefocusWindow* w = window();
+        ocul::micro();
+        const std::vector<ocul::DefocusCurve> before = w->curves();
+        press(ocul::u, ocul::v);
+        drag(ocul::u, ocul::v - 0.3);
+        release(ocul::u, ocul::v);
+        std::vector<ocul::DefocusCurve> now = w->curves();
+        QVERIFY2(now[0].blurArea != before[0].blurArea, "a lens step changes the current lens's curve");
+        QCOMPARE(now[1].blurArea, before[1].blurArea);
+        QCOMPARE(now[2].blurArea, before[2].blurArea);
+        QCOMPARE(w->figureMark().y(), axialBlurOfFigure());  // the magnified view moved the figure
+        const QVector<QPointF> plotted = w->plottedPoints(0);
+        QCOMPARE(plotted[0].y(), now[0].blurArea[ocul::kCurveSamples - 1]);
+
+        const double rear = ocul::eyeLength();
+        press(rear, 0.0);
+        drag(rear + 0.8, 0.0);
+        release(rear + 0.8, 0.0);
+        const std::vector<ocul::DefocusCurve> longer = w->curves();
+        for (int c = 0; c < 3; ++c) QVERIFY2(longer[c].blurArea != now[c].blurArea, "a longer eye changes every curve");
+        // The far and near point lines are the Refraction figures of the longer eye.
+        const ocul::RefractionFigures r = ocul::currentRefraction();
+        QCOMPARE(w->clearVision(), QPointF(r.farVergence, r.nearVergence));
+        QCOMPARE(w->figureMark().y(), axialBlurOfFigure());
+    }
+
+    void glassesAddTheirCurvesAndAFarSightedEyeShowsTheSideBeyondInfinity() {
+        explore("S&hort-Sighted Eye (\u22123 D)");
+        openWindow();
+        DefocusWindow* w = window();
+        const std::vector<ocul::DefocusCurve> naked = w->curves();
+        choose("Con&cav Lense", "3.0 dpt");
+        QCOMPARE(w->visibleCurves(), 6);
+        QCOMPARE(w->curveName(0), QStringLiteral("Current lens, through the glasses"));
+        QCOMPARE(w->curveName(4), QStringLiteral("Relaxed lens, without glasses"));
+        // Without the glasses the curves are those of the eye before they were put on.
+        for (int c = 0; c < 3; ++c) QCOMPARE(w->curves()[3 + c].blurArea, naked[c].blurArea);
+        QCOMPARE(w->figureMark().y(), ocul::f());
+        // The range of clear vision through the glasses.
+        const ocul::RefractionFigures through = ocul::currentRefraction();
+        QVERIFY(std::fabs(through.farVergence) < 0.3);
+        QCOMPARE(w->clearVision(), QPointF(through.farVergence, through.nearVergence));
+        choose("Con&cav Lense", "No Glasses");
+        QCOMPARE(w->visibleCurves(), 3);
+        QCOMPARE(w->curveName(1), QStringLiteral("Relaxed lens"));
+
+        QCOMPARE(w->vergenceRange().y(), 0.0);
+        explore("Far-Si&ghted Eye (+2 D)");
+        const ocul::RefractionFigures r = ocul::currentRefraction();
+        QVERIFY(r.farVergence > 1.9);
+        QVERIFY2(w->vergenceRange().y() > r.farVergence && w->vergenceRange().y() <= ocul::kCurveFarthest,
+                 "the far point beyond infinity is in view");
+    }
+
+    void indicesFromTheSetupDialogRetraceEveryCurve() {
+        openWindow();
+        DefocusWindow* w = window();
+        const std::vector<ocul::DefocusCurve> before = w->curves();
+        const menutest::DialogRun run = menutest::runSetup([](QWidget* dialog) {
+            menutest::typeInto(menutest::setupFields(dialog)[2], QStringLiteral("1,45"));  // the lens
+            menutest::clickButton(dialog, 105);                                            // OK
+        });
+        QVERIFY(run.opened && !run.leftOpen);
+        QCOMPARE(ocul::n[2], 1.45);
+        for (int c = 0; c < 3; ++c) QVERIFY2(w->curves()[c].blurArea != before[c].blurArea, "a new lens index");
+        QCOMPARE(w->curves()[1].blurArea,
+                 ocul::defocusCurves(ocul::currentEye(), ocul::currentSpectacles())[1].blurArea);
+        QCOMPARE(w->figureMark().y(), ocul::f());
+    }
+
+    void zoomAndDiameterChangeTheViewNotTheCurves() {
+        openWindow();
+        DefocusWindow* w = window();
+        const ocul::RefractionFigures r = ocul::currentRefraction();
+        auto* zoom = w->findChild<QCheckBox*>(QStringLiteral("zoom"));
+        QTest::mouseClick(zoom, Qt::LeftButton);
+        QVERIFY(zoom->isChecked());
+        const QPointF range = w->vergenceRange();
+        QVERIFY2(range.x() < r.nearVergence && range.x() > r.nearVergence - 2, qPrintable(QString::number(range.x())));
+        QVERIFY(range.y() > r.farVergence && range.y() < r.farVergence + 2);
+        QTest::mouseClick(zoom, Qt::LeftButton);
+        QCOMPARE(w->vergenceRange(), QPointF(-40.0, 0.0));
+
+        auto* choice = w->findChild<QComboBox*>(QStringLiteral("blurChoice"));
+        choice->setCurrentIndex(1);
+        const QVector<QPointF> points = w->plottedPoints(1);
+        for (int k : {0, 100, 200, 300})
+            QCOMPARE(points[k].y(), ocul::blurDiameter(w->curves()[1].blurArea[ocul::kCurveSamples - 1 - k]) * 1000);
+        // The start figure's blur spot is about 1.03 mm wide: whole micrometres.
+        const QString um = QString::number(std::round(ocul::blurDiameter(ocul::f()) * 1000), 'f', 0);
+        QVERIFY2(w->figureText().endsWith(QStringLiteral("\n") + um + QString::fromUtf8(" µm")), qPrintable(w->figureText()));
+        choice->setCurrentIndex(0);
+        QCOMPARE(w->plottedPoints(1)[0].y(), w->curves()[1].blurArea[ocul::kCurveSamples - 1]);
+    }
+
+    void hoveringACurveReadsItsBlur() {
+        openWindow();
+        DefocusWindow* w = window();
+        // The roundest lens's curve at -20 D (5 cm), a sample.
+        const int k = 200;
+        QCOMPARE(ocul::curveVergence(k), -20.0);
+        const double area = w->curves()[2].blurArea[k];
+        QApplication::processEvents();  // the plot laid out at its final size
+        moveOver(w->plotWidget(), w->pixelOf(-20.0, area));
+        QVERIFY2(text("hover").startsWith(QStringLiteral("Roundest lens at 5.0 cm (")), qPrintable(text("hover")));
+        char buf[32];
+        ocul::formatGeneral(buf, sizeof buf, area, 3);
+        QVERIFY2(text("hover").endsWith(QString::fromUtf8(buf) + QString::fromUtf8(" mm²")), qPrintable(text("hover")));
+        moveOver(w->plotWidget(), QPoint(3, 3));
+        QCOMPARE(text("hover"), QStringLiteral("Point at a curve to read its blur."));
+    }
+
+    void savesCsvPngAndSvgAndCopies() {
+        explore("S&hort-Sighted Eye (\u22123 D)");
+        choose("Con&cav Lense", "3.0 dpt");
+        openWindow();
+        DefocusWindow* w = window();
+        QStringList items;
+        for (QAction* a : w->findChild<QMenu*>(QStringLiteral("plotMenu"))->actions()) items << a->text();
+        QCOMPARE(items, QStringList({QStringLiteral("&Copy"), QString::fromUtf8("Save as &PNG…"),
+                                     QString::fromUtf8("Save as &SVG…"), QString::fromUtf8("Save Points as CS&V…")}));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+
+        // CSV: the plotted points read back, and a decimal-comma locale changes no byte.
+        QVERIFY(w->saveCsv(dir.filePath(QStringLiteral("c.csv"))));
+        const std::string oldLocale = std::setlocale(LC_ALL, nullptr);
+        const QLocale oldDefault;
+        QVERIFY(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const bool saved = w->saveCsv(dir.filePath(QStringLiteral("de.csv")));
+        std::setlocale(LC_ALL, oldLocale.c_str());
+        QLocale::setDefault(oldDefault);
+        QVERIFY(saved);
+        QFile c(dir.filePath(QStringLiteral("c.csv"))), de(dir.filePath(QStringLiteral("de.csv")));
+        QVERIFY(c.open(QIODevice::ReadOnly) && de.open(QIODevice::ReadOnly));
+        const QByteArray csv = c.readAll();
+        QCOMPARE(de.readAll(), csv);
+        const QList<QByteArray> lines = csv.trimmed().split('\n');
+        QCOMPARE(lines.size(), 1 + ocul::kCurveSamples);
+        QVERIFY(lines[0].startsWith("vergence_D,distance_mm,current_lens_with_glasses_blur_mm2,"));
+        for (int curve = 0; curve < 6; ++curve) {
+            const QVector<QPointF> points = w->plottedPoints(curve);
+            for (int k = 0; k < ocul::kCurveSamples; ++k) {
+                const QList<QByteArray> f = lines[1 + k].split(',');
+                QCOMPARE(f.size(), 8);
+                const QPointF plotted = points[ocul::kCurveSamples - 1 - k];
+                QCOMPARE(ocul::readDouble(f[0].toStdString()), plotted.x());
+                QCOMPARE(ocul::readDouble(f[2 + curve].toStdString()), plotted.y());
+            }
+        }
+
+        // PNG at twice the plot's pixels; SVG with its texts and lines as vectors.
+        QVERIFY(w->savePng(dir.filePath(QStringLiteral("p.png"))));
+        const QImage png(dir.filePath(QStringLiteral("p.png")));
+        QCOMPARE(png.size(), w->plotWidget()->size() * 2);
+        QVERIFY(w->saveSvg(dir.filePath(QStringLiteral("p.svg"))));
+        QFile svg(dir.filePath(QStringLiteral("p.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray drawing = svg.readAll();
+        QVERIFY(drawing.contains("<svg"));
+        QVERIFY(drawing.contains(">far point"));
+        QVERIFY(drawing.contains(">Relaxed lens, without glasses<"));
+        QVERIFY(drawing.count("<polyline") >= 6);
+        QVERIFY2(!drawing.contains("<image"), "no picture of pixels inside");
+
+        QApplication::clipboard()->clear();
+        w->copyToClipboard();
+        QCOMPARE(QApplication::clipboard()->image().size(), w->plotWidget()->size());
+    }
+
+    void neverTakesFocusFromADrag() {
+        openWindow();
+        QWidget* main = menutest::mainWindowWidget();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QWidget* focus = QApplication::focusWidget();
+        int steps = 0, stolen = 0;
+        const int key = ocul::addChangeListener([&](ocul::SceneChange) {
+            ++steps;
+            if (QApplication::activeWindow() != main || QApplication::focusWidget() != focus) ++stolen;
+        });
+        const int marks = window()->markReplots();
+        press(-40.0, 0.0);
+        for (int step = 1; step <= 5; ++step) drag(-40.0 - 3 * step, 0.0);
+        release(-55.0, 0.0);
+        QTest::qWait(20);
+        ocul::removeChangeListener(key);
+        QVERIFY(steps >= 5);
+        QCOMPARE(stolen, 0);
+        QCOMPARE(QApplication::activeWindow(), main);
+        QVERIFY(window()->markReplots() >= marks + 5);
+    }
+
+    void aClosedWindowNoLongerFollowsAndReopensOnTheScene() {
+        openWindow();
+        DefocusWindow* w = window();
+        w->close();
+        QVERIFY(window() == nullptr);
+        const int marks = w->markReplots(), full = w->fullReplots();
+        press(-40.0, 0.0);
+        drag(-45.0, 0.0);
+        release(-45.0, 0.0);
+        explore("&Normal-Sighted Eye");
+        QCOMPARE(w->markReplots(), marks);
+        QCOMPARE(w->fullReplots(), full);
+        openWindow();
+        QCOMPARE(window(), w);
+        QCOMPARE(w->figureMark().x(), 1000.0 / ocul::a0);
+        QCOMPARE(w->figureMark().y(), ocul::f());
+        QCOMPARE(w->curves()[1].blurArea,
+                 ocul::defocusCurves(ocul::currentEye(), ocul::currentSpectacles())[1].blurArea);
+    }
+};
+
+QTEST_MAIN(TestDefocusWindow)
+#include "tst_defocus_window.moc"
