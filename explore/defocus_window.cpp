@@ -312,7 +312,8 @@ void DefocusWindow::follow(SceneChange change) {
             return;
         case SceneChange::View:
         case SceneChange::Marks:
-            return;  // the picture's view and marks: no change of the optics
+        case SceneChange::DragEnd:
+            return;  // the picture's view and marks, a drag's end: no change of the optics
         default:
             refresh();
     }

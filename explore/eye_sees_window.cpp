@@ -241,7 +241,10 @@ QString EyeSeesWindow::figure(const std::string& name) const {
 }
 
 void EyeSeesWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange) { refresh(); });
+    if (listener_ == 0)
+        listener_ = addChangeListener([this](SceneChange change) {
+            if (change != SceneChange::DragEnd) refresh();  // a drag's end changes no optics
+        });
     refresh();
     QWidget::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,6 +22,13 @@
 namespace ocul::explore {
 
 namespace {
+
+/// The windows' places, kept between runs with the program's other preferences.
+constexpr const char* placeKey = "windows/refraction";
+
+void keepPlace(const QWidget& window) {
+    QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).setValue(QString::fromLatin1(placeKey), window.pos());
+}
 
 GlassesCommand glassesCommand = nullptr;
 
@@ -81,6 +89,8 @@ RefractionWindow::RefractionWindow(QWidget* owner) : QWidget(owner, owner != nul
     for (int k = 0; k < 7; ++k) {
         addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1]);
         auto* with = new QLabel;
+        with->setProperty("caption", QString::fromUtf8(rows[k][1]).remove(QLatin1Char(':')) +
+                                          QStringLiteral(" with the glasses"));
         figures_[std::string(rows[k][0]) + "+glasses"] = with;
         grid->addWidget(with, k + 1, 2);
     }
@@ -108,6 +118,8 @@ QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, cons
     // Plain labels: selectable text would lay out a rich-text document at every change.
     auto* value = new QLabel;
     value->setObjectName(QString::fromUtf8(name));
+    // What a screen reader says of the figure: its caption with the figure.
+    value->setProperty("caption", QString::fromUtf8(caption).remove(QLatin1Char(':')));
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);
     figures_[name] = value;
@@ -121,12 +133,32 @@ void RefractionWindow::set(const std::string& name, const std::string& text) {
 }
 
 void RefractionWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange) { refresh(); });
+    if (listener_ == 0)
+        listener_ = addChangeListener([this](SceneChange change) {
+            if (change != SceneChange::DragEnd) refresh();  // a drag's end changes no figure
+            // A drag's steps change the figures on the screen; screen readers hear them
+            // once the drag has ended.
+            const bool dragStep = change == SceneChange::ObjectPoint || change == SceneChange::Lens ||
+                                  change == SceneChange::Retina;
+            if (!dragStep) describeFigures();
+        });
     refresh();
+    describeFigures();
     QWidget::showEvent(event);
 }
 
+void RefractionWindow::describeFigures() {
+    for (const auto& [name, label] : figures_) {
+        const QString caption = label->property("caption").toString();
+        const QString text = label->text();
+        const QString spoken = caption.isEmpty() ? text : text.isEmpty() ? QString() : caption + QStringLiteral(": ") + text;
+        if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
+    }
+}
+
 void RefractionWindow::hideEvent(QHideEvent* event) {
+    // Its place is a preference of the user's, kept for the next run.
+    keepPlace(*this);
     // A closed window costs nothing: it no longer follows the scene.
     if (listener_ != 0) removeChangeListener(listener_);
     listener_ = 0;
@@ -201,11 +233,21 @@ RefractionWindow* refractionWindow = nullptr;
 }  // namespace
 
 void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
-    const bool first = refractionWindow == nullptr;
+    bool first = refractionWindow == nullptr;
     // A tool window of the main window: a window manager keeps it above the picture that is
     // being dragged, as the other Explore windows.
     if (first) refractionWindow = new RefractionWindow(QApplication::activeWindow());
     refractionWindow->show();
+    // Where the user left it last time, when that is kept and still on the screen.
+    if (first) {
+        const QSettings settings(QStringLiteral("OCUL"), QStringLiteral("ocul"));
+        const QPoint kept = settings.value(QString::fromLatin1(placeKey)).toPoint();
+        const QRect onScreen(screen.x, screen.y, screen.width, screen.height);
+        if (settings.contains(QString::fromLatin1(placeKey)) && onScreen.contains(kept)) {
+            refractionWindow->move(kept);
+            first = false;
+        }
+    }
     if (first) {
         // Beside the main window where the screen has room, else over its right-hand part,
         // below its menu bar. Placed once shown, when its size is final.
@@ -230,6 +272,7 @@ void refreshRefractionWindow() {
 }
 
 void closeRefractionWindow() {
+    if (refractionWindow != nullptr && refractionWindow->isVisible()) keepPlace(*refractionWindow);
     delete refractionWindow;
     refractionWindow = nullptr;
 }

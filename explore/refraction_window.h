@@ -24,6 +24,9 @@ public:
 
     /// Reads the program-wide scene and updates every text that changed.
     void refresh();
+    /// Gives each figure its caption and text as its accessible name (announced by Qt as
+    /// the name changes).
+    void describeFigures();
 
 protected:
     void showEvent(QShowEvent* event) override;

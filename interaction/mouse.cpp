@@ -21,6 +21,7 @@
 #include "render/axes_figure.h"
 #include "render/eye_drawing.h"
 #include "render/main_window.h"
+#include "render/projector.h"
 #include "render/rays_drawing.h"
 
 namespace ocul {
@@ -90,13 +91,16 @@ void drawLines(CPMouse&) {
         isRubberBand = true;
         pressFct(isNear1, isNear2, isNear3);
         break;
-    case CPMouse::LeftButtonUp:
+    case CPMouse::LeftButtonUp: {
+        const bool dragged = isNear1 || isNear2 || isNear3;
         isRubberBand = false;
         releaseFct();
         isNear1 = false;
         isNear2 = false;
         isNear3 = false;
+        if (dragged) announceChange(SceneChange::DragEnd);
         break;
+    }
     case CPMouse::LeftButtonDoubleClick:
         // The second press of a double click grabs nothing and starts no drag.
         break;
@@ -127,27 +131,35 @@ void pressFct(bool& isNear1, bool& isNear2, bool& isNear3) {
 }
 
 void caseNearFigure1() {
+    dragObjectPointTo(pMouse->userX(), pMouse->userY());
+}
+
+void dragObjectPointTo(double X, double Y) {
     // Erase the rays and the figure that are on the screen now.
     rayCalculation();
     drawRays0();
     // The press keeps the object point at least 25 mm in front of the cornea vertex.
-    a0 = pMouse->userX();
+    a0 = X;
     if (a0 >= -25.0) a0 = -25.0;
-    b0 = pMouse->userY();
+    b0 = Y;
     rayCalculation();
     drawRays1();
     showObjectPoint();
 }
 
-void moveFct1() {
+void moveFct1() { moveObjectPointTo(pMouse->userX(), pMouse->userY()); }
+
+void moveObjectPointTo(double X, double Y) {
     rayCalculation();
     drawRays0();
-    a0 = pMouse->userX();
+    // The view shown: with true proportions its height is not the view's step's.
+    const CP::WorldMap& view = pWnd1->worldMap();
+    a0 = X;
     if (a0 < xleft) a0 = xleft;
     if (a0 >= -25.0) a0 = -25.0;  // wins over the view when the view starts right of -25
-    b0 = pMouse->userY();
-    if (b0 < ybottom) b0 = ybottom;
-    if (b0 > ytop) b0 = ytop;
+    b0 = Y;
+    if (b0 < view.bottom()) b0 = view.bottom();
+    if (b0 > view.top()) b0 = view.top();
     // Seen from the cornea vertex the object point stays within atan(1 / 1.38) of the axis;
     // it is pushed to the left, possibly out of the view.
     if (std::fabs(a0) < 1.38 * std::fabs(b0)) a0 = -1.38 * std::fabs(b0);
@@ -156,10 +168,12 @@ void moveFct1() {
     showObjectPoint();
 }
 
-void caseNearFigure2() {
+void caseNearFigure2() { dragLensEdgeTo(pMouse->userY()); }
+
+void dragLensEdgeTo(double Y) {
     double clampedY = 0.0;
     // A lens height outside the accommodation range is ignored as a whole.
-    if (!accommodationAccepts(pMouse->userY(), &clampedY)) return;
+    if (!accommodationAccepts(Y, &clampedY)) return;
     drawRays0();
     accommodate(clampedY);
     // In the kept scene, which holds no rays and no axes for the fill to run along: repaint
@@ -168,8 +182,10 @@ void caseNearFigure2() {
     const bool wasIntoScene = c.drawIntoScene(true);
     c.fillColor(eyeColor);
     c.floodFill(u, 0.0, eyeColor);
+    const int oldWidth = c.penWidthM(lineWidth());  // the outline's pen of a full redraw
     drawLense();
     drawMuscles();
+    c.penWidthM(oldWidth);
     c.drawIntoScene(wasIntoScene);
     coordSystem();
     drawRays1();
@@ -179,8 +195,9 @@ void caseNearFigure2() {
     announceChange(SceneChange::Lens);
 }
 
-void caseNearFigure3() {
-    const double X = pMouse->userX();
+void caseNearFigure3() { dragRetinaTo(pMouse->userX()); }
+
+void dragRetinaTo(double X) {
     // A stretch outside 1 / maxFactor .. maxFactor is ignored as a whole.
     if (!eyeLengthAccepts(X)) return;
     stretchEye(X);

@@ -15,4 +15,12 @@ void moveFct1();
 void moveFct2();
 void moveFct3();
 void releaseFct();
+
+/// The steps of the three drags with the mouse at a world position (the keyboard takes
+/// them too): the press on the object point, a move of the object point with the view's
+/// limits, a press or move of the lens edge (height Y), of the retina (rear vertex at X).
+void dragObjectPointTo(double X, double Y);
+void moveObjectPointTo(double X, double Y);
+void dragLensEdgeTo(double Y);
+void dragRetinaTo(double X);
 }  // namespace ocul

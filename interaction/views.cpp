@@ -17,6 +17,7 @@
 namespace ocul {
 
 CPButtonBase* pMicroButton = nullptr;
+bool trueProportions = false;
 
 namespace {
 
@@ -59,8 +60,28 @@ void setCaption(const char* text) {
 
 }  // namespace
 
+void shownExtent(double left, double right, double bottom, double top, int w, int h,
+                 double* shownBottom, double* shownTop) {
+    if (!trueProportions || w <= 0 || h <= 0) {
+        *shownBottom = bottom;
+        *shownTop = top;
+        return;
+    }
+    const double centre = (bottom + top) / 2;
+    const double half = (right - left) * h / w / 2;
+    *shownBottom = centre - half;
+    *shownTop = centre + half;
+}
+
+void applyView() {
+    const CPSize size = pWnd1->drawingAreaSize();
+    double bottom = 0, top = 0;
+    shownExtent(xleft, xright, ybottom, ytop, size.width, size.height, &bottom, &top);
+    pWnd1->window(xleft, xright, bottom, top);
+}
+
 void redrawView() {
-    pWnd1->window(xleft, xright, ybottom, ytop);
+    applyView();
     pWnd1->clear(CPColor(backColor));
     eyeCalculation();
     drawEye();

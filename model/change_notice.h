@@ -17,6 +17,7 @@ enum class SceneChange {
     Preset,       ///< a preset eye replaced the eye
     Marks,        ///< a switch of what is drawn over the picture
     Pupil,        ///< the analyses' pupil diameter
+    DragEnd,      ///< a drag (or an arrow key's step) of a handle ended: its values settle
 };
 
 using ChangeListener = std::function<void(SceneChange)>;

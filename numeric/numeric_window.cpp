@@ -12,6 +12,7 @@
 namespace ocul {
 
 CPWindow* pWnd2 = nullptr;
+bool contrastFrames = false;
 
 namespace {
 
@@ -19,6 +20,9 @@ namespace {
 constexpr std::size_t valueSize = 15;
 /// The mark shown for a value that is not a number: an en dash, in UTF-8.
 constexpr const char* notANumber = "\xE2\x80\x93";
+
+/// The texts the seven value boxes show, by box number (0 unused).
+char shownTexts[8][valueSize] = {};
 
 const CPColor noColour(-1);  // transparent text background
 const CPColor white(255, 255, 255);
@@ -77,13 +81,16 @@ void showData() {
 void rectButton(double xl, double yb, double xr, double yt, const char* txt) {
     CPCanvas& canvas = *pWnd2;
     // Light bottom and right edges, dark top and left edges: the box looks sunk in.
-    canvas.penColor(white);
+    const CPColor black(0, 0, 0);
+    const int oldWidth = canvas.penWidthM(contrastFrames ? 2 : 1);
+    canvas.penColor(contrastFrames ? black : white);
     canvas.move(xl - 0.5, yb - 0.5);
     canvas.draw(xr + 0.5, yb - 0.5);
     canvas.draw(xr + 0.5, yt + 0.5);
-    canvas.penColor(darkYellow);
+    canvas.penColor(contrastFrames ? black : darkYellow);
     canvas.draw(xl - 0.5, yt + 0.5);
     canvas.draw(xl - 0.5, yb - 0.5);
+    canvas.penWidthM(oldWidth);
 
     // The label, centred under the box, its baseline one box height below the box.
     setFont();
@@ -113,10 +120,18 @@ void newButton(int nr, double xy) {
     // outermost ray does not reach the retina the blur spot has no finite size.
     if (nr == 3 && (a[4][0] == a0 || a[4][4] == a0)) copyText(strValue, sizeof strValue, "inf");
 
+    if (nr >= 1 && nr <= 7) copyText(shownTexts[nr], valueSize, strValue);
+
     const double width = worldWidth(strValue);
     const double height = worldHeight(strValue);
     canvas.move(xl + (xr - xl - width) / 2, yb + (yt - yb - height) / 2);
     canvas.text(strValue);
 }
+
+}  // namespace ocul
+
+namespace ocul {
+
+const char* shownBoxText(int nr) { return nr >= 1 && nr <= 7 ? shownTexts[nr] : ""; }
 
 }  // namespace ocul

@@ -1,12 +1,16 @@
 #pragma once
 /// The numeric output window: nine framed value boxes with labels.
 #include <cstddef>
+#include <string>
 
 class CPWindow;
 
 namespace ocul {
 /// "Numeric Output - measures in [mm] or [mm2]". Created by initWindow.
 extern CPWindow* pWnd2;
+
+/// Black frames on the boxes (the projector mode) instead of the sunken look.
+extern bool contrastFrames;
 
 void drawSecondWindow();  ///< paints the background
 void showData();          ///< the nine frames and labels
@@ -17,4 +21,13 @@ void newButton(int nr, double xy);
 /// exact form ("%.6g") when that does not fit 14 characters; "–" for a value that is not
 /// a number.
 void formatBoxValue(char* out, std::size_t size, int nr, double xy);
+/// The text value box nr (1..7) shows now ("" before its first value).
+const char* shownBoxText(int nr);
+/// The seven values with their labels and units, as one text for assistive technology:
+/// "x-coord: -40.0 mm; y-coord: 0.0 mm; area: 0.014 mm²; …; dpt glasses: 0.0 dpt".
+std::string valuesText();
+/// Names and describes the numeric window for assistive technology and keeps its value
+/// text following the scene: updated at every change, announced when a drag ends or a
+/// command changed the values, never at a drag's steps (after initWindow).
+void initNumericAccess();
 }  // namespace ocul

@@ -69,7 +69,10 @@ Placed place(const CPCanvas& canvas, const QWidget& area, const OverlayMark& mar
     if (px < 0 || py < 0 || px > area.width() || py > area.height()) return p;
     p.visible = true;
     p.foot = QPointF(std::floor(px) + 0.5, std::floor(py) + 0.5);
-    p.tick = QRectF(p.foot.x() - mark.width, p.foot.y() - mark.up, 2.0 * mark.width, mark.up + mark.down);
+    if (mark.frame)
+        p.tick = QRectF(p.foot.x() - mark.up, p.foot.y() - mark.up, 2.0 * mark.up, 2.0 * mark.up);
+    else
+        p.tick = QRectF(p.foot.x() - mark.width, p.foot.y() - mark.up, 2.0 * mark.width, mark.up + mark.down);
     if (!label.isNull()) {
         const QSizeF size = label.deviceIndependentSize();
         const double top = mark.labelAbove ? p.tick.top() - size.height() - 1 : p.tick.bottom() + 1;
@@ -126,7 +129,17 @@ void paintOverlay(const CPCanvas& canvas, QWidget& area, QPainter& painter) {
         const Placed p = place(canvas, area, mark, s.labels[k]);
         if (!p.visible) continue;
         const QColor colour(int(mark.colour.red()), int(mark.colour.green()), int(mark.colour.blue()));
-        painter.fillRect(QRectF(p.foot.x() - mark.width / 2.0, p.tick.top(), mark.width, mark.up + mark.down), colour);
+        if (mark.frame) {
+            // Four bars, each `width` thick, along the inside of the square.
+            const QRectF box = p.tick.translated(-0.5, -0.5);
+            const double t = mark.width;
+            painter.fillRect(QRectF(box.left(), box.top(), box.width(), t), colour);
+            painter.fillRect(QRectF(box.left(), box.bottom() - t, box.width(), t), colour);
+            painter.fillRect(QRectF(box.left(), box.top(), t, box.height()), colour);
+            painter.fillRect(QRectF(box.right() - t, box.top(), t, box.height()), colour);
+        } else {
+            painter.fillRect(QRectF(p.foot.x() - mark.width / 2.0, p.tick.top(), mark.width, mark.up + mark.down), colour);
+        }
         if (!p.text.isEmpty()) painter.drawImage(p.text.topLeft(), s.labels[k]);
     }
     painter.restore();

@@ -11,14 +11,16 @@ class CPWindow;
 
 namespace CP {
 
-/// A vertical tick through a world point, with an optional label beside it.
+/// A vertical tick through a world point, with an optional label beside it; or, with
+/// `frame`, the outline of a square around the point.
 struct OverlayMark {
-    double x = 0, y = 0;     ///< world point of the tick's foot
-    int up = 6, down = 6;    ///< pixels the tick reaches above and below the point
+    double x = 0, y = 0;     ///< world point of the tick's foot (the frame's centre)
+    int up = 6, down = 6;    ///< pixels the tick reaches above and below the point (frame: up)
     int width = 1;           ///< pixels
     CPColor colour{0, 0, 0};
     std::string label;       ///< UTF-8, may be empty
     bool labelAbove = true;  ///< the label above the tick, else below it
+    bool frame = false;      ///< a square's outline, `up` pixels from the point to each side, `width` thick
 
     bool operator==(const OverlayMark&) const = default;
 };

@@ -5,3 +5,11 @@ namespace CP::testing {
 /// From now on CPWindow::screenWidth/screenHeight report w x h; (0, 0) restores the real screen.
 void overrideScreenSize(int w, int h);
 }  // namespace CP::testing
+
+class CPWindow;
+
+namespace CP::testing {
+/// How many times the window's drawing area has announced its accessible value to assistive
+/// technology (the headless platform has none to listen).
+int accessibleAnnouncements(const CPWindow& window);
+}  // namespace CP::testing

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "platform/internal/accessible_area.h"
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/overlay_paint.h"
 
@@ -51,6 +52,7 @@ DrawingArea::DrawingArea(CPCanvas* canvas, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);  // moves are reported with and without a button held
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    makeAccessibleArea(this);
     if (parent != nullptr) parent->window()->installEventFilter(this);
 }
 

@@ -3,6 +3,7 @@
 #include "render/axes_figure.h"
 
 #include "model/state.h"
+#include "render/projector.h"
 #include "platform/window.h"
 #include "render/main_window.h"
 #include "render/world_path.h"
@@ -12,22 +13,26 @@ namespace ocul {
 void coordSystem() {
     CPCanvas& canvas = *pWnd1;
     const CPColor oldColor = canvas.penColor(CPColor(lineColor));
+    const int oldWidth = canvas.penWidthM(lineWidth());
     WorldPath axis(canvas);
     axis.moveTo(xleft, 0);  // optical axis
     axis.lineTo(xright, 0);
-    axis.moveTo(0, ybottom);  // vertical axis through the cornea vertex
-    axis.lineTo(0, ytop);
+    // The height shown, which true proportions may make another than the view's step's.
+    const double bottom = canvas.worldMap().bottom(), top = canvas.worldMap().top();
+    axis.moveTo(0, bottom);  // vertical axis through the cornea vertex
+    axis.lineTo(0, top);
     axis.moveTo(xright, 0);  // tick at the right border, 2 % of the view height
-    axis.lineTo(xright, -0.02 * (ytop - ybottom));
+    axis.lineTo(xright, -0.02 * (top - bottom));
     canvas.penColor(oldColor);
+    canvas.penWidthM(oldWidth);
 }
 
 void humanBeeing() {
     CPCanvas& canvas = *pWnd1;
     canvas.fillStyle(HS_HOLLOW);
-    const int oldPenWidth = canvas.penWidthM(2);
+    const int oldPenWidth = canvas.penWidthM(int(2 * markerScale()));
     const double diffx = xright - xleft;
-    const double diffy = ytop - ybottom;
+    const double diffy = canvas.worldMap().top() - canvas.worldMap().bottom();
     const double a = ocul::a[0][0];
     const double b = ocul::b[0][0];
 

@@ -7,6 +7,8 @@
 #include "model/refraction.h"
 #include "model/state.h"
 #include "model/state_values.h"
+#include "render/handle_mark.h"
+#include "render/projector.h"
 #include "render/main_window.h"
 
 namespace ocul {
@@ -14,6 +16,7 @@ namespace ocul {
 namespace {
 
 const CPColor pointColour(255, 255, 255);  // far and near point: white, clear on air and eye
+const CPColor projectorPointColour(0, 0, 170);  // dark blue on the projector's white air
 const CPColor cardinalColour(0, 0, 0);
 
 /// An object vergence's place on the axis; not a place when at infinity or not finite.
@@ -31,7 +34,7 @@ void addPoint(std::vector<CP::OverlayMark>& marks, double x, const char* label, 
     m.up = 10;
     m.down = 10;
     m.width = 2;
-    m.colour = pointColour;
+    m.colour = projectorMode ? projectorPointColour : pointColour;
     m.label = label;
     m.labelAbove = above;
     marks.push_back(m);
@@ -77,8 +80,11 @@ std::vector<CP::OverlayMark> axisMarks() {
 
 void updateAxisMarks() {
     if (pWnd1 == nullptr) return;
-    if (!showFarNearMarks && !showCardinalMarks && CP::overlay(*pWnd1).empty()) return;
-    CP::setOverlay(*pWnd1, axisMarks());
+    if (!showFarNearMarks && !showCardinalMarks && selectedHandle == Handle::None && CP::overlay(*pWnd1).empty())
+        return;
+    std::vector<CP::OverlayMark> marks = axisMarks();
+    for (CP::OverlayMark& m : handleMarks()) marks.push_back(m);
+    CP::setOverlay(*pWnd1, std::move(marks));
 }
 
 }  // namespace ocul

@@ -10,7 +10,8 @@ namespace ocul {
 
 /// The marks that the switches showFarNearMarks and showCardinalMarks ask for now.
 std::vector<CP::OverlayMark> axisMarks();
-/// Shows axisMarks() over the main window (nothing when both switches are off).
+/// Shows axisMarks() and the keyboard's selection mark (render/handle_mark.h) over the
+/// main window (nothing when both switches are off and no handle is selected).
 void updateAxisMarks();
 
 }  // namespace ocul

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/state.h"
+#include "render/projector.h"
 #include "platform/window.h"
 #include "render/axes_figure.h"
 #include "render/glasses_drawing.h"
@@ -40,8 +41,8 @@ void drawEye() {
     const bool wasIntoScene = canvas.drawIntoScene(true);
     canvas.fillStyle(HS_SOLID);
     canvas.clear(CPColor(backColor));
-    const int eyePenWidth = 1;
-    const int normPenWidth = 1;
+    const int eyePenWidth = lineWidth();
+    const int normPenWidth = lineWidth();
     const int oldPenWidth = canvas.penWidthM(eyePenWidth);
     drawRetinaHornskin();
     canvas.penWidthM(normPenWidth);
@@ -81,7 +82,7 @@ void drawRetinaHornskin() {
     closed &= rear.complete();
 
     // Discs over the joints close the outline for the flood fill.
-    const double circRadius = (xright - xleft) / 300;
+    const double circRadius = markerScale() * (xright - xleft) / 300;
     canvas.fillColor(CPColor(eyeColor));
     closed &= marker(canvas, u, w, circRadius);
     closed &= marker(canvas, u, -w, circRadius);
@@ -115,7 +116,7 @@ void drawLense() {
     // The lens edge lies between the two vertices, so (u, 0) is inside the lens.
     const double mid = u;
     canvas.fillColor(CPColor(lenseColor));
-    const double circRadius = (xright - xleft) / 400;
+    const double circRadius = markerScale() * (xright - xleft) / 400;
     closed &= marker(canvas, u, v, circRadius);
     closed &= marker(canvas, u, -v, circRadius);
     canvas.fillColor(CPColor(lenseColor));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/state.h"
+#include "render/projector.h"
 #include "platform/window.h"
 #include "render/main_window.h"
 #include "render/world_path.h"
@@ -71,7 +72,7 @@ void drawGlasses() {
     closed &= edge.complete();
 
     // Discs over the corners, where the surfaces and the edges meet.
-    const double circRadius = (xright - xleft) / 500;
+    const double circRadius = markerScale() * (xright - xleft) / 500;
     canvas.fillColor(CPColor(glassesColor));
     closed &= marker(canvas, frontCorner, top, circRadius);
     closed &= marker(canvas, backCorner, top, circRadius);

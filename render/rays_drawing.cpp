@@ -6,6 +6,7 @@
 #include "render/rays_drawing.h"
 
 #include "model/state.h"
+#include "render/projector.h"
 #include "platform/window.h"
 #include "render/axes_figure.h"
 #include "render/main_window.h"
@@ -52,6 +53,7 @@ void drawRay(CPCanvas& canvas, int i, const RayColours& colour) {
 
 void drawRays1() {
     CPCanvas& canvas = *pWnd1;
+    const int oldWidth = canvas.penWidthM(lineWidth());
     const CPColor line(lineColor);
     canvas.penColor(line);
     for (int i = 0; i < 5; ++i) {
@@ -62,11 +64,14 @@ void drawRays1() {
     coordSystem();  // over the places where erased rays had cut the axes
     canvas.penColor(line);
     humanBeeing();
+    canvas.penWidthM(oldWidth);
 }
 
 void drawRays0() {
     CPCanvas& canvas = *pWnd1;
     const CPColor scene = CPColor::scene();
+    // The same pens as drawRays1: the erase covers exactly what was drawn.
+    const int oldWidth = canvas.penWidthM(lineWidth());
     canvas.penColor(scene);
     humanBeeing();
     for (int i = 0; i < 5; ++i) {
@@ -74,6 +79,7 @@ void drawRays0() {
         drawRay(canvas, i, {scene, scene, scene, scene});
         canvas.penColor(previous);
     }
+    canvas.penWidthM(oldWidth);
 }
 
 }  // namespace ocul

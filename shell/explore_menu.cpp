@@ -13,11 +13,15 @@
 #include "model/state_values.h"
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
+#include "platform/types.h"
+#include "interaction/views.h"
 #include "platform/menu.h"
+#include "platform/settings.h"
 #include "platform/app.h"
 #include "platform/window.h"
 #include "render/axis_marks.h"
 #include "render/eye_drawing.h"
+#include "render/projector.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
 #include "shell/glasses_handlers.h"
@@ -57,6 +61,8 @@ void applyPreset(EyePreset preset) {
 
 namespace {
 int marksListener = 0;
+constexpr const char* trueProportionsKey = "view/trueProportions";
+constexpr const char* projectorModeKey = "view/projectorMode";
 }
 
 void registerExploreMenu() {
@@ -70,6 +76,12 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::eyeSeesId, openEyeSees, greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::trueProportionsId, toggleTrueProportions, greyWhileRunning);
+    // A preference of the user's, kept between runs.
+    pMenu->registerMenuItem(layouts::projectorModeId, toggleProjectorMode, greyWhileRunning);
+    trueProportions = CP::settingFlag(trueProportionsKey, false);
+    projectorMode = CP::settingFlag(projectorModeKey, false);
+    contrastFrames = projectorMode;
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
@@ -77,6 +89,11 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
     registerSceneMenu();
+}
+
+void showExploreChecks() {
+    pMenu->setChecked(layouts::trueProportionsId, trueProportions);
+    pMenu->setChecked(layouts::projectorModeId, projectorMode);
 }
 
 void openExploreWindow(explore::Window window) {
@@ -97,6 +114,33 @@ void toggleFarNearMarks() {
 
 void toggleCardinalMarks() {
     showCardinalMarks = pMenu->isChecked(layouts::cardinalMarksId);
+    announceChange(SceneChange::Marks);
+}
+
+void toggleTrueProportions() {
+    trueProportions = pMenu->isChecked(layouts::trueProportionsId);
+    CP::setSettingFlag(trueProportionsKey, trueProportions);
+    redrawView();
+}
+
+void toggleProjectorMode() {
+    projectorMode = pMenu->isChecked(layouts::projectorModeId);
+    contrastFrames = projectorMode;
+    CP::setSettingFlag(projectorModeKey, projectorMode);
+    applyPalette();
+    redrawView();
+    // The numeric window in its new frames, with every value, drawn as at start (where the
+    // background's rectangle has the canvas's first pen, black, around it).
+    pWnd2->penColor(CPColor(0, 0, 0));
+    drawSecondWindow();
+    showData();
+    newButton(1, a0);
+    newButton(2, b0);
+    newButton(3, f());
+    newButton(4, r[1]);
+    newButton(5, r[2]);
+    newButton(6, eyeLength());
+    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
     announceChange(SceneChange::Marks);
 }
 

@@ -8,6 +8,9 @@ namespace ocul {
 
 /// Binds the Explore menu's items (called by initMenu).
 void registerExploreMenu();
+/// Shows the switches read from the settings as the menu's check marks (after initWindow,
+/// which builds the menu bar).
+void showExploreChecks();
 
 /// Opens a window of the Explore menu next to (or over) the main window.
 void openExploreWindow(explore::Window window);
@@ -16,6 +19,8 @@ void openDefocusCurve();
 void openEyeSees();
 void toggleFarNearMarks();
 void toggleCardinalMarks();
+void toggleTrueProportions();
+void toggleProjectorMode();
 void startEyePreset();
 void normalEyePreset();
 void shortSightedEyePreset();

@@ -49,6 +49,8 @@ const MenuItemLayout exploreItems[] = {
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
+    {"True Proportions (E&qual Axes)", trueProportionsId, CP::MenuItemKind::Check},
+    {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
     {"&Normal-Sighted Eye", normalEyeId},

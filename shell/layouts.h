@@ -41,5 +41,7 @@ constexpr int presbyopicEyeId = 325;
 constexpr int openSceneId = 331;
 constexpr int saveSceneId = 332;
 constexpr int findPrescriptionId = 341;
+constexpr int trueProportionsId = 351;
+constexpr int projectorModeId = 352;
 
 }  // namespace ocul::layouts

@@ -1,14 +1,17 @@
 // Start-up and the main loop.
 #include <cfenv>
 
+#include "interaction/keyboard.h"
 #include "interaction/mouse.h"
 #include "model/geometry.h"
+#include "shell/explore_menu.h"
 #include "model/state.h"
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
 #include "platform/app.h"
 #include "platform/window.h"
 #include "render/eye_drawing.h"
+#include "render/projector.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
 #include "shell/ocul.h"
@@ -20,10 +23,13 @@ void startUp() {
     initGlobalVars();
     initMenu();  // before the windows: the main window is created with this menu
     initWindow();
+    showExploreChecks();
     registerRedraws();
     initMouse();
+    initKeys();
     showButtons();
     makeColors();
+    applyPalette();  // the projector's colours when that mode is kept
     calculationOfU();
     eyeCalculation();
     lenseCalculations();
@@ -39,6 +45,7 @@ void startUp() {
     newButton(5, r[2]);
     newButton(6, xr);
     newButton(7, 0.0);  // no glasses at start
+    initNumericAccess();
     // Whatever the computations above raised, the program continues from the default
     // floating-point environment with no exception flag pending.
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -34,7 +34,7 @@ void initWindow() {
     CPSize size{int(xr1 - xl1), int(yt1 - yb1)};
     CPPosition position{0, 0};
     pWnd1 = new CPWindow("Eye Simulation", pMenu, size, position);
-    pWnd1->window(xleft, xright, ybottom, ytop);
+    applyView();
 
     const double yBorder = GetSystemMetrics(SM_CYFRAME);
     const double titleHeight = GetSystemMetrics(SM_CYCAPTION);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include "model/change_notice.h"
@@ -46,8 +47,29 @@ const QString minus = QString::fromUtf8("\u2212");
 class TestRefractionWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { openProgram(); }
+    void init() {
+        // No window's place kept from an earlier run.
+        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
+        openProgram();
+    }
     void cleanup() { closeProgram(); }
+
+    void itsPlaceIsKeptBetweenRunsTheSceneIsNot() {
+        choose("&Refraction");
+        QWidget* window = refractionWindow();
+        QVERIFY(window != nullptr);
+        const QPoint besideMain = window->pos();
+        const QPoint chosen = besideMain + QPoint(-40, 30);
+        window->move(chosen);
+        QCOMPARE(window->pos(), chosen);
+        ocul::a0 = -30.0;
+        closeProgram();
+        openProgram();
+        QCOMPARE(ocul::a0, -40.0);
+        QVERIFY(refractionWindow() == nullptr);  // which windows are open belongs to scenes
+        choose("&Refraction");
+        QCOMPARE(refractionWindow()->pos(), chosen);
+    }
 
     void opensFromTheExploreMenuWithTheStartEyesFigures() {
         QVERIFY(refractionWindow() == nullptr);

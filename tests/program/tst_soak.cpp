@@ -29,6 +29,7 @@
 #include "platform/internal/canvas_impl.h"
 #include "platform/window.h"
 #include "render/eye_drawing.h"
+#include "render/projector.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
 #include "shell/ocul.h"
@@ -353,6 +354,8 @@ private slots:
         program_.start(1024, 768);
     }
     void cleanup() {
+        ocul::projectorMode = false;
+        ocul::contrastFrames = false;
         program_.stop();
         qInstallMessageHandler(previousHandler);
     }
@@ -439,6 +442,22 @@ private slots:
         qInfo("46 000 drag steps on a %dx%d picture (device pixels) in %.1f s, none leaving a pixel "
               "a full redraw would not",
               picture.width(), picture.height(), clock.elapsed() / 1000.0);
+    }
+
+    void projectorDragsLeaveThePictureOfAFreshRedraw() {
+        // The projector's wide pens: the erase must still cover exactly what was drawn.
+        ocul::projectorMode = true;
+        ocul::contrastFrames = true;
+        ocul::applyPalette();
+        ocul::redrawView();
+        std::mt19937_64 rng(kSeed + 1);
+        for (bool glass : {false, true}) {
+            if (glass) ocul::insLense20();
+            CHECK_DRAG_SOAK(dragSoak(rng, 4000, 1000, objectX, objectY, -40.0, -5.0, 20.0, 16.0), 4000);
+        }
+        ocul::micro();
+        CHECK_DRAG_SOAK(dragSoak(rng, 1000, 250, lensX, lensY, ocul::u, 4.5, 0.5, 0.6), 1000);
+        CHECK_DRAG_SOAK(dragSoak(rng, 1000, 500, objectX, objectY, -12.0, 0.0, 20.0, 10.0), 1000);
     }
 
 private:

@@ -1,0 +1,76 @@
+// The numeric window for screen readers: its seven values as one text with labels and
+// units, announced when they settle.
+#include <cstring>
+#include <string>
+
+#include "model/change_notice.h"
+#include "numeric/numeric_window.h"
+#include "platform/accessible.h"
+#include "platform/window.h"
+
+namespace ocul {
+
+namespace {
+
+struct Box {
+    const char* label;
+    const char* unit;
+};
+const Box boxes[7] = {{"x-coord", "mm"},    {"y-coord", "mm"},    {"area", "mm\u00B2"},
+                      {"r1 lense", "mm"},   {"r2 lense", "mm"},   {"eye length", "mm"},
+                      {"dpt glasses", "dpt"}};
+
+/// A box's text is a number unless it is one of the marks for no finite value.
+bool finiteText(const char* text) {
+    return *text != '\0' && std::strcmp(text, "inf") != 0 && std::strcmp(text, "-inf") != 0 &&
+           std::strcmp(text, "\xE2\x80\x93") != 0;
+}
+
+int listener = 0;
+
+/// The steps of a drag: the values move on; screen readers hear them when the drag ends.
+bool dragStep(SceneChange change) {
+    return change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina;
+}
+
+}  // namespace
+
+std::string valuesText() {
+    std::string text;
+    for (int nr = 1; nr <= 7; ++nr) {
+        const Box& box = boxes[nr - 1];
+        const char* value = shownBoxText(nr);
+        if (nr > 1) text += "; ";
+        text += box.label;
+        text += ": ";
+        text += value;
+        if (finiteText(value)) {
+            text += ' ';
+            text += box.unit;
+        }
+    }
+    return text;
+}
+
+void initNumericAccess() {
+    CP::setAccessibleName(*pWnd2, "Numeric output",
+                          "The scene's values: the object point's x and y, the area of the blur spot on "
+                          "the retina, the radii of the lens's front and back surfaces, the eye's length "
+                          "and the power of the glasses.");
+    CP::setAccessibleValue(*pWnd2, valuesText(), false);
+    // One listener however often the program is started in one process.
+    if (listener != 0) removeChangeListener(listener);
+    static std::string announced;
+    announced = valuesText();
+    listener = addChangeListener([](SceneChange change) {
+        if (pWnd2 == nullptr) return;
+        const std::string now = valuesText();
+        // Announced once they settle, and only when they changed (a view or a switch of the
+        // marks leaves them as they are).
+        const bool announce = !dragStep(change) && now != announced;
+        if (announce) announced = now;
+        CP::setAccessibleValue(*pWnd2, now, announce);
+    });
+}
+
+}  // namespace ocul

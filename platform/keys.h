@@ -1,0 +1,25 @@
+#pragma once
+/// Keys pressed in a window, whichever of its widgets has the keyboard focus (its drawing
+/// area or a button of a panel over it), before that widget sees them. Modal dialogs, menus
+/// and the menu bar keep their keys.
+class CPWindow;
+
+namespace CP {
+
+/// The keys a window can take: the arrows, Escape and the digits 1, 2, 3 (of the main
+/// keyboard or the keypad).
+enum class Key { Left, Right, Up, Down, Escape, Digit1, Digit2, Digit3 };
+
+struct KeyPress {
+    Key key = Key::Escape;
+    bool shift = false;  ///< Shift held
+};
+
+/// Called at each press (auto-repeat included) of one of the keys; returns true when it
+/// used the key, which then goes nowhere else, or false to leave the key to the widgets.
+using KeyHandler = bool (*)(KeyPress press);
+
+/// Sets the window's handler (nullptr: none).
+void setKeyHandler(CPWindow& window, KeyHandler handler);
+
+}  // namespace CP

@@ -1,0 +1,40 @@
+// Preferences in Qt's settings of the application.
+#include "platform/settings.h"
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include "platform/internal/app_identity.h"
+#include "platform/internal/bridge.h"
+
+namespace CP {
+
+namespace {
+
+/// The program's settings also where the application object was made without its identity
+/// (the program's parts used on their own).
+QSettings programSettings() {
+    return QSettings(QString::fromLatin1(internal::kOrganizationName), QString::fromLatin1(internal::kApplicationName));
+}
+
+}  // namespace
+
+bool settingFlag(const char* key, bool fallback) {
+    internal::ensureApplication();
+    const QVariant kept = programSettings().value(QString::fromLatin1(key));
+    if (!kept.isValid()) return fallback;
+    const QString text = kept.toString();
+    if (text == QStringLiteral("true")) return true;
+    if (text == QStringLiteral("false")) return false;
+    return fallback;
+}
+
+void setSettingFlag(const char* key, bool value) {
+    internal::ensureApplication();
+    QSettings settings(QString::fromLatin1(internal::kOrganizationName), QString::fromLatin1(internal::kApplicationName));
+    settings.setValue(QString::fromLatin1(key), value);
+    settings.sync();
+}
+
+}  // namespace CP

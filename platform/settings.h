@@ -1,0 +1,12 @@
+#pragma once
+/// The user's preferences kept between runs (Qt's settings of the application: on Linux
+/// $XDG_CONFIG_HOME/<organisation>/<application>.conf). Only how the program shows things
+/// is kept here, never the eye, the glasses or the object point.
+namespace CP {
+
+/// A switch by its key ("view/trueProportions"); `fallback` when it was never set or
+/// what is kept is not a switch.
+bool settingFlag(const char* key, bool fallback);
+void setSettingFlag(const char* key, bool value);
+
+}  // namespace CP

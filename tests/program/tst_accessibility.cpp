@@ -1,0 +1,127 @@
+// What a screen reader is told: the two drawing areas' names and descriptions, the numeric
+// window's seven values with labels and units, the Refraction window's figures with their
+// captions, and when each of them is announced: at the end of a drag and after a command,
+// never at a drag's steps.
+#include <QAccessible>
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "interaction/keyboard.h"
+#include "menu_fixture.h"
+#include "mouse_fixture.h"
+#include "shell/explore_menu.h"
+#include "shell/glasses_handlers.h"
+
+using namespace mousetest;
+
+namespace {
+
+QWidget* numericArea() { return CP::internal::drawingArea(ocul::pWnd2); }
+
+QString accessibleText(QObject* object, QAccessible::Text which) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface == nullptr ? QStringLiteral("<no interface>") : iface->text(which);
+}
+
+/// How often a window's area has announced its value so far.
+int announcements(CPWindow* window) { return CP::testing::accessibleAnnouncements(*window); }
+
+QWidget* refractionWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("RefractionWindow") && w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        // No window's place kept from an earlier run.
+        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
+        openProgram();
+    }
+    void cleanup() { closeProgram(); }
+
+    void drawingAreasHaveNamesAndDescriptions() {
+        QCOMPARE(accessibleText(area(), QAccessible::Name), QStringLiteral("Eye cross-section"));
+        QVERIFY(accessibleText(area(), QAccessible::Description).contains(QStringLiteral("1 selects the object point")));
+        QCOMPARE(accessibleText(area(), QAccessible::Value), QStringLiteral("Selected: nothing"));
+        QCOMPARE(accessibleText(numericArea(), QAccessible::Name), QStringLiteral("Numeric output"));
+        QVERIFY(accessibleText(numericArea(), QAccessible::Description).contains(QStringLiteral("blur spot")));
+    }
+
+    void numericValuesAreTextWithLabelsAndUnits() {
+        const QString value = accessibleText(numericArea(), QAccessible::Value);
+        const QStringList parts = value.split(QStringLiteral("; "));
+        QCOMPARE(parts.size(), 7);
+        QCOMPARE(parts[0], QStringLiteral("x-coord: -40.0 mm"));
+        QCOMPARE(parts[1], QStringLiteral("y-coord: 0.0 mm"));
+        QCOMPARE(parts[2], QStringLiteral("area: ") + QString::fromUtf8(ocul::shownBoxText(3)) + QStringLiteral(" mm\u00B2"));
+        QVERIFY(parts[3].startsWith(QStringLiteral("r1 lense: ")) && parts[3].endsWith(QStringLiteral(" mm")));
+        QVERIFY(parts[4].startsWith(QStringLiteral("r2 lense: ")) && parts[4].endsWith(QStringLiteral(" mm")));
+        QCOMPARE(parts[5], QStringLiteral("eye length: 24.0 mm"));
+        QCOMPARE(parts[6], QStringLiteral("dpt glasses: 0.0 dpt"));
+    }
+
+    void dragIsAnnouncedWhenItEndsNotAtItsSteps() {
+        const int numeric = announcements(ocul::pWnd2);
+        press(ocul::a0, ocul::b0);
+        for (int k = 1; k <= 5; ++k) drag(-40.0 + k, 0.5 * k);
+        QCOMPARE(announcements(ocul::pWnd2) - numeric, 0);
+        // The value text follows the steps, for a reader that asks.
+        QVERIFY(accessibleText(numericArea(), QAccessible::Value).startsWith(
+            QStringLiteral("x-coord: ") + QString::fromUtf8(ocul::shownBoxText(1)) + QStringLiteral(" mm")));
+        release(-35.0, 2.5);
+        QCOMPARE(announcements(ocul::pWnd2) - numeric, 1);
+        // A click that grabs nothing announces nothing.
+        press(-45.0, 15.0);
+        release(-45.0, 15.0);
+        QCOMPARE(announcements(ocul::pWnd2) - numeric, 1);
+    }
+
+    void keysAndCommandsAreAnnounced() {
+        const int numeric = announcements(ocul::pWnd2), main = announcements(ocul::pWnd1);
+        QTest::keyClick(area(), Qt::Key_1);
+        QCOMPARE(accessibleText(area(), QAccessible::Value), QStringLiteral("Selected: object point"));
+        QCOMPARE(announcements(ocul::pWnd1) - main, 1);
+        QTest::keyClick(area(), Qt::Key_Right);
+        QTest::keyClick(area(), Qt::Key_Right);
+        // Each key press is a whole step: announced at once.
+        QCOMPARE(announcements(ocul::pWnd2) - numeric, 2);
+        QVERIFY(accessibleText(numericArea(), QAccessible::Value).startsWith(QStringLiteral("x-coord: -38.0 mm")));
+        ocul::convexCommands[1]();  // the menu's 1.0 dpt glasses
+        QCOMPARE(announcements(ocul::pWnd2) - numeric, 3);
+        QVERIFY(accessibleText(numericArea(), QAccessible::Value).endsWith(QStringLiteral("dpt glasses: 1.0 dpt")));
+        QTest::keyClick(area(), Qt::Key_Escape);
+        QCOMPARE(accessibleText(area(), QAccessible::Value), QStringLiteral("Selected: nothing"));
+    }
+
+    void refractionFiguresAreNamedByTheirCaptionsAndFollowWhenADragEnds() {
+        ocul::openRefraction();
+        QWidget* window = refractionWindow();
+        QVERIFY(window != nullptr);
+        auto* far = window->findChild<QLabel*>(QStringLiteral("far"));
+        QVERIFY(far != nullptr);
+        QCOMPARE(accessibleText(far, QAccessible::Name),
+                 QStringLiteral("Far point (relaxed lens): ") + far->text());
+        auto* object = window->findChild<QLabel*>(QStringLiteral("object"));
+        const QString before = accessibleText(object, QAccessible::Name);
+        QVERIFY(before.startsWith(QStringLiteral("The figure stands at: ")));
+        press(ocul::a0, ocul::b0);
+        drag(-50.0, 0.0);
+        // On the screen the figure follows the drag; a screen reader hears it at the end.
+        QVERIFY(!before.endsWith(object->text()));
+        QCOMPARE(accessibleText(object, QAccessible::Name), before);
+        release(-50.0, 0.0);
+        QCOMPARE(accessibleText(object, QAccessible::Name), QStringLiteral("The figure stands at: ") + object->text());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
