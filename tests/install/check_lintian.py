@@ -11,12 +11,9 @@ import os
 import subprocess
 import sys
 
-# Warning tags that are known and why each stays.
-ACCEPTED_WARNINGS = {
-    # OCUL takes no command line (no options, no arguments), so there is nothing a manual
-    # page would document yet; one comes with the first command-line option.
-    "no-manual-page",
-}
+# Warning tags that are known and why each stays (none since the manual page came with the
+# command line).
+ACCEPTED_WARNINGS: set[str] = set()
 
 
 def main():
