@@ -23,6 +23,7 @@
 #include <string>
 
 #include "explore/figure_text.h"
+#include "explore/window_place.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -576,19 +577,7 @@ void showDefocusWindow(ScreenRect mainFrame, ScreenRect screen) {
     // (a window of its own would go under it at the click that starts the drag).
     if (first) theWindow = new DefocusWindow(QApplication::activeWindow());
     theWindow->show();
-    if (first) {
-        // Beside the main window where the screen has room, else over its right-hand part,
-        // below its menu bar. Placed once shown, when its size is final.
-        const QSize size = theWindow->frameGeometry().size();
-        const int right = mainFrame.x + mainFrame.width;
-        int x = right;
-        int y = mainFrame.y;
-        if (right + size.width() > screen.x + screen.width) {
-            x = right - size.width();
-            y = mainFrame.y + 48;
-        }
-        theWindow->move(std::max(screen.x, x), std::max(screen.y, y));
-    }
+    if (first) placeBesideMainWindow(*theWindow, mainFrame, screen);
     theWindow->raise();
     theWindow->activateWindow();
 }

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "explore/figure_text.h"
+#include "explore/window_place.h"
 #include "model/change_notice.h"
 #include "model/parallel.h"
 #include "model/refraction.h"
@@ -334,18 +335,8 @@ void showEyeSeesWindow(ScreenRect mainFrame, ScreenRect screen) {
     if (first) eyeSeesWindow = new EyeSeesWindow(QApplication::activeWindow());
     eyeSeesWindow->show();
     if (first) {
-        // Beside the main window where the screen has room, else over its right-hand part,
-        // below its menu bar; the 6/6 row in the middle of the chart.
-        const QSize size = eyeSeesWindow->frameGeometry().size();
-        const int right = mainFrame.x + mainFrame.width;
-        int x = right;
-        int y = mainFrame.y;
-        if (right + size.width() > screen.x + screen.width) {
-            x = std::max(mainFrame.x, right - size.width());
-            y = mainFrame.y + 48;
-        }
-        eyeSeesWindow->move(std::max(screen.x, x), std::max(screen.y, y));
-        eyeSeesWindow->chartView()->showRow(kNormalAcuityRow);
+        placeBesideMainWindow(*eyeSeesWindow, mainFrame, screen);
+        eyeSeesWindow->chartView()->showRow(kNormalAcuityRow);  // the 6/6 row in the middle
     }
     eyeSeesWindow->raise();
     eyeSeesWindow->activateWindow();

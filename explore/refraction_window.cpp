@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "explore/figure_text.h"
+#include "explore/window_place.h"
 #include "model/change_notice.h"
 #include "model/exercise.h"
 #include "model/paraxial.h"
@@ -248,19 +249,7 @@ void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
             first = false;
         }
     }
-    if (first) {
-        // Beside the main window where the screen has room, else over its right-hand part,
-        // below its menu bar. Placed once shown, when its size is final.
-        const QSize size = refractionWindow->frameGeometry().size();
-        const int right = mainFrame.x + mainFrame.width;
-        int x = right;
-        int y = mainFrame.y;
-        if (right + size.width() > screen.x + screen.width) {
-            x = right - size.width();
-            y = mainFrame.y + 48;
-        }
-        refractionWindow->move(std::max(screen.x, x), std::max(screen.y, y));
-    }
+    if (first) placeBesideMainWindow(*refractionWindow, mainFrame, screen);
     refractionWindow->raise();
     refractionWindow->activateWindow();
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/geometry.h"
+#include "model/glasses.h"
 #include "model/state.h"
 #include "model/text.h"
 #include "platform/window.h"
@@ -133,5 +135,15 @@ void newButton(int nr, double xy) {
 namespace ocul {
 
 const char* shownBoxText(int nr) { return nr >= 1 && nr <= 7 ? shownTexts[nr] : ""; }
+
+void rewriteValueBoxes() {
+    newButton(1, a0);
+    newButton(2, b0);
+    newButton(3, f());
+    newButton(4, r[1]);
+    newButton(5, r[2]);
+    newButton(6, eyeLength());
+    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
+}
 
 }  // namespace ocul

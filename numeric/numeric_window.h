@@ -17,6 +17,9 @@ void showData();          ///< the nine frames and labels
 void rectButton(double xl, double yb, double xr, double yt, const char* txt);
 /// Shows xy in value box nr (1..7): "%3.3f" for box 3 (or "inf"), "%3.1f" otherwise.
 void newButton(int nr, double xy);
+/// All seven value boxes with the scene as it is now: the object point, the blur area, the
+/// lens radii, the (stretched) eye length and the power of the glass in place (0 without).
+void rewriteValueBoxes();
 /// The text newButton shows for a value: the format of the box in the C locale; a shorter
 /// exact form ("%.6g") when that does not fit 14 characters; "–" for a value that is not
 /// a number.

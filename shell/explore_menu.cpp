@@ -47,13 +47,7 @@ void applyPreset(EyePreset preset) {
     drawEye();
     rayCalculation();
     drawRays1();
-    newButton(1, a0);
-    newButton(2, b0);
-    newButton(3, f());
-    newButton(4, r[1]);
-    newButton(5, r[2]);
-    newButton(6, eyeLength());
-    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
+    rewriteValueBoxes();
     announceChange(SceneChange::Preset);
 }
 
@@ -134,13 +128,7 @@ void toggleProjectorMode() {
     pWnd2->penColor(CPColor(0, 0, 0));
     drawSecondWindow();
     showData();
-    newButton(1, a0);
-    newButton(2, b0);
-    newButton(3, f());
-    newButton(4, r[1]);
-    newButton(5, r[2]);
-    newButton(6, eyeLength());
-    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
+    rewriteValueBoxes();
     announceChange(SceneChange::Marks);
 }
 

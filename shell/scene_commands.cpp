@@ -75,17 +75,6 @@ void showExercise() {
                                 {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
 }
 
-/// Every value box anew, as after a preset eye.
-void rewriteValueBoxes() {
-    newButton(1, a0);
-    newButton(2, b0);
-    newButton(3, f());
-    newButton(4, r[1]);
-    newButton(5, r[2]);
-    newButton(6, eyeLength());
-    newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
-}
-
 }  // namespace
 
 void registerSceneMenu() {

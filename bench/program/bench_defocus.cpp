@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "offscreen_main.h"
 #include "explore/defocus_window.h"
 #include "interaction/mouse.h"
 #include "model/change_notice.h"
@@ -119,11 +120,4 @@ BENCHMARK(BM_DefocusWindowMarkStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_ObjectDragStepWindowClosed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObjectDragStepWindowOpen)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+OCUL_OFFSCREEN_BENCHMARK_MAIN()

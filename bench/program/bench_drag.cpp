@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 
+#include "offscreen_main.h"
 #include "drag_driver.h"
 #include "interaction/mouse.h"
 #include "model/geometry.h"
@@ -153,11 +154,4 @@ BENCHMARK(BM_ObjectPointStepAndRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LensStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LensStepAndRepaint)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+OCUL_OFFSCREEN_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 // focus is searched again, the marks of the lens's cardinal points move), painted included.
 #include <cstdlib>
 
+#include "offscreen_main.h"
 #include "drag_driver.h"
 #include "interaction/views.h"
 #include "model/state.h"
@@ -71,11 +72,4 @@ BENCHMARK(BM_ObjectPointStepMarksOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObjectPointStepRefractionOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LensStepRefractionOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+OCUL_OFFSCREEN_BENCHMARK_MAIN()

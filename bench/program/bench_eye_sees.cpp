@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "offscreen_main.h"
 #include "explore/convolution.h"
 #include "explore/explore.h"
 #include "explore/eye_sees_window.h"
@@ -128,11 +129,4 @@ BENCHMARK(BM_ObjectStepWithAllExploreWindows)->Arg(0)->Arg(1)->Unit(benchmark::k
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+OCUL_OFFSCREEN_BENCHMARK_MAIN()
