@@ -72,13 +72,16 @@ std::vector<Wanted> wantedCurves(const Eye& eye, const Spectacles& glasses) {
 /// Traces the given curves at every sample, all over the workers at once.
 std::vector<std::vector<double>> trace(const std::vector<const Wanted*>& curves, unsigned threads) {
     std::vector<std::vector<double>> areas(curves.size(), std::vector<double>(kCurveSamples));
+    std::vector<AxialBlur> blur;  // each curve's axial ray traced once
+    blur.reserve(curves.size());
+    for (const Wanted* w : curves) blur.emplace_back(w->eye, w->glasses);
     parallelFor(
         curves.size() * kCurveSamples,
         [&](std::size_t begin, std::size_t end) {
             for (std::size_t item = begin; item < end; ++item) {
                 const std::size_t c = item / kCurveSamples;
                 const int k = int(item % kCurveSamples);
-                areas[c][k] = axialBlurArea(curves[c]->eye, curves[c]->glasses, curveVergence(k));
+                areas[c][k] = blur[c](curveVergence(k));
             }
         },
         threads);

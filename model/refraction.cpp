@@ -11,16 +11,37 @@
 
 namespace ocul {
 
+namespace {
+
+/// The blur area of the axial ray's retina point and the two rays above the axis, mirrored.
+double mirroredArea(Point axial, Point middle, Point outer) {
+    const Point retina[5] = {{outer.x, -outer.y}, {middle.x, -middle.y}, axial, middle, outer};
+    return blurArea(retina);
+}
+
+}  // namespace
+
+AxialBlur::AxialBlur(const Eye& eye, const Spectacles& glasses) : eye_(eye), glasses_(glasses) {
+    static constexpr double axis[1] = {0.0};
+    RayPath ray[1];
+    traceRays(eye, glasses, ObjectPoint::onAxisAtVergence(-1.0), axis, ray);
+    axialRetina_ = ray[0].point[4];
+}
+
+double AxialBlur::operator()(double vergence) const {
+    static constexpr double heights[2] = {1.5, 3.0};
+    RayPath rays[2];
+    traceRays(eye_, glasses_, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
+    return mirroredArea(axialRetina_, rays[0].point[4], rays[1].point[4]);
+}
+
 double axialBlurArea(const Eye& eye, const Spectacles& glasses, double vergence) {
     // Rays 2, 3 and 4 of the program's five; an object on the axis images rays 1 and 0 as the
     // mirror images of 3 and 4 (the trace is odd in the height, bit for bit).
     static constexpr double heights[3] = {0.0, 1.5, 3.0};
     RayPath rays[3];
     traceRays(eye, glasses, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
-    const Point retina[5] = {{rays[2].point[4].x, -rays[2].point[4].y},
-                             {rays[1].point[4].x, -rays[1].point[4].y},
-                             rays[0].point[4], rays[1].point[4], rays[2].point[4]};
-    return blurArea(retina);
+    return mirroredArea(rays[0].point[4], rays[1].point[4], rays[2].point[4]);
 }
 
 namespace {
@@ -42,13 +63,13 @@ struct Sample {
 
 /// Golden-section search for the smallest area in [lo, hi], given the area at both ends;
 /// returns the best point evaluated.
-Sample refine(const Eye& eye, const Spectacles& glasses, Sample lo, Sample hi) {
+Sample refine(const AxialBlur& area, Sample lo, Sample hi) {
     constexpr double invPhi = 0.6180339887498949;
     Sample best = lo.area <= hi.area ? lo : hi;
     double a = lo.vergence, b = hi.vergence;
     double c = b - (b - a) * invPhi, d = a + (b - a) * invPhi;
-    double fc = comparable(axialBlurArea(eye, glasses, c));
-    double fd = comparable(axialBlurArea(eye, glasses, d));
+    double fc = comparable(area(c));
+    double fd = comparable(area(d));
     while (b - a > kResolution / 2) {
         if (fc <= fd) {
             if (fc < best.area) best = {c, fc};
@@ -56,14 +77,14 @@ Sample refine(const Eye& eye, const Spectacles& glasses, Sample lo, Sample hi) {
             d = c;
             fd = fc;
             c = b - (b - a) * invPhi;
-            fc = comparable(axialBlurArea(eye, glasses, c));
+            fc = comparable(area(c));
         } else {
             if (fd < best.area) best = {d, fd};
             a = c;
             c = d;
             fc = fd;
             d = a + (b - a) * invPhi;
-            fd = comparable(axialBlurArea(eye, glasses, d));
+            fd = comparable(area(d));
         }
     }
     if (fc < best.area) best = {c, fc};
@@ -78,7 +99,7 @@ namespace {
 using Grid = std::array<double, kGridSteps + 1>;
 
 /// The refinement of a filled grid: golden section around its best local minima.
-BestFocus refineGrid(const Eye& eye, const Spectacles& glasses, const Grid& grid) {
+BestFocus refineGrid(const AxialBlur& area, const Grid& grid) {
     // The grid's local minima (an end counts with its one neighbour), best first.
     std::vector<int> minima;
     for (int k = 0; k <= kGridSteps; ++k) {
@@ -94,7 +115,7 @@ BestFocus refineGrid(const Eye& eye, const Spectacles& glasses, const Grid& grid
         if (grid[k] < best.area) best = {gridVergence(k), grid[k]};
     for (int k : minima) {
         const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
-        const Sample s = refine(eye, glasses, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
+        const Sample s = refine(area, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
         if (s.area < best.area) best = s;
     }
     BestFocus focus{best.vergence, best.area, 0};
@@ -108,18 +129,20 @@ BestFocus refineGrid(const Eye& eye, const Spectacles& glasses, const Grid& grid
 std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads) {
     const std::size_t n = searches.size();
     std::vector<Grid> grids(n);
+    std::vector<AxialBlur> areas;
+    areas.reserve(n);
+    for (const FocusSearch& s : searches) areas.emplace_back(s.eye, s.glasses);
     // Every grid point of every search in one pass, then the refinements side by side.
     constexpr std::size_t points = kGridSteps + 1;
     parallelFor(n * points, [&](std::size_t begin, std::size_t end) {
         for (std::size_t j = begin; j < end; ++j) {
-            const FocusSearch& s = searches[j / points];
             const int k = int(j % points);
-            grids[j / points][k] = comparable(axialBlurArea(s.eye, s.glasses, gridVergence(k)));
+            grids[j / points][k] = comparable(areas[j / points](gridVergence(k)));
         }
     }, threads, 32);
     std::vector<BestFocus> out(n);
     parallelFor(n, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) out[i] = refineGrid(searches[i].eye, searches[i].glasses, grids[i]);
+        for (std::size_t i = begin; i < end; ++i) out[i] = refineGrid(areas[i], grids[i]);
     }, threads, 1);
     return out;
 }

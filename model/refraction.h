@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/eye.h"
+#include "model/ray_trace.h"
 #include "model/parallel.h"
 
 namespace ocul {
@@ -25,6 +26,21 @@ inline constexpr std::array<double, 18> kMenuGlassPowers = {
 /// The program's blur area (the "area" box, f()) of an object on the axis at vergence V:
 /// the two rays above the axis and the axial ray traced, the two below mirrored.
 double axialBlurArea(const Eye& eye, const Spectacles& glasses, double vergence);
+
+/// axialBlurArea of one eye and glasses at many vergences. The ray along the axis runs along
+/// it whatever the vergence (every slope it takes is a zero), so it is traced once and each
+/// vergence traces the two rays above the axis: every value equals axialBlurArea's bit for bit.
+/// Keeps references: the eye and glasses must outlive it.
+class AxialBlur {
+public:
+    AxialBlur(const Eye& eye, const Spectacles& glasses);
+    double operator()(double vergence) const;
+
+private:
+    const Eye& eye_;
+    const Spectacles& glasses_;
+    Point axialRetina_;
+};
 
 /// Where a lens state focuses best: the vergence of the smallest axial blur area in
 /// [kNearestVergence, kFarthestVergence], to 0.001 D.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "model/eye_presets.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state_values.h"
 #include "model_fixture.h"
+#include "random_session.h"
 
 namespace ocul::testing {
 namespace {
@@ -50,6 +52,28 @@ TEST(Refraction, AxialBlurAreaIsTheAreaBoxOfTheProgram) {
             }
         }
     }
+}
+
+TEST(Refraction, TheAxialRayTracedOnceGivesTheSameBits) {
+    // The searches trace the axial ray once per eye and glasses: for every eye of a random
+    // session (odd indices, glasses, stretches, lens states) and vergences across the range,
+    // infinity and both sides of it, the area is axialBlurArea's to the bit (or both not a number).
+    startModel();
+    RandomSession session(0xA11Au);
+    int compared = 0;
+    for (int step = 0; step < 1500; ++step) {
+        session.step();
+        const Eye eye = currentEye();
+        const Spectacles glasses = currentSpectacles();
+        const AxialBlur area(eye, glasses);
+        for (double V : {-40.0, -25.0, -3.3, -0.001, 0.0, 0.001, 2.0, 19.99}) {
+            const double fast = area(V), plain = axialBlurArea(eye, glasses, V);
+            if (std::isnan(fast) && std::isnan(plain)) continue;
+            ASSERT_EQ(std::memcmp(&fast, &plain, sizeof fast), 0) << "step " << step << " V " << V;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 TEST(Refraction, FiguresAgreeWithABruteForceScanAndFallWithTheEyeLength) {
