@@ -101,8 +101,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as e:
-        print("FAIL: %s" % e, flush=True)
-        sys.exit(1)
+    h.run_main(main)

@@ -34,6 +34,15 @@ class Failure(Exception):
     """A check of the program failed."""
 
 
+def run_main(main):
+    """Runs a check's main(): its status, or 1 with the failure on one line."""
+    try:
+        sys.exit(main())
+    except Failure as e:
+        print("FAIL: %s" % e, flush=True)
+        sys.exit(1)
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)

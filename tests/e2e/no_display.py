@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from harness import Failure, check, log, sanitizer_env
+from harness import Failure, run_main, check, log, sanitizer_env
 
 LIMIT_S = 10.0
 
@@ -66,8 +66,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as e:
-        print("FAIL: %s" % e, flush=True)
-        sys.exit(1)
+    run_main(main)
