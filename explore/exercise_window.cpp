@@ -153,11 +153,12 @@ void showExerciseWindow(ScreenRect mainFrame, ScreenRect screen) {
     exerciseWindow->show();
     if (first) {
         // Beside the main window's lower right corner where the screen has room, else over
-        // the lower right part of the main window.
+        // the middle of its lower part: the eye at the right edge of the widest view and the
+        // figure at its left stay in sight.
         const QSize size = exerciseWindow->frameGeometry().size();
         const int right = mainFrame.x + mainFrame.width;
         int x = right;
-        if (right + size.width() > screen.x + screen.width) x = right - size.width();
+        if (right + size.width() > screen.x + screen.width) x = mainFrame.x + (mainFrame.width - size.width()) / 2;
         const int y = mainFrame.y + mainFrame.height - size.height();
         exerciseWindow->move(std::max(screen.x, x), std::max(screen.y, y));
     }

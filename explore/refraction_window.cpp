@@ -136,7 +136,11 @@ void RefractionWindow::set(const std::string& name, const std::string& text) {
 void RefractionWindow::showEvent(QShowEvent* event) {
     if (listener_ == 0)
         listener_ = addChangeListener([this](SceneChange change) {
-            if (change != SceneChange::DragEnd) refresh();  // a drag's end changes no figure
+            // The figure's move changes its own two lines alone; a drag's end changes nothing.
+            if (change == SceneChange::ObjectPoint)
+                refreshFigureLines();
+            else if (change != SceneChange::DragEnd)
+                refresh();
             // A drag's steps change the figures on the screen; screen readers hear them
             // once the drag has ended.
             const bool dragStep = change == SceneChange::ObjectPoint || change == SceneChange::Lens ||
@@ -166,6 +170,13 @@ void RefractionWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+void RefractionWindow::refreshFigureLines() {
+    if (exerciseHidesFigures()) return;
+    const double objectVergence = 1000.0 / a0;  // the figure's x alone
+    set("object", distanceText(objectVergence) + " (" + vergenceText(objectVergence) + ")");
+    set("objectRange", clearVisionText(objectVergence, shown_.nearVergence, shown_.farVergence));
+}
+
 void RefractionWindow::refresh() {
     if (exerciseHidesFigures()) {
         // The exercise asks the student to find these figures.
@@ -188,9 +199,8 @@ void RefractionWindow::refresh() {
     set("amplitude", vergenceText(r.amplitude).substr(1));  // a span: no sign
     set("error", vergenceText(r.farVergence) + ": " + refractiveErrorWord(r.farVergence));
     set("current", focusText(r.current));
-    const double objectVergence = 1000.0 / a0;  // the figure's x alone
-    set("object", distanceText(objectVergence) + " (" + vergenceText(objectVergence) + ")");
-    set("objectRange", clearVisionText(objectVergence, r.nearVergence, r.farVergence));
+    shown_ = r;
+    refreshFigureLines();
 
     set("prescription", vergenceText(r.prescription) + " at " + millimetreText(glasses.distance) +
                             " before the cornea");

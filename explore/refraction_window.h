@@ -8,6 +8,7 @@
 #include <string>
 
 #include "explore/explore.h"
+#include "model/refraction.h"
 
 class QGroupBox;
 class QLabel;
@@ -33,6 +34,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// Only the figure's distance and its place in the range of clear vision, from the
+    /// figures shown (an object move changes nothing else).
+    void refreshFigureLines();
     QLabel* addRow(QWidget* box, int row, const char* name, const char* caption);
     void set(const std::string& name, const std::string& text);
 
@@ -42,6 +46,7 @@ private:
     QPushButton* putOn_ = nullptr;
     QLabel* withGlassesHeading_ = nullptr;
     double bestPower_ = 0;
+    RefractionFigures shown_;
     int listener_ = 0;
 };
 

@@ -1,8 +1,9 @@
 // The listeners of the scene's change notice.
 #include "model/change_notice.h"
 
+#include <algorithm>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace ocul {
 
@@ -11,14 +12,17 @@ namespace {
 struct Listener {
     int key;
     ChangeListener call;
+    bool removed = false;  ///< taken away while a notice was being told; dropped afterwards
 };
 
-std::vector<Listener>& listeners() {
-    static std::vector<Listener> list;
+// A deque: adding a listener while one is being told moves no other listener.
+std::deque<Listener>& listeners() {
+    static std::deque<Listener> list;
     return list;
 }
 
 int nextKey = 1;
+int noticesUnderWay = 0;
 
 }  // namespace
 
@@ -30,19 +34,26 @@ int addChangeListener(ChangeListener listener) {
 
 void removeChangeListener(int key) {
     auto& list = listeners();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->key == key) {
-            list.erase(it);
-            return;
-        }
-    }
+    const auto found = std::find_if(list.begin(), list.end(), [key](const Listener& l) { return l.key == key; });
+    if (found == list.end()) return;
+    if (noticesUnderWay > 0)
+        found->removed = true;  // it may be the one running now
+    else
+        list.erase(found);
 }
 
 void announceChange(SceneChange change) {
-    // A listener may add or remove listeners while it is told: tell a copy of the list.
-    if (listeners().empty()) return;
-    const std::vector<Listener> now = listeners();
-    for (const Listener& l : now) l.call(change);
+    auto& list = listeners();
+    if (list.empty()) return;
+    // Every drag step announces: the listeners are told in place, with no copy of the list.
+    // Those added while it is told hear the next notice; those removed hear no more.
+    ++noticesUnderWay;
+    const std::size_t count = list.size();
+    for (std::size_t k = 0; k < count; ++k)
+        if (!list[k].removed) list[k].call(change);
+    if (--noticesUnderWay == 0)
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Listener& l) { return l.removed; }),
+                   list.end());
 }
 
 }  // namespace ocul
