@@ -198,11 +198,20 @@ std::optional<BestFocus> RefractionCache::find(const Eye& eye, const Spectacles&
 }
 
 std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& wanted) {
+    // Each answer is taken before the new searches are written into the ring, which may
+    // overwrite a slot read here; a search of non-finite values never equals itself and is
+    // never found again, so every answer comes from here, not from a second look-up.
+    std::vector<std::optional<BestFocus>> kept(wanted.size());
+    std::vector<std::size_t> batchIndex(wanted.size());
     std::vector<FocusSearch> missing;
-    for (const FocusSearch& w : wanted) {
-        bool known = find(w.eye, w.glasses).has_value();
-        for (const FocusSearch& m : missing) known = known || (m.eye == w.eye && m.glasses == w.glasses);
-        if (!known) missing.push_back(w);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const FocusSearch& w = wanted[i];
+        kept[i] = find(w.eye, w.glasses);
+        if (kept[i]) continue;
+        std::size_t j = 0;
+        while (j < missing.size() && !(missing[j].eye == w.eye && missing[j].glasses == w.glasses)) ++j;
+        if (j == missing.size()) missing.push_back(w);
+        batchIndex[i] = j;
     }
     const std::vector<BestFocus> found = bestFoci(missing, threads_);
     for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -211,7 +220,7 @@ std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& w
         ++searches_;
     }
     std::vector<BestFocus> out;
-    for (const FocusSearch& w : wanted) out.push_back(*find(w.eye, w.glasses));
+    for (std::size_t i = 0; i < wanted.size(); ++i) out.push_back(kept[i] ? *kept[i] : found[batchIndex[i]]);
     return out;
 }
 

@@ -2,8 +2,12 @@
 // the best menu glasses, the presets and what the figures cache reruns.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <random>
+#include <vector>
 
 #include "model/eye_presets.h"
 #include "model/ray_trace.h"
@@ -214,6 +218,62 @@ TEST(Refraction, TheCacheRerunsOnlyWhatChanged) {
     EXPECT_EQ(cache.searchesRun(), first + 1 + 3)
         << "glasses: far, near and current through them; the eye's own far point and its glasses are kept";
     EXPECT_EQ(withGlass.prescription, cache.figures(eye, none).prescription);
+}
+
+/// Every figure of two answers, bit for bit (a figure that is not a number equals one).
+::testing::AssertionResult sameFigures(const RefractionFigures& p, const RefractionFigures& q) {
+    const auto focus = [](const BestFocus& f) { return std::array<double, 3>{f.vergence, f.blurArea, double(f.beyondRange)}; };
+    const auto all = [&](const RefractionFigures& r) {
+        std::vector<double> v = {r.farVergence, r.nearVergence, r.amplitude, r.currentFocus, r.prescription,
+                                 r.bestMenuPower};
+        for (const BestFocus* f : {&r.farPoint, &r.nearPoint, &r.current, &r.nakedFarPoint, &r.farPointWithBestGlasses})
+            for (double x : focus(*f)) v.push_back(x);
+        return v;
+    };
+    const std::vector<double> a = all(p), b = all(q);
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (std::memcmp(&a[k], &b[k], sizeof a[k]) != 0 && !(std::isnan(a[k]) && std::isnan(b[k])))
+            return ::testing::AssertionFailure() << "figure " << k << ": " << a[k] << " instead of " << b[k];
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Refraction, TheCacheGivesTheFreshAnswerWhenItsRingWrapsAround) {
+    // Lens steps without glasses: each reruns the current focus alone, so the 32-slot ring wraps
+    // after some twenty-five steps and overwrites the far point's slot in the very call that
+    // reads it. Every answer must still be the one a fresh search gives.
+    RefractionCache cache;
+    const Eye start = startEye();
+    const double lo = roundestLensHeight(start), hi = relaxedLensHeight(start);
+    for (int step = 0; step <= 60; ++step) {
+        const Eye eye = accommodated(start, hi + (lo - hi) * step / 60);
+        EXPECT_TRUE(sameFigures(cache.figures(eye, Spectacles{}), refractionFigures(eye, Spectacles{})))
+            << "lens step " << step;
+    }
+    EXPECT_GT(cache.searchesRun(), 40) << "the ring wrapped around";
+}
+
+TEST(Refraction, TheCacheAnswersARandomSessionAsFreshSearchesDo) {
+    // Mostly lens steps, which keep every search but one and so let the ring wrap over kept
+    // answers, with now and then glasses of the menus, a retina step, or an index that is not
+    // a number (which no kept search ever equals).
+    RefractionCache cache;
+    std::mt19937 gen(2027);
+    Eye eye = startEye();
+    Spectacles glasses;
+    for (int step = 0; step < 400; ++step) {
+        switch (gen() % 12) {
+            case 0:
+                glasses = menuGlasses(Spectacles{}, kMenuPowers[gen() % std::size(kMenuPowers)]);
+                break;
+            case 1: eye.retinaStretch = 0.85 + 0.3 * (gen() % 1000) / 1000.0; break;
+            case 2: eye.index[2] = gen() % 4 == 0 ? NAN : 1.42; break;
+            default: {
+                const double lo = roundestLensHeight(eye), hi = relaxedLensHeight(eye);
+                eye = accommodated(eye, lo + (hi - lo) * (gen() % 1000) / 1000.0);
+            }
+        }
+        ASSERT_TRUE(sameFigures(cache.figures(eye, glasses), refractionFigures(eye, glasses))) << "step " << step;
+    }
 }
 
 TEST_F(ModelTest, CurrentRefractionLeavesTheProgramAlone) {
