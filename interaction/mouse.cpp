@@ -61,14 +61,14 @@ void showObjectPoint() {
     announceChange(SceneChange::ObjectPoint);
 }
 
+bool isRubberBand = false;  // left button down
+bool isNear1 = false;       // this press grabbed the object point
+bool isNear2 = false;       // ... the lens edge
+bool isNear3 = false;       // ... the rear vertex of the retina
+
 }  // namespace
 
 void drawLines(CPMouse&) {
-    static bool isRubberBand = false;  // left button down
-    static bool isNear1 = false;       // this press grabbed the object point
-    static bool isNear2 = false;       // ... the lens edge
-    static bool isNear3 = false;       // ... the rear vertex of the retina
-
     switch (pMouse->event()) {
     case CPMouse::Move: {
         const Nearness n = nearnessAt(pMouse->userX(), pMouse->userY());
@@ -91,16 +91,9 @@ void drawLines(CPMouse&) {
         isRubberBand = true;
         pressFct(isNear1, isNear2, isNear3);
         break;
-    case CPMouse::LeftButtonUp: {
-        const bool dragged = isNear1 || isNear2 || isNear3;
-        isRubberBand = false;
-        releaseFct();
-        isNear1 = false;
-        isNear2 = false;
-        isNear3 = false;
-        if (dragged) announceChange(SceneChange::DragEnd);
+    case CPMouse::LeftButtonUp:
+        endDrag();
         break;
-    }
     case CPMouse::LeftButtonDoubleClick:
         // The second press of a double click grabs nothing and starts no drag.
         break;
@@ -215,6 +208,16 @@ void dragRetinaTo(double X) {
 void moveFct2() { caseNearFigure2(); }
 
 void moveFct3() { caseNearFigure3(); }
+
+void endDrag() {
+    const bool dragged = isNear1 || isNear2 || isNear3;
+    isRubberBand = false;
+    releaseFct();
+    isNear1 = false;
+    isNear2 = false;
+    isNear3 = false;
+    if (dragged) announceChange(SceneChange::DragEnd);
+}
 
 void releaseFct() {
     pMouse->releaseCapture();

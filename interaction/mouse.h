@@ -15,6 +15,10 @@ void moveFct1();
 void moveFct2();
 void moveFct3();
 void releaseFct();
+/// Ends the press or drag in progress as the button's release does (capture and cursor given
+/// back, the end of a drag announced); the release itself then ends nothing. A view change
+/// calls it: what was grabbed in one view is not dragged through another.
+void endDrag();
 
 /// The steps of the three drags with the mouse at a world position (the keyboard takes
 /// them too): the press on the object point, a move of the object point with the view's

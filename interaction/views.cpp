@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "interaction/mouse.h"
 #include "model/change_notice.h"
 #include "model/geometry.h"
 #include "model/state.h"
@@ -90,6 +91,11 @@ void redrawView() {
     announceChange(SceneChange::View);
 }
 
+void showNewView() {
+    endDrag();
+    redrawView();
+}
+
 void zoomIn() {
     if (zoomInRefused()) return;
     if (!normalView) return;
@@ -101,7 +107,7 @@ void zoomIn() {
         normalView = false;
         setCaption("last view");
     }
-    redrawView();
+    showNewView();
 }
 
 void zoomOut() {
@@ -111,7 +117,7 @@ void zoomOut() {
         setCaption("&zoom max");
     }
     zoomOutStep();
-    redrawView();
+    showNewView();
 }
 
 void micro() {
@@ -133,7 +139,7 @@ void micro() {
         ybottom = ybottomOld;
         ytop = ytopOld;
     }
-    redrawView();
+    showNewView();
 }
 
 }  // namespace ocul

@@ -22,4 +22,6 @@ void zoomOut();
 void micro();
 /// window(), clear, eyeCalculation, drawEye, rayCalculation, drawRays1: after a view change.
 void redrawView();
+/// A new view: ends a drag in progress (interaction/mouse.h, endDrag), then redrawView.
+void showNewView();
 }  // namespace ocul

@@ -114,7 +114,7 @@ void toggleCardinalMarks() {
 void toggleTrueProportions() {
     trueProportions = pMenu->isChecked(layouts::trueProportionsId);
     CP::setSettingFlag(trueProportionsKey, trueProportions);
-    redrawView();
+    showNewView();
 }
 
 void toggleProjectorMode() {

@@ -110,7 +110,7 @@ void applyScene(const Scene& scene) {
     pMenu->setChecked(layouts::farNearMarksId, scene.farNearMarks);
     pMenu->setChecked(layouts::cardinalMarksId, scene.cardinalMarks);
     exercise = scene.exercise;
-    redrawView();
+    showNewView();
     rewriteValueBoxes();
     announceChange(SceneChange::Preset);
     announceChange(SceneChange::Marks);

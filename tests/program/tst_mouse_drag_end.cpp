@@ -12,8 +12,14 @@
 #include <functional>
 
 #include "menu_fixture.h"
+#include "model/change_notice.h"
+#include "model/scene_state.h"
 #include "mouse_fixture.h"
+#include "platform/menu.h"
 #include "platform/mouse.h"
+#include "shell/explore_menu.h"
+#include "shell/layouts.h"
+#include "shell/scene_commands.h"
 
 using namespace mousetest;
 
@@ -21,6 +27,9 @@ namespace {
 
 enum class Handle { ObjectPoint, LensEdge, Retina };
 enum class Route { ContextMenu, ConvexMenuByAltV, FileMenuByAltF, SetupByFileMenu, SetupDialogAlone };
+/// The ways the view changes while the mouse button is held: a panel button's key, the true
+/// proportions switched by its handler, a scene put in.
+enum class ViewChange { ZoomInByAltI, ZoomOutByAltO, MaxZoomByAltM, LastViewByAltL, TrueProportions, Scene };
 
 /// Counts the releases the program's mouse callback is handed; every event still goes on
 /// to the program's own callback.
@@ -142,10 +151,38 @@ WhileOpen takeOver(Route route, QPointF at) {
     return seen;
 }
 
+/// Counts the announced ends of drags.
+struct DragEnds {
+    int count = 0;
+    int key = ocul::addChangeListener([this](ocul::SceneChange c) { count += c == ocul::SceneChange::DragEnd; });
+    ~DragEnds() { ocul::removeChangeListener(key); }
+};
+
+void changeView(ViewChange change) {
+    QWidget* top = mainWindow();
+    switch (change) {
+    case ViewChange::ZoomInByAltI: QTest::keyClick(top->windowHandle(), Qt::Key_I, Qt::AltModifier); break;
+    case ViewChange::ZoomOutByAltO: QTest::keyClick(top->windowHandle(), Qt::Key_O, Qt::AltModifier); break;
+    case ViewChange::MaxZoomByAltM: QTest::keyClick(top->windowHandle(), Qt::Key_M, Qt::AltModifier); break;
+    case ViewChange::LastViewByAltL: QTest::keyClick(top->windowHandle(), Qt::Key_L, Qt::AltModifier); break;
+    case ViewChange::TrueProportions:
+        ocul::pMenu->setChecked(ocul::layouts::trueProportionsId, !ocul::trueProportions);
+        ocul::toggleTrueProportions();
+        break;
+    case ViewChange::Scene: {
+        ocul::Scene scene = ocul::programScene();
+        scene.view = {};  // the start view
+        ocul::applyScene(scene);
+        break;
+    }
+    }
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Handle)
 Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(ViewChange)
 
 class TestMouseDragEnd : public QObject {
     Q_OBJECT
@@ -161,6 +198,8 @@ private slots:
     void menuOrDialogEndsTheDrag();
     void buttonUpAtAMoveEndsTheDrag_data();
     void buttonUpAtAMoveEndsTheDrag();
+    void viewChangeEndsTheDrag_data();
+    void viewChangeEndsTheDrag();
 };
 
 void TestMouseDragEnd::menuOrDialogEndsTheDrag_data() {
@@ -260,6 +299,65 @@ void TestMouseDragEnd::buttonUpAtAMoveEndsTheDrag() {
     QVERIFY(Scene::current() == dragged);
     // QTest still holds the button: let it go where nothing is dragged any more.
     release(away.x(), away.y());
+}
+
+// A view change with the button still held ends the drag as a release would: what was grabbed
+// in one view is not dragged on through the next (the lens edge or the retina followed the
+// mouse over the air of the normal view).
+void TestMouseDragEnd::viewChangeEndsTheDrag_data() {
+    QTest::addColumn<ViewChange>("change");
+    QTest::addColumn<Handle>("handle");
+    QTest::addColumn<bool>("magnified");  // the view the drag starts in
+    QTest::newRow("Alt+I, object point") << ViewChange::ZoomInByAltI << Handle::ObjectPoint << false;
+    QTest::newRow("Alt+M, object point") << ViewChange::MaxZoomByAltM << Handle::ObjectPoint << false;
+    QTest::newRow("true proportions, object point") << ViewChange::TrueProportions << Handle::ObjectPoint << false;
+    for (const auto& [name, handle] : {std::pair{"object point", Handle::ObjectPoint},
+                                       std::pair{"lens edge", Handle::LensEdge}, std::pair{"retina", Handle::Retina}}) {
+        // From the magnified view: zooming out, the microscope button's way back, a scene.
+        QTest::addRow("Alt+O, %s", name) << ViewChange::ZoomOutByAltO << handle << true;
+        QTest::addRow("Alt+L, %s", name) << ViewChange::LastViewByAltL << handle << true;
+        QTest::addRow("a scene, %s", name) << ViewChange::Scene << handle << true;
+    }
+    QTest::newRow("true proportions, lens edge") << ViewChange::TrueProportions << Handle::LensEdge << true;
+}
+
+void TestMouseDragEnd::viewChangeEndsTheDrag() {
+    QFETCH(ViewChange, change);
+    QFETCH(Handle, handle);
+    QFETCH(bool, magnified);
+    mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    if (magnified) ocul::micro();
+    Releases releases;
+    DragEnds ends;
+    const QPointF start = handleAt(handle);
+    const QPointF step = stepFrom(handle, start);
+    press(start.x(), start.y());
+    drag(step.x(), step.y());
+    QVERIFY(QWidget::mouseGrabber() == area());
+    const double widthBefore = ocul::xright - ocul::xleft;
+    const bool proportionsBefore = ocul::trueProportions;
+
+    changeView(change);
+    QVERIFY(ocul::xright - ocul::xleft != widthBefore || ocul::trueProportions != proportionsBefore);
+    QCOMPARE(ends.count, 1);
+    QVERIFY(QWidget::mouseGrabber() == nullptr);
+    QCOMPARE(cursorShape(), Qt::ArrowCursor);
+
+    // The held button moves nothing in the new view, whichever handle lay under it.
+    const Scene after = Scene::current();
+    for (const QPointF& p : {stepFrom(handle, step), step, start, QPointF(-20.0, 3.0), QPointF(5.0, -4.0)})
+        drag(p.x(), p.y());
+    QVERIFY(Scene::current() == after);
+    // The release comes and ends nothing more.
+    release(start.x(), start.y());
+    QCOMPARE(Releases::count, 1);
+    QCOMPARE(ends.count, 1);
+    QVERIFY(Scene::current() == after);
+    if (ocul::trueProportions) {
+        ocul::pMenu->setChecked(ocul::layouts::trueProportionsId, false);
+        ocul::toggleTrueProportions();  // a setting kept between runs
+    }
 }
 
 QTEST_MAIN(TestMouseDragEnd)
