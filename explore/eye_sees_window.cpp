@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -325,7 +326,8 @@ void EyeSeesWindow::showSpreadPicture() {
 
 namespace {
 
-EyeSeesWindow* eyeSeesWindow = nullptr;
+// Null again when the window that was active at its making, its parent, took it along.
+QPointer<EyeSeesWindow> eyeSeesWindow;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -239,7 +240,8 @@ void RefractionWindow::refresh() {
 
 namespace {
 
-RefractionWindow* refractionWindow = nullptr;
+// Null again when the window that was active at its making, its parent, took it along.
+QPointer<RefractionWindow> refractionWindow;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,36 @@ private slots:
         QVERIFY(topLevel("RefractionWindow") == nullptr);
         QVERIFY(!ocul::showCardinalMarks);
         QVERIFY(!ocul::pMenu->isChecked(ocul::layouts::cardinalMarksId));
+    }
+
+    void threeHundredRandomScenesOpenAndCloseTheWindowsSafely() {
+        // Scenes with random sets of Explore windows and marks, put in one after another while
+        // one of the windows is the active one: a window opened then must outlive the window
+        // that was active, and closing it later must not touch a window already gone.
+        std::mt19937 gen(300);
+        const std::vector<std::string> names = ocul::exploreWindowNames();
+        for (int k = 0; k < 300; ++k) {
+            ocul::Scene scene = ocul::programScene();
+            scene.windows.clear();
+            for (const std::string& name : names)
+                if (gen() % 2 == 0) scene.windows.push_back(name);
+            scene.farNearMarks = gen() % 2 == 0;
+            scene.cardinalMarks = gen() % 2 == 0;
+            ocul::applyScene(scene);
+            QApplication::processEvents();
+            // A window the scene leaves out is closed. (One it names may still have gone with
+            // the window that was active when it was made, its parent.)
+            for (int w = 0; w < int(ocul::explore::Window::Count); ++w)
+                if (std::find(scene.windows.begin(), scene.windows.end(), names[std::size_t(w)]) == scene.windows.end())
+                    QVERIFY(!ocul::explore::windowOpen(ocul::explore::Window(w)));
+            // The user clicks into one of the windows now shown.
+            const QWidgetList shown = QApplication::topLevelWidgets();
+            QWidget* pick = shown.isEmpty() ? nullptr : shown[qsizetype(gen() % std::uint32_t(shown.size()))];
+            if (pick != nullptr && pick->isVisible()) {
+                pick->activateWindow();
+                QApplication::processEvents();
+            }
+        }
     }
 
     void aBrokenFileGivesAMessageNamingFileAndFieldAndChangesNothing() {
