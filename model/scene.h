@@ -86,7 +86,11 @@ inline constexpr std::uintmax_t kMaxSceneFileBytes = 1 << 20;
 SceneRead readSceneFile(const std::string& path, const std::vector<std::string>& windowNames);
 
 /// Writes text to path whole or not at all: into a new file in the same folder, flushed to
-/// the disk, then renamed over path. Returns an empty string, or what went wrong.
+/// the disk, then renamed over path. A symbolic link stays: the file at the end of its chain
+/// is written (the temporary file in that file's folder). A file the user may not write is
+/// refused with its name; a failure leaves no temporary file, and a temporary file of an
+/// earlier save of the same file that was killed before its rename is removed once it is
+/// an hour old. Returns an empty string, or what went wrong.
 /// beforeRename, when given, runs once the temporary file is complete (for tests).
 std::string writeFileAtomically(const std::string& path, std::string_view text,
                                 void (*beforeRename)(const char* temporary) = nullptr);

@@ -1,8 +1,11 @@
 // Scene files on the disk: reading with its size and kind checked first, and writing whole or
-// not at all (a temporary file in the same folder, flushed, then renamed over the old one).
+// not at all (a temporary file in the folder of the file a link leads to, flushed, then
+// renamed over the old one), never over a read-only file.
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -53,17 +56,86 @@ SceneRead readSceneFile(const std::string& path, const std::vector<std::string>&
     return sceneFromJson(text, windowNames);
 }
 
+namespace {
+
+/// The file a save to path writes: path itself, or the end of its chain of symbolic links
+/// (which need not exist yet), so that a link stays a link. Empty when the chain loops.
+std::filesystem::path saveTarget(const std::string& path) {
+    std::filesystem::path at(path);
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) return at;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error) return at;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return {};
+}
+
+/// How long a temporary file of a save may be left before a later save of the same file
+/// takes it for one killed between writing and renaming: a younger one may still be
+/// another OCUL's save in progress.
+constexpr std::time_t kStaleTemporarySeconds = 3600;
+
+bool isTemporaryOf(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t k = prefix.size(); k < entry.size(); ++k)
+        if (std::isalnum(static_cast<unsigned char>(entry[k])) == 0) return false;
+    return true;
+}
+
+/// Removes the left-over temporary files of earlier saves of `name` in `folder` (the names
+/// mkstemp gave them, regular files only) that are older than kStaleTemporarySeconds.
+void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return;
+    const std::time_t now = std::time(nullptr);
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string entryName = entry.path().filename().string();
+        if (!isTemporaryOf(entryName, name)) continue;
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtime > kStaleTemporarySeconds)
+            ::unlink(entry.path().c_str());
+    }
+}
+
+/// The temporary file of one save: removed unless it was renamed into place.
+struct Temporary {
+    std::string path;
+    bool renamed = false;
+    ~Temporary() {
+        if (!path.empty() && !renamed) ::unlink(path.c_str());
+    }
+};
+
+}  // namespace
+
 std::string writeFileAtomically(const std::string& path, std::string_view text,
                                 void (*beforeRename)(const char* temporary)) {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = saveTarget(path);
+    if (target.empty()) return "cannot be written: " + std::string(std::strerror(ELOOP));
+    const std::string targetText = target.string();
+    // An existing file that its owner made read-only is not replaced behind their back.
+    if (::faccessat(AT_FDCWD, targetText.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES &&
+        ::faccessat(AT_FDCWD, targetText.c_str(), F_OK, AT_EACCESS) == 0)
+        return "cannot be replaced: the file \u201c" + targetText + "\u201d is read-only";
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return "cannot write in the folder " + folder.string() + ": " + lastError();
+    const std::string name = target.filename().string();
+    removeStaleTemporaries(folder, name);
+    Temporary temporary{(folder / ("." + name + ".XXXXXX")).string()};
+    const int fd = ::mkstemp(temporary.path.data());
+    if (fd < 0) {
+        const std::string problem = "cannot write in the folder " + folder.string() + ": " + lastError();
+        temporary.path.clear();  // nothing was made
+        return problem;
+    }
     // The new file gets the old one's permissions, else those of a newly made file.
     struct stat old {};
     mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
+    if (::stat(targetText.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -81,10 +153,11 @@ std::string writeFileAtomically(const std::string& path, std::string_view text,
     if (problem.empty() && ::fchmod(fd, mode) != 0) problem = "cannot be written: " + lastError();
     if (problem.empty() && ::fsync(fd) != 0) problem = "cannot be written: " + lastError();
     if (::close(fd) != 0 && problem.empty()) problem = "cannot be written: " + lastError();
-    if (problem.empty() && beforeRename != nullptr) beforeRename(temporary.c_str());
-    if (problem.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-        problem = "cannot be replaced: " + lastError();
-    if (!problem.empty()) ::unlink(temporary.c_str());
+    if (problem.empty() && beforeRename != nullptr) beforeRename(temporary.path.c_str());
+    if (problem.empty()) {
+        if (std::rename(temporary.path.c_str(), targetText.c_str()) == 0) temporary.renamed = true;
+        else problem = "cannot be replaced: " + lastError();
+    }
     return problem;
 }
 

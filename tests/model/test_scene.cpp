@@ -3,7 +3,9 @@
 // and the exercise's seeded eye and verdicts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -419,6 +421,110 @@ TEST_F(SceneFile, SavingIntoAReadOnlyFolderReportsAndLeavesTheOldFile) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(contents(file), "the old lesson");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+/// Every entry of a folder, by name.
+std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(SceneFile, SavingThroughALinkWritesTheFileItLeadsToAndKeepsTheLink) {
+    // A lesson kept in a shared folder and linked from the user's own: the link stays a link,
+    // the linked file gets the new text (with its own permissions), and no temporary file is
+    // left in either folder. Relative and absolute links, a chain of two, and one whose file
+    // does not exist yet.
+    std::filesystem::create_directory(path("shared"));
+    std::filesystem::create_directory(path("mine"));
+    const std::string lesson = path("shared/lesson.ocul");
+    struct Row {
+        const char* link;
+        std::string leadsTo;
+        const char* second;  // a link to the first link, or nullptr
+        bool exists;
+    } table[] = {
+        {"mine/relative.ocul", "../shared/lesson.ocul", nullptr, true},
+        {"mine/absolute.ocul", lesson, nullptr, true},
+        {"mine/chain.ocul", "../shared/lesson.ocul", "mine/chained.ocul", true},
+        {"mine/new.ocul", "../shared/new.ocul", nullptr, false},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.link);
+        const std::string target = row.exists ? lesson : path("shared/new.ocul");
+        if (row.exists) {
+            put(lesson, "the old lesson");
+            std::filesystem::permissions(lesson, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                     std::filesystem::perms::group_read);
+        }
+        std::filesystem::create_symlink(row.leadsTo, path(row.link));
+        std::string saveTo = path(row.link);
+        if (row.second != nullptr) {
+            std::filesystem::create_symlink(std::filesystem::path(row.link).filename(), path(row.second));
+            saveTo = path(row.second);
+        }
+        const std::vector<std::string> mine = entriesOf(path("mine"));
+        ASSERT_EQ(writeFileAtomically(saveTo, startText()), "");
+        EXPECT_TRUE(std::filesystem::is_symlink(path(row.link)));
+        EXPECT_EQ(std::filesystem::read_symlink(path(row.link)).string(), row.leadsTo);
+        EXPECT_EQ(contents(target), startText());
+        if (row.exists) {
+            EXPECT_EQ(std::filesystem::status(lesson).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                          std::filesystem::perms::group_read);
+        }
+        EXPECT_EQ(entriesOf(path("mine")), mine) << "nothing made beside the link";
+        const std::vector<std::string> shared =
+            row.exists ? std::vector<std::string>{"lesson.ocul"} : std::vector<std::string>{"lesson.ocul", "new.ocul"};
+        EXPECT_EQ(entriesOf(path("shared")), shared);
+    }
+}
+
+TEST_F(SceneFile, AReadOnlyFileIsRefusedByNameAndLeftAsItWas) {
+    // 0444 in a folder the user may write: the file itself, and the same file through a link.
+    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+    const std::string file = path("lesson.ocul");
+    put(file, "the old lesson");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::create_symlink("lesson.ocul", path("link.ocul"));
+    for (const char* saveTo : {"lesson.ocul", "link.ocul"}) {
+        const int status = asNobody([&] {
+            const std::string problem = writeFileAtomically(path(saveTo), "a new lesson");
+            return problem.find("read-only") != std::string::npos && problem.find(file) != std::string::npos ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << saveTo;
+        EXPECT_EQ(contents(file), "the old lesson") << saveTo;
+        EXPECT_TRUE(std::filesystem::is_symlink(path("link.ocul")));
+        EXPECT_EQ(entriesOf(folder_), (std::vector<std::string>{"lesson.ocul", "link.ocul"})) << saveTo;
+    }
+}
+
+TEST_F(SceneFile, ASaveRemovesTheKilledSavesLeftOversOnlyOnceTheyAreAnHourOld) {
+    // What a save killed between writing and renaming leaves (see below), an hour and a minute
+    // old, and younger: another OCUL may be writing that one now. Others' temporary files and
+    // names not of mkstemp's making stay.
+    const std::string file = path("lesson.ocul");
+    put(file, "the old lesson");
+    const auto leave = [&](const char* name, std::chrono::seconds age) {
+        put(path(name), "a save cut short");
+        std::filesystem::last_write_time(path(name), std::filesystem::file_time_type::clock::now() - age);
+    };
+    using std::chrono::seconds;
+    leave(".lesson.ocul.Ab3xYz", seconds(3660));
+    leave(".lesson.ocul.q0w9E8", seconds(3660));
+    leave(".lesson.ocul.young1", seconds(3540));
+    leave(".other.ocul.Ab3xYz", seconds(7200));
+    leave(".lesson.ocul.bak", seconds(7200));
+    leave(".lesson.ocul.Ab3xYz7", seconds(7200));
+    std::filesystem::create_directory(path(".lesson.ocul.folder"));
+    std::filesystem::last_write_time(path(".lesson.ocul.folder"), std::filesystem::file_time_type::clock::now() - seconds(7200));
+    ASSERT_EQ(writeFileAtomically(file, startText()), "");
+    EXPECT_EQ(contents(file), startText());
+    EXPECT_EQ(entriesOf(folder_), (std::vector<std::string>{".lesson.ocul.Ab3xYz7", ".lesson.ocul.bak",
+                                                             ".lesson.ocul.folder", ".lesson.ocul.young1",
+                                                             ".other.ocul.Ab3xYz", "lesson.ocul"}));
 }
 
 int readyPipe[2];
