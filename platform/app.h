@@ -5,7 +5,8 @@
 /// exits with status 0 when it returns.
 void gmain();
 /// The program's report of a scene file (the start scene for ""): JSON on standard output,
-/// or one line on standard error. Needs no display. Returns the exit status (0, or 2).
+/// or one line on standard error. Needs no display. Returns the exit status (0, or 2); the
+/// entry point sees whether standard output took it all.
 int greport(const char* file);
 
 namespace CP {

@@ -6,7 +6,28 @@
 #include <QFile>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 namespace CP::internal {
+
+namespace {
+
+/// The arguments that are not options, as bytes: everything after "--", and before it every
+/// argument that does not start with '-' (or is "-" alone), as QCommandLineParser takes them.
+/// Every option of the program is a switch without a value.
+std::vector<std::string> positionalArguments(int argc, char** argv) {
+    std::vector<std::string> out;
+    bool afterDashes = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (!afterDashes && arg == "--") afterDashes = true;
+        else if (afterDashes || arg.empty() || arg[0] != '-' || arg == "-") out.push_back(arg);
+    }
+    return out;
+}
+
+}  // namespace
 
 CommandLine parseCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("ocul"));
@@ -59,7 +80,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
     }
     if (!files.isEmpty()) {
-        line.file = QFile::encodeName(files.first()).toStdString();
+        // The bytes as given: a name that is not text in the locale's encoding does not come
+        // back from its decoded form.
+        const std::vector<std::string> raw = positionalArguments(argc, argv);
+        line.file = raw.size() == 1 ? raw.front() : QFile::encodeName(files.first()).toStdString();
         if (line.file.empty()) {
             line.action = CommandLine::Action::Error;
             line.text = "an empty file name was given";

@@ -1,14 +1,21 @@
 // The framework's entry point: reads the command line before anything needs a display, then
 // either reports a scene without a window or starts Qt and runs the program's main routine
 // once. Exit status 0, 1 when no display can be opened, 2 for a bad command line or a
-// report that failed.
+// report that failed, 3 when the help, the version or the report could not be written to
+// standard output.
 #include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/app.h"
 #include "platform/internal/app_identity.h"
@@ -16,19 +23,44 @@
 #include "platform/internal/command_line.h"
 #include "platform/internal/display_check.h"
 
+namespace {
+
+/// The status when what was written to standard output did not all get there (closed, or a
+/// full disk).
+constexpr int kStandardOutputFailed = 3;
+
+int standardOutputFailed(int error) {
+    std::fprintf(stderr, "ocul: standard output could not be written: %s\n", std::strerror(error));
+    return kStandardOutputFailed;
+}
+
+/// Runs what writes to standard output and sees that all of it got there. A closed standard
+/// output is found before anything runs, so that no file opened meanwhile takes its place.
+int toStandardOutput(const std::function<int()>& write) {
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) return standardOutputFailed(errno);
+    const int status = write();
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) return standardOutputFailed(errno != 0 ? errno : EIO);
+    return status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using Action = CP::internal::CommandLine::Action;
     const CP::internal::CommandLine line = CP::internal::parseCommandLine(argc, argv);
     switch (line.action) {
         case Action::Help:
         case Action::Version:
-            std::fputs(line.text.c_str(), stdout);
-            return 0;
+            return toStandardOutput([&] {
+                std::fputs(line.text.c_str(), stdout);
+                return 0;
+            });
         case Action::Error:
             std::fprintf(stderr, "ocul: %s (see ocul --help)\n", line.text.c_str());
             return 2;
         case Action::Report:
-            return greport(line.file.c_str());
+            return toStandardOutput([&] { return greport(line.file.c_str()); });
         case Action::Run:
             break;
     }

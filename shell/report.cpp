@@ -28,8 +28,9 @@ int reportScene(const char* file) {
         }
         storeScene(*read.scene);
     }
+    // Whether it all reached standard output the entry point sees (a status of its own).
     std::fputs(sceneReport(path).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 2;
+    return 0;
 }
 
 }  // namespace ocul

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The real ocul's command line. Without any display: --help and --version print and end
 with status 0; --report prints the scene's figures as JSON on standard output (the start
-scene, or a scene file); a bad option, two files, or a file --report cannot open give one
-line on standard error and status 2. Under Xvfb: `ocul FILE` opens the scene in place of
+scene, or a scene file, also one whose name is not UTF-8); a bad option, two files, or a file
+--report cannot open give one line on standard error and status 2; standard output closed or
+on a full disk gives one line on standard error and status 3 for all three. Under Xvfb: `ocul FILE` opens the scene in place of
 the start scene (its Refraction window open, its glasses in the numeric window), and a file
 that cannot be opened gives the message box and the start scene.
 
@@ -21,11 +22,13 @@ from harness import Failure, check, log, sanitizer_env
 LIMIT_S = 20.0
 
 
+def run_env(cwd):
+    return {"HOME": cwd, "LANG": "C.UTF-8", "PATH": os.environ.get("PATH", "/usr/bin:/bin"), **sanitizer_env()}
+
+
 def run(exe, *args, cwd):
-    env = {"HOME": cwd, "LANG": "C.UTF-8", "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-           **sanitizer_env()}
     try:
-        res = subprocess.run([os.path.abspath(exe), *args], env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+        res = subprocess.run([os.path.abspath(exe), *args], env=run_env(cwd), cwd=cwd, stdin=subprocess.DEVNULL,
                              capture_output=True, text=True, timeout=LIMIT_S)
     except subprocess.TimeoutExpired:
         raise Failure("ocul %s: still running %.0f s later" % (" ".join(args), LIMIT_S))
@@ -95,7 +98,38 @@ def without_display(exe, tmp):
              ("--report of a broken file", ["--report", broken], "\u201cdpt\u201d")]
     for what, args, says in cases:
         one_error_line(what, *run(exe, *args, cwd=tmp), says)
+
+    # A file whose name is not UTF-8 (in a UTF-8 locale): opened by the bytes as given.
+    odd = os.path.join(os.fsencode(tmp), b"le\xe7on-\xff.ocul")
+    with open(odd, "wb") as f, open(lesson, "rb") as g:
+        f.write(g.read())
+    res = subprocess.run([os.path.abspath(exe), "--report", odd], env=run_env(tmp), cwd=tmp,
+                         stdin=subprocess.DEVNULL, capture_output=True, timeout=LIMIT_S)
+    log("--report of a name not UTF-8: status %d, standard error %r" % (res.returncode, res.stderr))
+    check(res.returncode == 0 and res.stderr == b"", "--report %r: status %d\n%r" % (odd, res.returncode, res.stderr))
+    odd_report = json.loads(res.stdout.decode("utf-8", "surrogateescape"))
+    check(odd_report["objectPoint"] == report["objectPoint"] and odd_report["refraction"] == report["refraction"],
+          "--report %r: %r" % (odd, odd_report))
+
+    # Standard output closed or on a full disk: status 3 and one line on standard error, for
+    # everything that writes there.
+    for args in (["--report"], ["--report", lesson], ["--help"], ["--version"]):
+        for where in ("closed", "/dev/full"):
+            what = "%s, standard output %s" % (" ".join(os.path.basename(a) for a in args), where)
+            with open(os.devnull if where == "closed" else where, "w") as out:
+                res = subprocess.run([os.path.abspath(exe), *args], env=run_env(tmp), cwd=tmp,
+                                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE, text=True,
+                                     timeout=LIMIT_S, preexec_fn=close_stdout if where == "closed" else None)
+            err = res.stderr
+            log("%-40s status %d, standard error %r" % (what, res.returncode, err))
+            check(res.returncode == 3, "%s: exit status %d, expected 3\n%s" % (what, res.returncode, err))
+            says = "No space left on device" if where == "/dev/full" else "Bad file descriptor"
+            check(err == "ocul: standard output could not be written: %s\n" % says, "%s: %r" % (what, err))
     return lesson, broken
+
+
+def close_stdout():
+    os.close(1)
 
 
 def with_display(exe, lesson, broken):
