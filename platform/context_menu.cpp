@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,6 +21,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
@@ -46,22 +46,22 @@ QSize logicalSize(QWidget* area, const QImage& shown) {
     return shown.deviceIndependentSize().toSize();
 }
 
-/// Writes the bytes to the file; false with the reason when they did not all get there.
+/// Writes the bytes to the file whole or not at all (QSaveFile: a new file beside the one it
+/// replaces, or beside the file a link leads to, renamed over it once complete), so that a
+/// full disk or a crash leaves the old picture as it was; false with the system's reason.
 bool writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
-    const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (reason != nullptr) *reason = file.errorString();
+    // A device or a pipe is not replaced by a picture.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        if (reason != nullptr) *reason = QStringLiteral("it is not a regular file");
         return false;
     }
-    if (file.write(bytes) == bytes.size() && file.flush()) {
-        file.close();
-        if (file.error() == QFileDevice::NoError) return true;
-    }
+    QSaveFile file(path);
+    // Unbuffered: QSaveFile's commit does not see a write that fails only when its buffer is
+    // flushed, and would rename the cut-off file into place.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
     if (reason != nullptr) *reason = file.errorString();
-    file.close();
-    // A full disk leaves a cut-off file behind; it is no picture.
-    if (!existed && QFileInfo(path).isFile()) QFile::remove(path);
     return false;
 }
 

@@ -1,16 +1,20 @@
 // The context menu every window has on the right button: its entries; copying, saving and
 // printing the picture; saving at two and four times the size; and that a picture that
-// cannot be written (a full disk, a missing or read-only folder) is told, naming the file
-// and the reason. Root writes into read-only folders: those cases run again under an
-// unprivileged user (platform.tst_window_context_menu_unprivileged).
+// cannot be written (a full disk, a missing or read-only folder, a device) is told, naming
+// the file and the reason. Root writes into read-only folders: those cases run again under an
+// unprivileged user (platform.tst_window_context_menu_unprivileged); the full disk is a small
+// file system of the test's own (platform.tst_window_context_menu_full_disk), where a picture
+// saved over an old one must leave the old one byte for byte.
 #include <QtTest>
 
 #include <unistd.h>
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +75,7 @@ private slots:
     void printDrawsOnePage();
     void printFailureIsTold();
     void printIntoReadOnlyFolderIsTold();
+    void aFullDiskLeavesTheOldFileAsItWas();
 
 private:
     CPWindow* win = nullptr;
@@ -256,8 +261,9 @@ void TestWindowContextMenu::saveFailureIsTold_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("replaces");
     QTest::addColumn<QString>("reason");
-    // A file that is the full device: opening works, writing finds no room.
-    QTest::newRow("full disk") << "full.png" << true << "No space left on device";
+    // A link to the full device: a picture does not replace a device (a full disk is
+    // aFullDiskLeavesTheOldFileAsItWas).
+    QTest::newRow("device") << "full.png" << true << "it is not a regular file";
     QTest::newRow("missing folder") << "no/such/folder/eye.png" << false << "No such file or directory";
 }
 
@@ -274,6 +280,7 @@ void TestWindowContextMenu::saveFailureIsTold() {
     QString told;
     QVERIFY(!CP::internal::savePicture(picture(), path, &told));
     QCOMPARE(told, reason);
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
 void TestWindowContextMenu::saveIntoReadOnlyFolderIsTold() {
@@ -309,7 +316,7 @@ void TestWindowContextMenu::printFailureIsTold() {
     QVERIFY(QFile::link("/dev/full", full));
     const struct {
         QString path, reason;
-    } cases[] = {{full, "No space left on device"},
+    } cases[] = {{full, "it is not a regular file"},
                  {dir.filePath("no/such/folder/eye.pdf"), "No such file or directory"}};
     for (const auto& c : cases) {
         const QStringList messages = printThroughDialog(c.path);
@@ -329,5 +336,59 @@ void TestWindowContextMenu::printIntoReadOnlyFolderIsTold() {
     QVERIFY2(messages[0].contains(path) && messages[0].contains("Permission denied"), qPrintable(messages[0]));
 }
 
+/// Fills the file system of `folder` until no byte more fits.
+void fillUp(const QString& folder) {
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write(block.left(1)) == 1) {
+    }
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void TestWindowContextMenu::aFullDiskLeavesTheOldFileAsItWas() {
+    const QString disk = qEnvironmentVariable("OCUL_SMALL_DISK");
+    if (disk.isEmpty()) QSKIP("needs a small file system of its own (run_on_small_disk.sh)");
+    // A picture far larger than the old file's share of the disk: written in place, the old
+    // file would be cut off where the disk ran full. Then the sharp picture through the
+    // dialog, smaller than a page of the disk.
+    QImage noise(240, 240, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    const QString png = disk + QStringLiteral("/eye.png"), pdf = disk + QStringLiteral("/eye.pdf");
+    QVERIFY(CP::internal::savePicture(picture(), png));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(CP::internal::printPicture(area(), picture(), printer));
+    const QByteArray oldPng = contentsOf(png), oldPdf = contentsOf(pdf);
+    fillUp(disk);
+    const QStringList before = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QString reason;
+    QVERIFY(!CP::internal::savePicture(noise, png, &reason));
+    QCOMPARE(reason, QStringLiteral("No space left on device"));
+    QCOMPARE(contentsOf(png), oldPng);
+    // The printout at the printer's resolution, through the dialog: the message names the file.
+    printer.setResolution(600);
+    QVERIFY(!CP::internal::printPicture(area(), picture(), printer, &reason));
+    QCOMPARE(reason, QStringLiteral("No space left on device"));
+    QCOMPARE(contentsOf(pdf), oldPdf);
+    const QStringList messages = saveThroughDialog(disk, QStringLiteral("eye.png"), 2, true);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(png) && messages[0].contains("No space left on device"), qPrintable(messages[0]));
+    QCOMPARE(contentsOf(png), oldPng);
+    // No temporary file is left beside them.
+    QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
 QTEST_MAIN(TestWindowContextMenu)
 #include "tst_window_context_menu.moc"
+
