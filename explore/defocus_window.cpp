@@ -7,11 +7,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include <string>
 
 #include "explore/figure_text.h"
+#include "explore/save_file.h"
 #include "explore/window_place.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
@@ -53,6 +56,11 @@ std::string blurText(double area, bool diameter) {
     else
         formatGeneral(buf, sizeof buf, um, 3);
     return std::string(buf) + " \u00b5m";
+}
+
+void tellExportFailed(QWidget* parent, const QString& path, const QString& reason) {
+    QMessageBox::warning(parent, QStringLiteral("Defocus Curve"),
+                         QStringLiteral("The plot could not be saved as %1: %2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
 QColor lensColour(LensState lens) {
@@ -272,19 +280,22 @@ void DefocusWindow::buildPlot() {
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Plot as PNG"),
                                                           QStringLiteral("defocus-curve.png"),
                                                           QStringLiteral("PNG images (*.png)"));
-        if (!path.isEmpty()) savePng(path);
+        QString reason;
+        if (!path.isEmpty() && !savePng(path, &reason)) tellExportFailed(this, path, reason);
     });
     menu_->addAction(QStringLiteral("Save as &SVG\u2026"), this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Plot as SVG"),
                                                           QStringLiteral("defocus-curve.svg"),
                                                           QStringLiteral("SVG drawings (*.svg)"));
-        if (!path.isEmpty()) saveSvg(path);
+        QString reason;
+        if (!path.isEmpty() && !saveSvg(path, &reason)) tellExportFailed(this, path, reason);
     });
     menu_->addAction(QStringLiteral("Save Points as CS&V\u2026"), this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Curves' Points"),
                                                           QStringLiteral("defocus-curve.csv"),
                                                           QStringLiteral("Comma-separated values (*.csv)"));
-        if (!path.isEmpty()) saveCsv(path);
+        QString reason;
+        if (!path.isEmpty() && !saveCsv(path, &reason)) tellExportFailed(this, path, reason);
     });
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot_, &QWidget::customContextMenuRequested, this,
@@ -537,28 +548,33 @@ QPoint DefocusWindow::pixelOf(double vergence, double blur) const {
 
 QWidget* DefocusWindow::plotWidget() const { return plot_; }
 
-bool DefocusWindow::saveCsv(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+bool DefocusWindow::saveCsv(const QString& path, QString* reason) const {
     const std::string csv = defocusCurvesCsv(curves_);
-    return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size());
+    return saveWhole(path, [&](QIODevice& file) { return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()); },
+                     reason);
 }
 
-bool DefocusWindow::savePng(const QString& path) {
-    // Twice the window's pixels: sharp when printed or shown on a projector.
-    return plot_->savePng(path, plot_->width(), plot_->height(), 2.0);
+bool DefocusWindow::savePng(const QString& path, QString* reason) {
+    // Twice the window's pixels: sharp when printed or shown on a projector; 96 dpi, as
+    // QCustomPlot's own savePng marks it.
+    QImage image = plot_->toPixmap(plot_->width(), plot_->height(), 2.0).toImage();
+    image.setDotsPerMeterX(int(96 / 0.0254));
+    image.setDotsPerMeterY(int(96 / 0.0254));
+    return saveWhole(path, [&](QIODevice& file) { return QImageWriter(&file, "png").write(image); }, reason);
 }
 
-bool DefocusWindow::saveSvg(const QString& path) {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(plot_->size());
-    svg.setViewBox(QRect(QPoint(0, 0), plot_->size()));
-    svg.setTitle(QStringLiteral("Defocus curve"));
-    QCPPainter painter;
-    if (!painter.begin(&svg)) return false;
-    plot_->toPainter(&painter, plot_->width(), plot_->height());
-    return painter.end();
+bool DefocusWindow::saveSvg(const QString& path, QString* reason) {
+    return saveWhole(path, [&](QIODevice& file) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(plot_->size());
+        svg.setViewBox(QRect(QPoint(0, 0), plot_->size()));
+        svg.setTitle(QStringLiteral("Defocus curve"));
+        QCPPainter painter;
+        if (!painter.begin(&svg)) return false;
+        plot_->toPainter(&painter, plot_->width(), plot_->height());
+        return painter.end();
+    }, reason);
 }
 
 void DefocusWindow::copyToClipboard() { QApplication::clipboard()->setPixmap(plot_->toPixmap()); }

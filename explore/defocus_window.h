@@ -49,9 +49,10 @@ public:
     void showBlur(Blur blur);
     void zoomToClearVision(bool zoom);
 
-    bool saveCsv(const QString& path) const;
-    bool savePng(const QString& path);
-    bool saveSvg(const QString& path);
+    /// The exports, each written whole or not at all; false with the system's reason.
+    bool saveCsv(const QString& path, QString* reason = nullptr) const;
+    bool savePng(const QString& path, QString* reason = nullptr);
+    bool saveSvg(const QString& path, QString* reason = nullptr);
     void copyToClipboard();
 
     // What the window shows, for tests and benchmarks.

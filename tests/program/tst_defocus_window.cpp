@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -308,6 +309,54 @@ private slots:
         QApplication::clipboard()->clear();
         w->copyToClipboard();
         QCOMPARE(QApplication::clipboard()->image().size(), w->plotWidget()->size());
+    }
+
+    void anExportThatCannotBeWrittenSaysWhyAndAFullDiskLeavesTheOldFile() {
+        openWindow();
+        DefocusWindow* w = window();
+        using Save = bool (*)(DefocusWindow*, const QString&, QString*);
+        const std::pair<const char*, Save> exports[] = {
+            {"c.csv", [](DefocusWindow* d, const QString& p, QString* r) { return d->saveCsv(p, r); }},
+            {"p.png", [](DefocusWindow* d, const QString& p, QString* r) { return d->savePng(p, r); }},
+            {"p.svg", [](DefocusWindow* d, const QString& p, QString* r) { return d->saveSvg(p, r); }},
+        };
+        QTemporaryDir dir;
+        for (const auto& [name, save] : exports) {
+            QString reason;
+            QVERIFY(!save(w, dir.filePath(QStringLiteral("no/such/folder/")) + QLatin1String(name), &reason));
+            QCOMPARE(reason, QStringLiteral("No such file or directory"));
+        }
+        // On a full disk of the test's own (run_on_small_disk.sh): each export over an old one.
+        const QString disk = qEnvironmentVariable("OCUL_SMALL_DISK");
+        if (disk.isEmpty()) QSKIP("the full disk needs a small file system of its own (run_on_small_disk.sh)");
+        explore("S&hort-Sighted Eye (\u22123 D)");
+        choose("Con&cav Lense", "3.0 dpt");
+        for (const auto& [name, save] : exports) {
+            const QString path = disk + QLatin1Char('/') + QLatin1String(name);
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the old export") == 14);
+            old.close();
+        }
+        {
+            QFile filler(disk + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(4096, 'x')) == 4096) {
+            }
+            while (filler.write("x", 1) == 1) {
+            }
+        }
+        for (const auto& [name, save] : exports) {
+            const QString path = disk + QLatin1Char('/') + QLatin1String(name);
+            QString reason;
+            QVERIFY2(!save(w, path, &reason), name);
+            QVERIFY2(reason == QStringLiteral("No space left on device"), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + reason));
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("the old export"));
+        }
+        QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("c.csv"), QStringLiteral("filler"), QStringLiteral("p.png"),
+                              QStringLiteral("p.svg")}));
     }
 
     void neverTakesFocusFromADrag() {
