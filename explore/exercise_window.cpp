@@ -127,7 +127,7 @@ void ExerciseWindow::refresh() {
 
 void ExerciseWindow::check() {
     if (!exercise) return;
-    ++exercise->tries;
+    if (exercise->tries < kMaxExerciseTries) ++exercise->tries;
     verdict_->setText(QString::fromUtf8(verdictText(checkGlasses(currentRefraction(), dpt))));
     refresh();
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/exercise.h"
 #include "model/eye.h"
 #include "model/refraction.h"
 #include "model/view_table.h"
@@ -163,6 +164,24 @@ bool isMenuPower(double power) {
     return std::find(kMenuGlassPowers.begin(), kMenuGlassPowers.end(), magnitude) != kMenuGlassPowers.end();
 }
 
+/// Whether rg and xg are the shape the glasses menu gives a glass of power dpt, made of some
+/// glass: the setup dialog changes the glass's index without reshaping the glass worn, so the
+/// index it was shaped with need not be the scene's. That index, found back from the radius,
+/// may differ in its last bits from the one it was made with; its neighbours are tried too.
+bool isMenuShape(double dpt, double rg, const std::array<double, 2>& xg) {
+    constexpr int kNeighbours = 16;
+    Spectacles glass;
+    glass.power = dpt;
+    double index = 1 + rg * std::fabs(dpt) / 2000.0;
+    for (int k = 0; k < kNeighbours; ++k) index = std::nextafter(index, -INFINITY);
+    for (int k = 0; k <= 2 * kNeighbours; ++k, index = std::nextafter(index, INFINITY)) {
+        glass.index = index;
+        const Spectacles made = shaped(glass);
+        if (made.radius == rg && made.centre == xg) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames) {
@@ -170,6 +189,9 @@ SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames
     const char* notFinite = "is not a finite number";
     if (!finite(s.a0)) return fault("a0", notFinite);
     if (!(s.a0 <= -25.0)) return fault("a0", "lies right of x = -25 mm, nearer than the figure can stand");
+    // The drag keeps the figure inside the view, and no view is wider than the widest.
+    if (!(s.a0 >= viewOfStep(kWidestViewStep).left))
+        return fault("a0", "lies left of the widest view, farther than the figure can be dragged");
     if (!finite(s.b0)) return fault("b0", notFinite);
     if (std::fabs(s.a0) < 1.38 * std::fabs(s.b0))
         return fault("b0", "lies too far from the axis for a0 (more than atan(1 / 1.38) seen from the cornea)");
@@ -193,6 +215,8 @@ SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames
     if (!finite(s.rg)) return fault("rg", notFinite);
     for (int k = 0; k < 2; ++k)
         if (!finite(s.xg[k])) return fault("xg[" + std::to_string(k) + "]", notFinite);
+    if (s.dpt != 0 && !isMenuShape(s.dpt, s.rg, s.xg))
+        return fault("rg, xg", "are not the shape the glasses menu gives for dpt");
     const SceneView& view = s.view;
     if (view.step < kWidestViewStep || view.step > kMagnifiedViewStep)
         return fault("view.step", "is not a step of the view table (-8 .. 2)");
@@ -232,7 +256,12 @@ SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames
     }
     if (!finite(s.pupil)) return fault("pupil", notFinite);
     if (!(s.pupil >= 2 && s.pupil <= 6)) return fault("pupil", "is outside 2 .. 6 mm");
-    if (s.exercise && s.exercise->tries < 0) return fault("exercise.tries", "is negative");
+    if (s.exercise) {
+        if (!(s.exercise->tries >= 0 && s.exercise->tries <= kMaxExerciseTries))
+            return fault("exercise.tries", "is outside 0 .. " + std::to_string(kMaxExerciseTries));
+        if (!exerciseEye(s.exercise->seed, s.exercise->presbyopic))
+            return fault("exercise.seed", "gives no eye within the eye lengths of the retina drag");
+    }
     return {};
 }
 
@@ -410,7 +439,7 @@ SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& w
         long long seed = 0, tries = 0;
         f.integer("seed", 0, std::numeric_limits<std::uint32_t>::max(), &seed);
         f.boolean("presbyopic", &e.presbyopic);
-        f.integer("tries", 0, 1000000, &tries);
+        f.integer("tries", 0, kMaxExerciseTries, &tries);
         f.boolean("revealed", &e.revealed);
         e.seed = std::uint32_t(seed);
         e.tries = int(tries);

@@ -30,6 +30,9 @@ struct SceneView {
     bool operator==(const SceneView&) const = default;
 };
 
+/// The most tries an exercise counts (Check counts no further), read and written alike.
+inline constexpr int kMaxExerciseTries = 1000000;
+
 /// The find-the-prescription exercise in progress.
 struct SceneExercise {
     std::uint32_t seed = 0;

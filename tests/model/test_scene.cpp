@@ -77,7 +77,7 @@ Scene randomState(std::mt19937& g) {
     }
     eye.retinaStretch = uniform(1 / 1.3 + 1e-9, 1.3 - 1e-9);
     storeEye(eye);
-    a0 = uniform(-2000, -25);
+    a0 = uniform(viewOfStep(kWidestViewStep).left, -25);  // as far as the widest view reaches
     b0 = uniform(-1, 1) * std::fabs(a0) / 1.38;
     for (int k = 0; k < 4; ++k) n[k] = uniform(1.0, 1.7);
     ng = uniform(1.4, 1.9);
@@ -303,6 +303,15 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"a negative seed", withField("exercise", "{\"seed\": -1, \"presbyopic\": false, \"tries\": 0, \"revealed\": false}"), "exercise.seed", "out of range"},
         {"a seed beyond 32 bits", withField("exercise", "{\"seed\": 4294967296, \"presbyopic\": false, \"tries\": 0, \"revealed\": false}"), "exercise.seed", "out of range"},
         {"tries missing", withField("exercise", "{\"seed\": 4711, \"presbyopic\": false, \"revealed\": false}"), "exercise.tries", "missing"},
+        {"tries beyond the count", withField("exercise", "{\"seed\": 4711, \"presbyopic\": false, \"tries\": 1000001, \"revealed\": false}"), "exercise.tries", "out of range"},
+        {"a figure far beyond every view", withField("a0", "-1e308"), "a0", "widest view"},
+        {"a figure just beyond the widest view", textOf([](Scene& s) {
+             s.a0 = std::nextafter(viewOfStep(kWidestViewStep).left, -INFINITY);
+         }), "a0", "widest view"},
+        {"a glass centre off its radius", textOf([](Scene& s) { s.dpt = -2, s.rg = 523, s.xg = {-531.5, 1e-5}; }), "rg, xg", "shape"},
+        {"a glass radius off its centres", textOf([](Scene& s) { s.dpt = -2, s.rg = 600, s.xg = {-531.5, 516.5}; }), "rg, xg", "shape"},
+        {"a convex power in a concave shape", textOf([](Scene& s) { s.dpt = 2, s.rg = 523, s.xg = {-531.5, 516.5}; }), "rg, xg", "shape"},
+        {"worn glasses of no shape", textOf([](Scene& s) { s.dpt = -3, s.rg = 0, s.xg = {0, 0}; }), "rg, xg", "shape"},
     };
     for (const BrokenText& row : table) {
         const SceneRead read = sceneFromJson(row.text, kWindows);
@@ -310,8 +319,27 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         EXPECT_EQ(read.field, row.field) << row.what << ": " << read.problem << "\n" << row.text;
         EXPECT_NE(read.problem.find(row.problem), std::string::npos) << row.what << ": " << read.problem;
     }
-    // The start scene itself reads, and so does an exercise in progress.
+    // The start scene itself reads, and so does an exercise in progress, the figure at the
+    // widest view's edge, and a glass shaped while the setup dialog gave another index.
     EXPECT_TRUE(sceneFromJson(startText(), kWindows).scene);
+    EXPECT_TRUE(sceneFromJson(textOf([](Scene& s) { s.a0 = viewOfStep(kWidestViewStep).left; }), kWindows).scene);
+    for (double index : {1.7845, 1.5, 2.5, 1.0001}) {
+        EXPECT_TRUE(sceneFromJson(textOf([&](Scene& s) {
+                                      Spectacles g;
+                                      g.power = -3, g.index = index;
+                                      g = shaped(g);
+                                      s.dpt = g.power, s.rg = g.radius, s.xg = g.centre;
+                                  }),
+                                  kWindows)
+                        .scene)
+            << index;
+    }
+    // The count of tries is bounded alike when saving.
+    Scene counted = currentScene();
+    counted.exercise = SceneExercise{4711, false, kMaxExerciseTries + 1, false};
+    EXPECT_EQ(checkScene(counted, kWindows).field, "exercise.tries");
+    counted.exercise->tries = kMaxExerciseTries;
+    EXPECT_EQ(checkScene(counted, kWindows).field, "");
     EXPECT_TRUE(sceneFromJson(withField("exercise", "{\"seed\": 4711, \"presbyopic\": true, \"tries\": 3, \"revealed\": false}"), kWindows).scene);
 }
 

@@ -336,6 +336,21 @@ private slots:
         CP::setCommandLineFile("");
     }
 
+    void theTriesStopAtTheirCountSoThatTheSceneStillSaves() {
+        ocul::startExercise(4711, false);
+        ocul::Scene scene = ocul::programScene();
+        scene.exercise->tries = ocul::kMaxExerciseTries;
+        ocul::applyScene(scene);
+        QWidget* window = topLevel("ExerciseWindow");
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("check")), Qt::LeftButton);
+        QCOMPARE(ocul::exercise->tries, ocul::kMaxExerciseTries);
+        const QString file = dir_.filePath(QStringLiteral("counted.ocul"));
+        QVERIFY(ocul::saveSceneFile(file.toStdString()));
+        QVERIFY(ocul::openSceneFile(file.toStdString()));
+        QCOMPARE(ocul::exercise->tries, ocul::kMaxExerciseTries);
+    }
+
     void theExerciseHidesTheFiguresAndJudgesTheGlassesFromThem() {
         choose("&Explore", "&Refraction");
         ocul::startExercise(4711, false);
