@@ -25,6 +25,7 @@
 
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
+#include "platform/internal/overlay_paint.h"
 #include "platform/internal/window_redraw.h"
 #include "platform/window.h"
 
@@ -35,6 +36,14 @@ CPWindow* redrawableWindow(QWidget* area) {
     auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
     auto* window = drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
     return window != nullptr && window->redraw ? window : nullptr;
+}
+
+/// The picture with the marks shown over it that belong in a copy, a file or a printout.
+QImage withMarks(QWidget* area, QImage picture) {
+    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
+    if (drawing != nullptr && drawing->canvas() != nullptr)
+        CP::internal::paintOverlayForExport(*drawing->canvas(), *area, picture);
+    return picture;
 }
 
 /// The drawing area's size in device-independent pixels.
@@ -88,7 +97,7 @@ bool drawOnPage(QPainter& painter, QWidget* area, const QImage& shown) {
     QImage image;
     if (CPWindow* window = redrawableWindow(area)) image = CP::internal::redrawnPicture(*window, scale);
     const bool exact = !image.isNull() && scale == fit;
-    if (image.isNull()) image = shown;
+    image = withMarks(area, image.isNull() ? shown : image);
     // PDF keeps the image as it is (no JPEG), so the printout has the picture's exact colours.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.drawImage(QRectF(QRect(page.topLeft(), exact ? image.size() : target)), image,
@@ -137,8 +146,8 @@ std::vector<PictureSize> pictureSizes(QWidget* area) {
 }
 
 QImage pictureAt(QWidget* area, const QImage& shown, int scale) {
-    if (CPWindow* window = redrawableWindow(area)) return redrawnPicture(*window, scale);
-    return scale == 1 ? shown : QImage();
+    if (CPWindow* window = redrawableWindow(area)) return withMarks(area, redrawnPicture(*window, scale));
+    return scale == 1 ? withMarks(area, shown) : QImage();
 }
 
 void copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
@@ -202,7 +211,7 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
     auto* menu = new QMenu(area);
     // Each action works on the window's picture as it is when the menu opened; the program
     // does not change it while a menu or one of these dialogs is open.
-    menu->addAction(QStringLiteral("Copy Picture"), menu, [picture] { copyPicture(picture); });
+    menu->addAction(QStringLiteral("Copy Picture"), menu, [area, picture] { copyPicture(withMarks(area, picture)); });
     menu->addAction(QStringLiteral("Save Picture As\u2026"), menu, [area, picture] {
         const std::vector<PictureSize> sizes = pictureSizes(area);
         if (sizes.empty()) return;

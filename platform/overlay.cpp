@@ -117,34 +117,58 @@ const std::vector<OverlayMark>& overlay(const CPWindow& window) {
 
 namespace internal {
 
+namespace {
+
+void paintMark(QPainter& painter, const OverlayMark& mark, const Placed& p, const QImage& label) {
+    const QColor colour(int(mark.colour.red()), int(mark.colour.green()), int(mark.colour.blue()));
+    if (mark.frame) {
+        // Four bars, each `width` thick, along the inside of the square.
+        const QRectF box = p.tick.translated(-0.5, -0.5);
+        const double t = mark.width;
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), t), colour);
+        painter.fillRect(QRectF(box.left(), box.bottom() - t, box.width(), t), colour);
+        painter.fillRect(QRectF(box.left(), box.top(), t, box.height()), colour);
+        painter.fillRect(QRectF(box.right() - t, box.top(), t, box.height()), colour);
+    } else {
+        painter.fillRect(QRectF(p.foot.x() - mark.width / 2.0, p.tick.top(), mark.width, mark.up + mark.down), colour);
+    }
+    if (!p.text.isEmpty()) painter.drawImage(p.text.topLeft(), label);
+}
+
+void preparePainter(QPainter& painter) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace
+
 void paintOverlay(const CPCanvas& canvas, QWidget& area, QPainter& painter) {
     const auto found = shown().find(&canvas);
     if (found == shown().end() || found->second.marks.empty()) return;
     Shown& s = found->second;
     painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    preparePainter(painter);
     for (std::size_t k = 0; k < s.marks.size(); ++k) {
-        const OverlayMark& mark = s.marks[k];
-        const Placed p = place(canvas, area, mark, s.labels[k]);
-        if (!p.visible) continue;
-        const QColor colour(int(mark.colour.red()), int(mark.colour.green()), int(mark.colour.blue()));
-        if (mark.frame) {
-            // Four bars, each `width` thick, along the inside of the square.
-            const QRectF box = p.tick.translated(-0.5, -0.5);
-            const double t = mark.width;
-            painter.fillRect(QRectF(box.left(), box.top(), box.width(), t), colour);
-            painter.fillRect(QRectF(box.left(), box.bottom() - t, box.width(), t), colour);
-            painter.fillRect(QRectF(box.left(), box.top(), t, box.height()), colour);
-            painter.fillRect(QRectF(box.right() - t, box.top(), t, box.height()), colour);
-        } else {
-            painter.fillRect(QRectF(p.foot.x() - mark.width / 2.0, p.tick.top(), mark.width, mark.up + mark.down), colour);
-        }
-        if (!p.text.isEmpty()) painter.drawImage(p.text.topLeft(), s.labels[k]);
+        const Placed p = place(canvas, area, s.marks[k], s.labels[k]);
+        if (p.visible) paintMark(painter, s.marks[k], p, s.labels[k]);
     }
     painter.restore();
     // The view may have changed since the marks were set: keep what was painted now.
     s.painted = regionOf(canvas, area, s);
+}
+
+void paintOverlayForExport(const CPCanvas& canvas, const QWidget& area, QImage& image) {
+    const auto found = shown().find(&canvas);
+    if (found == shown().end() || image.isNull()) return;
+    QPainter painter(&image);
+    preparePainter(painter);
+    for (const OverlayMark& mark : found->second.marks) {
+        if (mark.screenOnly) continue;
+        // The label at the picture's own resolution, as sharp as its lines.
+        const QImage label = renderLabel(mark, image.devicePixelRatio());
+        const Placed p = place(canvas, area, mark, label);
+        if (p.visible) paintMark(painter, mark, p, label);
+    }
 }
 
 void forgetOverlay(const CPCanvas& canvas) { shown().erase(&canvas); }

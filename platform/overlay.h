@@ -1,7 +1,8 @@
 #pragma once
 /// Marks shown over a window's picture: painted onto the screen at every repaint after the
 /// picture, never drawn into it, so the picture and every fill and ray erase that reads it
-/// stay exactly as they are, and a mark that moves leaves nothing behind.
+/// stay exactly as they are, and a mark that moves leaves nothing behind. A copied, saved or
+/// printed picture shows them too, but for those shown on the screen only.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct OverlayMark {
     std::string label;       ///< UTF-8, may be empty
     bool labelAbove = true;  ///< the label above the tick, else below it
     bool frame = false;      ///< a square's outline, `up` pixels from the point to each side, `width` thick
+    /// Shown on the screen only, never in a copied, saved or printed picture (a selection).
+    bool screenOnly = false;
 
     bool operator==(const OverlayMark&) const = default;
 };

@@ -36,6 +36,7 @@ std::vector<CP::OverlayMark> handleMarks() {
     outer.x = hx;
     outer.y = hy;
     outer.frame = true;
+    outer.screenOnly = true;  // a selection is no part of a copied or printed picture
     outer.up = 9;
     outer.width = 2;
     outer.colour = CPColor(0, 0, 0);

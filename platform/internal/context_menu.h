@@ -24,7 +24,8 @@ struct PictureSize {
 /// otherwise.
 std::vector<PictureSize> pictureSizes(QWidget* area);
 /// The picture of a drawing area at `scale` times its size, drawn again at that resolution;
-/// without a redraw function, the kept picture `shown`. Null when it cannot be made.
+/// without a redraw function, the kept picture `shown`; with the marks shown over it (but
+/// those for the screen only). Null when it cannot be made.
 QImage pictureAt(QWidget* area, const QImage& shown, int scale);
 
 /// Puts the picture on the clipboard.

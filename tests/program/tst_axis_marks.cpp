@@ -10,7 +10,11 @@
 #include "model/refraction.h"
 #include "model/state_values.h"
 #include "mouse_fixture.h"
+#include "platform/internal/canvas_impl.h"
+#include "platform/internal/context_menu.h"
+#include "platform/internal/window_redraw.h"
 #include "platform/overlay.h"
+#include "render/handle_mark.h"
 #include "render/axis_marks.h"
 
 using namespace mousetest;
@@ -71,6 +75,41 @@ private slots:
         choose("Far and Near Poin&t Marks");
         QVERIFY(shown().empty());
         QCOMPARE(onScreen(), screenBefore);
+    }
+
+    void copiesFilesAndPrintoutsShowTheMarksButNotTheSelection() {
+        choose("Car&dinal Point Marks");
+        choose("Far and Near Poin&t Marks");
+        for (int k = 0; k < 3; ++k) ocul::zoomOut();  // the near point in the view as well
+        QTest::keyClick(area(), Qt::Key_1);           // the object point selected, its square shown
+        QVERIFY(ocul::selectedHandle == ocul::Handle::ObjectPoint);
+        const QImage kept = CP::internal::pictureOf(ocul::pWnd1);
+        const QImage once = CP::internal::pictureAt(area(), kept, 1).convertToFormat(QImage::Format_RGB32);
+        const QImage twice = CP::internal::pictureAt(area(), kept, 2).convertToFormat(QImage::Format_RGB32);
+        // What the screen shows without the selection's square, pixel for pixel.
+        QTest::keyClick(area(), Qt::Key_Escape);
+        QVERIFY(ocul::selectedHandle == ocul::Handle::None);
+        // (The panels' buttons lie over the drawing area on the screen, not in its picture.)
+        const QImage screen = freshlyPainted().convertToFormat(QImage::Format_RGB32);
+        QRegion panels;
+        for (const QWidget* child : area()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) panels += child->geometry();
+        int unlike = 0, marked = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                if (panels.contains(QPoint(x, y))) continue;
+                unlike += once.pixel(x, y) != screen.pixel(x, y);
+                marked += once.pixel(x, y) != kept.pixel(x, y);
+            }
+        QCOMPARE(unlike, 0);
+        QVERIFY2(marked > 100, qPrintable(QString::number(marked)));
+        // At twice the size the marks are drawn over the finer picture too.
+        QImage bare = CP::internal::redrawnPicture(*ocul::pWnd1, 2).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(twice.size(), bare.size());
+        int differing = 0;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x) differing += twice.pixel(x, y) != bare.pixel(x, y);
+        QVERIFY2(differing > 200, qPrintable(QString::number(differing)));
     }
 
     void farAndNearPointsWhenTheyLieInTheView() {
