@@ -167,19 +167,15 @@ bool isMenuPower(double power) {
 /// Whether rg and xg are the shape the glasses menu gives a glass of power dpt, made of some
 /// glass: the setup dialog changes the glass's index without reshaping the glass worn, so the
 /// index it was shaped with need not be the scene's. That index, found back from the radius,
-/// may differ in its last bits from the one it was made with; its neighbours are tried too.
+/// gives the centres; a file written by hand may round the numbers in their last digits.
 bool isMenuShape(double dpt, double rg, const std::array<double, 2>& xg) {
-    constexpr int kNeighbours = 16;
     Spectacles glass;
     glass.power = dpt;
-    double index = 1 + rg * std::fabs(dpt) / 2000.0;
-    for (int k = 0; k < kNeighbours; ++k) index = std::nextafter(index, -INFINITY);
-    for (int k = 0; k <= 2 * kNeighbours; ++k, index = std::nextafter(index, INFINITY)) {
-        glass.index = index;
-        const Spectacles made = shaped(glass);
-        if (made.radius == rg && made.centre == xg) return true;
-    }
-    return false;
+    glass.index = 1 + rg * std::fabs(dpt) / 2000.0;
+    const Spectacles made = shaped(glass);
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(rg));
+    const auto near = [&](double value, double menu) { return std::fabs(value - menu) <= tolerance; };
+    return near(rg, made.radius) && near(xg[0], made.centre[0]) && near(xg[1], made.centre[1]);
 }
 
 }  // namespace
