@@ -102,12 +102,12 @@ void removeStaleTemporaries(const std::filesystem::path& folder, const std::stri
     }
 }
 
-/// The temporary file of one save: removed unless it was renamed into place.
-struct Temporary {
-    std::string path;
+/// Removes the temporary file of one save unless it was renamed into place, on every way out.
+struct RemovedUnlessRenamed {
+    const std::string& path;
     bool renamed = false;
-    ~Temporary() {
-        if (!path.empty() && !renamed) ::unlink(path.c_str());
+    ~RemovedUnlessRenamed() {
+        if (!renamed) ::unlink(path.c_str());
     }
 };
 
@@ -125,13 +125,10 @@ std::string writeFileAtomically(const std::string& path, std::string_view text,
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     const std::string name = target.filename().string();
     removeStaleTemporaries(folder, name);
-    Temporary temporary{(folder / ("." + name + ".XXXXXX")).string()};
-    const int fd = ::mkstemp(temporary.path.data());
-    if (fd < 0) {
-        const std::string problem = "cannot write in the folder " + folder.string() + ": " + lastError();
-        temporary.path.clear();  // nothing was made
-        return problem;
-    }
+    std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return "cannot write in the folder " + folder.string() + ": " + lastError();
+    RemovedUnlessRenamed cleanup{temporary};
     // The new file gets the old one's permissions, else those of a newly made file.
     struct stat old {};
     mode_t mode = 0;
@@ -153,10 +150,10 @@ std::string writeFileAtomically(const std::string& path, std::string_view text,
     if (problem.empty() && ::fchmod(fd, mode) != 0) problem = "cannot be written: " + lastError();
     if (problem.empty() && ::fsync(fd) != 0) problem = "cannot be written: " + lastError();
     if (::close(fd) != 0 && problem.empty()) problem = "cannot be written: " + lastError();
-    if (problem.empty() && beforeRename != nullptr) beforeRename(temporary.path.c_str());
+    if (problem.empty() && beforeRename != nullptr) beforeRename(temporary.c_str());
     if (problem.empty()) {
-        if (std::rename(temporary.path.c_str(), targetText.c_str()) == 0) temporary.renamed = true;
-        else problem = "cannot be replaced: " + lastError();
+        cleanup.renamed = std::rename(temporary.c_str(), targetText.c_str()) == 0;
+        if (!cleanup.renamed) problem = "cannot be replaced: " + lastError();
     }
     return problem;
 }
