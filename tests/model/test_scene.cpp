@@ -20,6 +20,7 @@
 #include "model/exercise.h"
 #include "model/eye.h"
 #include "model/eye_presets.h"
+#include "model/point_spread.h"
 #include "model/refraction.h"
 #include "model/scene.h"
 #include "model/scene_report.h"
@@ -520,14 +521,55 @@ TEST(Exercise, ASeedGivesTheSameEyeEveryTimeWithAFarPointInTheRange) {
     EXPECT_EQ(presbyopic->retinaStretch, exerciseEye(4711, false)->retinaStretch);
 }
 
-TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
-    const auto figuresWithBest = [](double best) {
-        RefractionFigures figures;
-        figures.bestMenuPower = best;
-        // What the figure's distance would suggest must not matter.
-        figures.farVergence = 3.0;
-        return figures;
+TEST(Exercise, TheGlassesThatShowTheChartSharpestAreRight) {
+    // The student judges by the chart at 6 m, with the lens relaxed: of every menu glass and
+    // none, the one with the smallest 80 % diameter there (on a tie the more plus) is the
+    // one the verdict calls right, whatever the five rays' figures say.
+    const auto sharpestGlasses = [](const Eye& eye, double pupil) {
+        double best = 0, smallest = INFINITY;
+        for (int step = -18; step <= 18; ++step) {
+            const double power = step * 0.5;
+            const Spectacles glasses = power == 0 ? Spectacles{} : menuGlasses(Spectacles{}, power);
+            const SpreadFan fan =
+                traceSpreadFan(relaxedLens(eye), glasses, ObjectPoint::at(-6000.0, 0.0), pupil);
+            const double diameter = encircledDiameter(fan);
+            if (diameter <= smallest) {
+                smallest = diameter;
+                best = power;
+            }
+        }
+        return best;
     };
+    const struct {
+        std::uint32_t seed;
+        bool presbyopic;
+    } rows[] = {{4711, false}, {2024, false}, {100, false}, {0, false}, {9999, false},
+                {4711, true},  {2024, true},  {123456789, true}};
+    int shortSighted = 0, farSighted = 0, offTheFiveRays = 0;
+    for (const auto& row : rows)
+        for (double pupil : {3.0, 6.0}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << row.seed << (row.presbyopic ? " presbyopic" : "")
+                                              << ", pupil " << pupil);
+            const auto eye = exerciseEye(row.seed, row.presbyopic);
+            ASSERT_TRUE(eye);
+            // The exercise's eye as the student has it: the lens wherever the last drag left it.
+            const Eye accommodating = accommodated(*eye, relaxedLensHeight(*eye) - 0.1);
+            const double right = sharpestGlasses(*eye, pupil);
+            const double best = exerciseBestGlasses(accommodating, Spectacles{}, pupil);
+            EXPECT_EQ(checkGlasses(best, right), Verdict::Right) << right;
+            for (int step = -18; step <= 18; ++step) {
+                if (step * 0.5 != right) EXPECT_NE(checkGlasses(best, step * 0.5), Verdict::Right) << step * 0.5;
+            }
+            shortSighted += exerciseFarPoint(row.seed) < 0;
+            farSighted += exerciseFarPoint(row.seed) > 0;
+            offTheFiveRays += right != refractionFigures(*eye, Spectacles{}).bestMenuPower;
+        }
+    EXPECT_GT(shortSighted, 0);
+    EXPECT_GT(farSighted, 0);
+    EXPECT_GT(offTheFiveRays, 4) << "the chart and the five rays disagree for most of these eyes";
+}
+
+TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
     const struct {
         double best, worn;
         Verdict verdict;
@@ -539,7 +581,7 @@ TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
         {0.0, -0.5, Verdict::TooStrong},
     };
     for (const auto& row : table)
-        EXPECT_EQ(checkGlasses(figuresWithBest(row.best), row.worn), row.verdict) << row.best << " " << row.worn;
+        EXPECT_EQ(checkGlasses(row.best, row.worn), row.verdict) << row.best << " " << row.worn;
 }
 
 }  // namespace
