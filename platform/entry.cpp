@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ocul: %s (see ocul --help)\n", line.text.c_str());
             return 2;
         case Action::Report:
-            return greport(line.file.c_str());
+            return greport(line.file.c_str(), line.reveal);
         case Action::Run:
             break;
     }

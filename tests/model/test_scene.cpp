@@ -3,6 +3,8 @@
 // and the exercise's seeded eye and verdicts.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <bit>
 #include <csignal>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "model/eye.h"
 #include "model/eye_presets.h"
 #include "model/point_spread.h"
+#include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/scene.h"
 #include "model/scene_report.h"
@@ -479,6 +482,72 @@ TEST(SceneReport, AnInfiniteBlurAreaIsInfAndANumberThatIsNotFiniteIsNull) {
     EXPECT_NE(notANumber.find("\"x\": null"), std::string::npos) << notANumber;
 }
 
+TEST(SceneReport, BothSetsOfRefractionFiguresWithTheSameKeysAndThePupil) {
+    startModel();
+    pupilDiameter = 3.0;
+    const nlohmann::json report = nlohmann::json::parse(sceneReport(""));
+    EXPECT_EQ(report["pupil"], 3.0);
+    const nlohmann::json& five = report["refraction"];
+    const nlohmann::json& seen = report["refractionForPupil"];
+    std::vector<std::string> keys, pupilKeys;
+    for (const auto& [key, value] : five.items()) keys.push_back(key);
+    for (const auto& [key, value] : seen.items())
+        if (key != "pupil") pupilKeys.push_back(key);
+    EXPECT_EQ(pupilKeys, keys);
+    EXPECT_EQ(seen["pupil"], 3.0);
+    EXPECT_EQ(five["outside"], nlohmann::json::object());
+    EXPECT_EQ(seen["outside"], nlohmann::json::object());
+    const RefractionFigures r = currentRefraction();
+    const PupilRefractionFigures p = currentPupilRefraction();
+    EXPECT_EQ(five["farPoint"].get<double>(), r.farVergence) << "the shortest text reads back to the bits";
+    EXPECT_EQ(five["bestMenuGlasses"].get<double>(), r.bestMenuPower);
+    const std::pair<const char*, double> figures[] = {
+        {"farPoint", p.farVergence},       {"nearPoint", p.nearVergence},
+        {"amplitude", p.amplitude},        {"currentFocus", p.currentFocus},
+        {"prescription", p.prescription},  {"bestMenuGlasses", p.bestMenuPower},
+        {"farPointWithBestGlasses", p.farPointWithBestGlasses.vergence}};
+    for (const auto& [key, value] : figures) EXPECT_EQ(seen[key].get<double>(), value) << key;
+    // The five rays are sharpest nearer than a 3 mm pupil's light (spherical aberration).
+    EXPECT_LT(five["farPoint"].get<double>(), seen["farPoint"].get<double>());
+}
+
+TEST(SceneReport, AFigureOutsideTheRangeIsNullAndNamedWithItsSide) {
+    // Under water the cornea loses most of its power: the focus lies beyond +20 D.
+    startModel();
+    n[0] = 1.333;
+    eyeCalculation();
+    rayCalculation();
+    const nlohmann::json report = nlohmann::json::parse(sceneReport(""));
+    for (const char* set : {"refraction", "refractionForPupil"}) {
+        SCOPED_TRACE(set);
+        const nlohmann::json& figures = report[set];
+        for (const char* key : {"farPoint", "amplitude", "prescription", "bestMenuGlasses"}) {
+            EXPECT_TRUE(figures[key].is_null()) << key;
+            EXPECT_EQ(figures["outside"][key], "+") << key;
+        }
+        EXPECT_TRUE(figures["nearPoint"].is_number() || figures["outside"]["nearPoint"] == "+");
+        // Every null figure is named, and only those.
+        for (const auto& [key, value] : figures.items())
+            if (key != "outside" && key != "pupil") {
+                EXPECT_EQ(value.is_null(), figures["outside"].contains(key)) << key;
+            }
+    }
+}
+
+TEST(SceneReport, AnExerciseNotRevealedLeavesTheFiguresOut) {
+    startModel();
+    const std::string hidden = sceneReport("exercise.ocul", true);
+    const nlohmann::json report = nlohmann::json::parse(hidden);
+    EXPECT_EQ(report["hidden"], true);
+    EXPECT_FALSE(report.contains("refraction"));
+    EXPECT_FALSE(report.contains("refractionForPupil"));
+    EXPECT_EQ(hidden.find("farPoint"), std::string::npos);
+    EXPECT_EQ(report["pupil"], 6.0);
+    const nlohmann::json shown = nlohmann::json::parse(sceneReport("exercise.ocul"));
+    EXPECT_FALSE(shown.contains("hidden"));
+    EXPECT_TRUE(shown["refraction"].is_object());
+}
+
 }  // namespace
 }  // namespace ocul::testing
 
@@ -558,7 +627,9 @@ TEST(Exercise, TheGlassesThatShowTheChartSharpestAreRight) {
             const double best = exerciseBestGlasses(accommodating, Spectacles{}, pupil);
             EXPECT_EQ(checkGlasses(best, right), Verdict::Right) << right;
             for (int step = -18; step <= 18; ++step) {
-                if (step * 0.5 != right) EXPECT_NE(checkGlasses(best, step * 0.5), Verdict::Right) << step * 0.5;
+                if (step * 0.5 != right) {
+                    EXPECT_NE(checkGlasses(best, step * 0.5), Verdict::Right) << step * 0.5;
+                }
             }
             shortSighted += exerciseFarPoint(row.seed) < 0;
             farSighted += exerciseFarPoint(row.seed) > 0;
