@@ -6,8 +6,6 @@
 /// model eye's strong spherical aberration puts the two apart: the five rays across ±3 mm
 /// weigh the pupil's edge like its centre, the light weighs each ring by its area.
 #include <array>
-#include <optional>
-#include <vector>
 
 #include "model/eye.h"
 #include "model/parallel.h"
