@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/point_spread.h"
 #include "model/refraction.h"
 #include "model/text.h"
 
@@ -106,6 +107,19 @@ std::vector<DefocusCurve> defocusCurves(const Eye& eye, const Spectacles& glasse
         out.push_back({wanted[c].lens, wanted[c].throughGlasses, std::move(traced[c].area),
                        std::move(traced[c].spread)});
     return out;
+}
+
+std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                   unsigned threads) {
+    std::vector<double> diameter(kCurveSamples);
+    parallelFor(
+        diameter.size(),
+        [&](std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k)
+                diameter[k] = spreadDiameterAt(eye, glasses, curveVergence(int(k)), pupilDiameter);
+        },
+        threads);
+    return diameter;
 }
 
 const DefocusCurveCache::Entry* DefocusCurveCache::find(const Eye& eye, const Spectacles& glasses) const {

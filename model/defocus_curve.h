@@ -52,6 +52,12 @@ struct DefocusCurve {
 std::vector<DefocusCurve> defocusCurves(const Eye& eye, const Spectacles& glasses,
                                         unsigned threads = analysisThreads());
 
+/// The pupil's blur along the same vergences: the point spread's 80 % diameter in arcmin
+/// (spreadDiameterAt, infinite where no light passes) at each of the kCurveSamples
+/// vergences, for the eye as given through the glasses. Split over `threads`.
+std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                   unsigned threads = analysisThreads());
+
 /// Keeps the last curves and traces again only those whose eye or glasses changed: an object
 /// move traces nothing, a lens step the current lens's curves alone. One cache serves one thread.
 class DefocusCurveCache {

@@ -12,6 +12,8 @@
 #include "model/defocus_curve.h"
 #include "model/eye_presets.h"
 #include "model/geometry.h"
+#include "model/point_spread.h"
+#include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/state_values.h"
 #include "model/text.h"
@@ -163,6 +165,30 @@ TEST(DefocusCurve, TheSpotsDiameterIsTheFiveRaysFullSpread) {
     // Landings nowhere spread nowhere.
     const Point lost[3] = {{24.0, 0.0}, {NAN, 0.1}, {24.0, -0.1}};
     EXPECT_TRUE(std::isnan(blurSpread(lost)));
+}
+
+TEST(DefocusCurve, ThePupilsBlurIsSmallestAtItsSharpestFocus) {
+    // The 80 % diameter along the curve's vergences has its smallest sample within one step
+    // of the pupil's sharpest focus, for the relaxed and the roundest lens, and the far and
+    // near point of the pupil's figures mark them.
+    const Eye eye = *presetEye(EyePreset::ShortSighted);
+    for (double pupil : {3.0, 6.0}) {
+        const PupilRefractionFigures figures = pupilRefractionFigures(eye, Spectacles{}, pupil);
+        const struct {
+            Eye lens;
+            double focus;
+        } rows[] = {{relaxedLens(eye), figures.farVergence}, {roundestLens(eye), figures.nearVergence}};
+        for (const auto& row : rows) {
+            const std::vector<double> blur = pupilBlurCurve(row.lens, Spectacles{}, pupil, 3);
+            ASSERT_EQ(blur.size(), std::size_t(kCurveSamples));
+            int best = 0;
+            for (int k = 1; k < kCurveSamples; ++k)
+                if (blur[std::size_t(k)] < blur[std::size_t(best)]) best = k;
+            EXPECT_NEAR(curveVergence(best), row.focus, kCurveStep) << pupil;
+            EXPECT_EQ(blur[100], spreadDiameterAt(row.lens, Spectacles{}, 0.0, pupil)) << "sample 100 is infinity";
+            EXPECT_EQ(blur, pupilBlurCurve(row.lens, Spectacles{}, pupil, 1)) << "threads change no bit";
+        }
+    }
 }
 
 TEST(DefocusCurveCache, TracesAgainOnlyTheCurvesThatChanged) {
