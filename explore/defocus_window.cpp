@@ -46,10 +46,11 @@ std::string general(double value) {
     return buf;
 }
 
-/// "0.0123 mm²", or as a diameter "52.4 µm", "1190 µm" (whole micrometres from 100 on).
-std::string blurText(double area, bool diameter) {
+/// "0.0123 mm²", or the rays' full spread (mm) as a diameter "52.4 µm", "1190 µm" (whole
+/// micrometres from 100 on).
+std::string blurText(double area, double spread, bool diameter) {
     if (!diameter) return general(area) + " mm\u00b2";
-    const double um = blurDiameter(area) * 1000;
+    const double um = spread * 1000;
     char buf[32];
     if (std::isfinite(um) && um >= 100)
         formatFixed(buf, sizeof buf, um, 0, 0);
@@ -344,9 +345,9 @@ void DefocusWindow::refresh() {
     ++fullReplots_;
 }
 
-double DefocusWindow::shown(double area) const {
+double DefocusWindow::shown(double area, double spread) const {
     if (!std::isfinite(area)) return kNoSample;
-    if (blur_ == Blur::Diameter) return blurDiameter(area) * 1000;  // µm
+    if (blur_ == Blur::Diameter) return std::isfinite(spread) ? spread * 1000 : kNoSample;  // µm
     return area > 0 ? area : kNoSample;  // no place for 0 on a logarithmic scale
 }
 
@@ -371,7 +372,7 @@ void DefocusWindow::updateCurves() {
         for (int k = 0; k < kCurveSamples; ++k) {
             const int sample = kCurveSamples - 1 - k;  // the vergences in ascending order
             keys[k] = curveVergence(sample);
-            values[k] = shown(curve.blurArea[sample]);
+            values[k] = shown(curve.blurArea[sample], curve.blurSpread[sample]);
         }
         graph->setData(keys, values, true);
         graph->setName(nameOf(curve, worn));
@@ -404,11 +405,13 @@ void DefocusWindow::moveFigureMark() {
     // The figure's x alone: a figure off the axis is marked at the blur of the point on the
     // axis at its distance.
     const double V = 1000.0 / a0;
-    const double area = axialBlurArea(currentEye(), currentSpectacles(), V);
+    const AxialBlur::Spot spot = AxialBlur(currentEye(), currentSpectacles()).spot(V);
+    const double area = spot.area;
     mark_ = QPointF(V, area);
+    markSpread_ = spot.spread;
     figureLine_->start->setCoords(V, 0);
     figureLine_->end->setCoords(V, 1);
-    const double y = shown(area);
+    const double y = shown(area, markSpread_);
     figureDot_->position->setCoords(V, y);
     figureDot_->setVisible(!std::isnan(y));
     figureLabel_->setText(figureText());
@@ -422,7 +425,7 @@ void DefocusWindow::moveFigureMark() {
 
 QString DefocusWindow::figureText() const {
     return QStringLiteral("figure at ") + qt(distanceText(mark_.x())) + QStringLiteral("\n") +
-           qt(blurText(mark_.y(), blur_ == Blur::Diameter));
+           qt(blurText(mark_.y(), markSpread_, blur_ == Blur::Diameter));
 }
 
 void DefocusWindow::updateRange() {
@@ -506,9 +509,10 @@ void DefocusWindow::hover(QMouseEvent* event) {
     const bool worn = curves_.size() > kLensStates.size();
     const DefocusCurve& curve = curves_[worn ? g : g - kLensStates.size()];
     const double area = curve.blurArea[k];
+    const double spread = curve.blurSpread[k];
     const double V = curveVergence(k);
     hover_->setText(nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
-                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blurText(area, blur_ == Blur::Diameter)));
+                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blurText(area, spread, blur_ == Blur::Diameter)));
 }
 
 int DefocusWindow::visibleCurves() const {

@@ -86,7 +86,8 @@ private:
     void updateRange();
     void moveFigureMark();
     void hover(QMouseEvent* event);
-    double shown(double area) const;
+    /// The plotted value of a blur area and the rays' full spread (mm) in the blur shown.
+    double shown(double area, double spread) const;
 
     QCustomPlot* plot_ = nullptr;
     QComboBox* blurChoice_ = nullptr;
@@ -110,6 +111,7 @@ private:
     Blur blur_ = Blur::Area;
     double far_ = 0, near_ = 0;
     QPointF mark_;
+    double markSpread_ = 0;  ///< mm, the full spread of the five rays at the figure's mark
     int listener_ = 0;
     int fullReplots_ = 0, markReplots_ = 0;
 };

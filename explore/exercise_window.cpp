@@ -1,5 +1,5 @@
-// The find-the-prescription exercise's window: the verdicts come from the Refraction figures
-// of the eye (model/exercise.h), never from what the figure's distance shows.
+// The find-the-prescription exercise's window: the verdicts come from the chart at 6 m as the
+// relaxed eye sees it through the pupil (model/exercise.h), never from the figure's distance.
 #include "explore/exercise_window.h"
 
 #include <QCheckBox>
@@ -119,7 +119,7 @@ void ExerciseWindow::refresh() {
         const RefractionFigures figures = currentRefraction();
         answer_->setText(qt("The eye's far point: " + focusText(figures.nakedFarPoint) + ", " +
                             refractiveErrorWord(figures.nakedFarPoint.vergence) + ". The best glasses of the menus: " +
-                            glassesText(figures.bestMenuPower) + "."));
+                            glassesText(currentExerciseBestGlasses()) + "."));
     } else {
         answer_->clear();
     }
@@ -128,7 +128,7 @@ void ExerciseWindow::refresh() {
 void ExerciseWindow::check() {
     if (!exercise) return;
     if (exercise->tries < kMaxExerciseTries) ++exercise->tries;
-    verdict_->setText(QString::fromUtf8(verdictText(checkGlasses(currentRefraction(), dpt))));
+    verdict_->setText(QString::fromUtf8(verdictText(checkGlasses(currentExerciseBestGlasses(), dpt))));
     refresh();
 }
 

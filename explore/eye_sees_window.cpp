@@ -42,20 +42,11 @@ constexpr long kChartInk = 1;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-/// "14.3′", "0.45′".
-std::string arcminText(double arcmin) {
-    char buf[32];
-    if (!std::isfinite(arcmin) || !formatFixed(buf, sizeof buf, arcmin, 0, arcmin < 10 ? 2 : 1)) return "\u2013";
-    return std::string(buf) + "\u2032";
-}
-
 std::string dioptreSpan(double dioptres) {
     char buf[32];
     if (!std::isfinite(dioptres) || !formatFixed(buf, sizeof buf, std::fabs(dioptres), 0, 2)) return "\u2013";
     return std::string(buf) + " D";
 }
-
-BestFocus asBestFocus(const SpreadFocus& focus) { return {focus.vergence, 0.0, focus.beyondRange}; }
 
 }  // namespace
 
@@ -167,7 +158,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : QWidget(owner, owner != nullptr ?
     spreadLayout->addWidget(addFigure("field"));
     auto* grid = new QGridLayout;
     spreadLayout->addLayout(grid);
-    grid->addWidget(new QLabel(QStringLiteral("80 % of its light within:")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("80 % of its light within a circle of:")), 0, 0);
     grid->addWidget(addFigure("spread"), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Smallest readable row:")), 1, 0);
     grid->addWidget(addFigure("readable"), 1, 1);
@@ -286,7 +277,7 @@ void EyeSeesWindow::refresh() {
     set("pupilText", formatFixed(buf, sizeof buf, pupil, 0, 1) ? std::string(buf) + " mm" : "\u2013");
 
     const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil);
-    set("focus", focusText(asBestFocus(focus)) + ", 80 % within " + arcminText(focus.diameter));
+    set("focus", focusText(focus) + ", " + encircledText(focus.diameter));
     const BestFocus five = currentRefraction().current;
     const double difference = focus.vergence - five.vergence;
     const std::string side = std::fabs(difference) < 0.005 ? "as near as"

@@ -32,9 +32,14 @@ std::string vergenceText(double dioptres) {
     return fixed(dioptres, 2, true) + " D";
 }
 
+std::string dioptreText(double dioptres) {
+    if (!std::isfinite(dioptres)) return "–";
+    return fixed(dioptres, 2) + " D";
+}
+
 std::string distanceText(double dioptres) {
     if (!std::isfinite(dioptres)) return "–";
-    if (std::fabs(dioptres) < 0.0005) return "infinity";
+    if (std::fabs(dioptres) < 0.005) return "infinity";
     const double mm = 1000.0 / std::fabs(dioptres);
     const std::string length = mm >= 1000.0 ? fixed(mm / 1000.0, 2) + " m" : fixed(mm / 10.0, 1) + " cm";
     return dioptres < 0 ? length : length + " behind the eye";
@@ -45,6 +50,8 @@ std::string focusText(const BestFocus& focus) {
     if (focus.beyondRange > 0) return "beyond " + vergenceText(kFarthestVergence);
     return distanceText(focus.vergence) + " (" + vergenceText(focus.vergence) + ")";
 }
+
+std::string focusText(const SpreadFocus& focus) { return focusText(BestFocus{focus.vergence, 0.0, focus.beyondRange}); }
 
 std::string refractiveErrorWord(double farVergence) {
     if (!std::isfinite(farVergence)) return "–";
@@ -61,6 +68,58 @@ std::string glassesText(double power) {
 std::string millimetreText(double x) {
     if (!std::isfinite(x)) return "–";
     return fixed(x, 2) + " mm";
+}
+
+std::string arcminText(double arcmin) {
+    char buf[32];
+    if (!std::isfinite(arcmin) || !formatFixed(buf, sizeof buf, arcmin, 0, arcmin < 10 ? 2 : 1)) return "\u2013";
+    return std::string(buf) + "\u2032";
+}
+
+std::string encircledText(double diameter) {
+    return "80 % of its light within a circle of " + arcminText(diameter);
+}
+
+namespace {
+
+/// What glasses leave of the eye's own error: the same sign is too little correction.
+std::string residualWord(double own, double left) {
+    if (std::fabs(left) <= 0.25) return "corrected";
+    return (left < 0) == (own < 0) ? "under-corrected" : "over-corrected";
+}
+
+/// The lines of either set from its figures and their sides beyond the range.
+template <typename Figures>
+RefractionTexts textsOf(const Figures& f, const Spectacles& glasses) {
+    const OutsideFigures outside = outsideFigures(f);
+    const auto known = [](int side, const std::string& text) { return side != 0 ? std::string(kOutsideText) : text; };
+    RefractionTexts t;
+    t.farPoint = focusText(f.farPoint);
+    t.nearPoint = focusText(f.nearPoint);
+    t.amplitude = known(outside.amplitude, dioptreText(f.amplitude));
+    t.currentFocus = focusText(f.current);
+    const double own = f.nakedFarPoint.vergence;
+    t.ownError = known(outside.prescription, vergenceText(own) + ": " + refractiveErrorWord(own));
+    if (glasses.worn())
+        t.errorLeft = known(outside.farPoint != 0 || outside.prescription != 0,
+                            vergenceText(f.farVergence) + " left by the glasses: " + residualWord(own, f.farVergence));
+    t.prescription = known(outside.prescription, vergenceText(f.prescription) + " at " +
+                                                     millimetreText(glasses.distance) + " before the cornea");
+    t.bestGlasses = known(outside.bestMenuGlasses, f.bestMenuPower == 0 ? "none needed" : glassesText(f.bestMenuPower));
+    t.farPointWithBestGlasses = f.farPointWithBestGlasses.beyondRange != 0
+                                    ? focusText(f.farPointWithBestGlasses)
+                                    : known(outside.farPointWithBestGlasses, focusText(f.farPointWithBestGlasses));
+    return t;
+}
+
+}  // namespace
+
+RefractionTexts refractionTexts(const RefractionFigures& figures, const Spectacles& glasses) {
+    return textsOf(figures, glasses);
+}
+
+RefractionTexts refractionTexts(const PupilRefractionFigures& figures, const Spectacles& glasses) {
+    return textsOf(figures, glasses);
 }
 
 std::string clearVisionText(double vergence, double nearVergence, double farVergence) {

@@ -195,21 +195,24 @@ void RefractionWindow::refresh() {
     const bool worn = glasses.worn();
     rangeBox_->setTitle(worn ? QStringLiteral("Range of clear vision, through the glasses")
                              : QStringLiteral("Range of clear vision"));
-    set("far", focusText(r.farPoint));
-    set("near", focusText(r.nearPoint));
-    set("amplitude", vergenceText(r.amplitude).substr(1));  // a span: no sign
-    set("error", vergenceText(r.farVergence) + ": " + refractiveErrorWord(r.farVergence));
-    set("current", focusText(r.current));
+    // A line that rests on a focus outside the searched range reads a dash.
+    const RefractionTexts texts = refractionTexts(r, glasses);
+    const OutsideFigures outside = outsideFigures(r);
+    set("far", texts.farPoint);
+    set("near", texts.nearPoint);
+    set("amplitude", texts.amplitude);
+    set("error", outside.farPoint != 0 ? std::string(kOutsideText)
+                                       : vergenceText(r.farVergence) + ": " + refractiveErrorWord(r.farVergence));
+    set("current", texts.currentFocus);
     shown_ = r;
     refreshFigureLines();
 
-    set("prescription", vergenceText(r.prescription) + " at " + millimetreText(glasses.distance) +
-                            " before the cornea");
-    bestPower_ = r.bestMenuPower;
-    set("best", r.bestMenuPower == 0 ? "none needed" : glassesText(r.bestMenuPower));
-    set("bestLeaves", focusText(r.farPointWithBestGlasses));
+    set("prescription", texts.prescription);
+    bestPower_ = outside.bestMenuGlasses != 0 ? 0.0 : r.bestMenuPower;
+    set("best", texts.bestGlasses);
+    set("bestLeaves", texts.farPointWithBestGlasses);
     const bool wearingThem = worn && glasses.power == r.bestMenuPower;
-    putOn_->setEnabled(r.bestMenuPower != 0 && !wearingThem);
+    putOn_->setEnabled(bestPower_ != 0 && !wearingThem);
     putOn_->setText(wearingThem ? QStringLiteral("Worn now")
                                 : QStringLiteral("Put On ") + qt(glassesText(r.bestMenuPower)));
 
@@ -217,9 +220,8 @@ void RefractionWindow::refresh() {
     const CardinalPoints alone = cardinalPoints(paraxialEye(eye));
     const CardinalPoints with = cardinalPoints(paraxialEyeWithSpectacles(eye, glasses));
     const auto row = [&](const char* name, double eyeValue, double withValue, bool power) {
-        set(name, power ? vergenceText(eyeValue).substr(1) : millimetreText(eyeValue));
-        set(std::string(name) + "+glasses",
-            !worn ? "" : power ? vergenceText(withValue).substr(1) : millimetreText(withValue));
+        set(name, power ? dioptreText(eyeValue) : millimetreText(eyeValue));
+        set(std::string(name) + "+glasses", !worn ? "" : power ? dioptreText(withValue) : millimetreText(withValue));
     };
     row("power", alone.power, with.power, true);
     row("F", alone.frontFocal, with.frontFocal, false);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/point_spread.h"
 #include "model/refraction.h"
 #include "model/text.h"
 
@@ -69,9 +70,13 @@ std::vector<Wanted> wantedCurves(const Eye& eye, const Spectacles& glasses) {
     return wanted;
 }
 
+struct Traced {
+    std::vector<double> area, spread;
+};
+
 /// Traces the given curves at every sample, all over the workers at once.
-std::vector<std::vector<double>> trace(const std::vector<const Wanted*>& curves, unsigned threads) {
-    std::vector<std::vector<double>> areas(curves.size(), std::vector<double>(kCurveSamples));
+std::vector<Traced> trace(const std::vector<const Wanted*>& curves, unsigned threads) {
+    std::vector<Traced> traced(curves.size(), {std::vector<double>(kCurveSamples), std::vector<double>(kCurveSamples)});
     std::vector<AxialBlur> blur;  // each curve's axial ray traced once
     blur.reserve(curves.size());
     for (const Wanted* w : curves) blur.emplace_back(w->eye, w->glasses);
@@ -81,11 +86,13 @@ std::vector<std::vector<double>> trace(const std::vector<const Wanted*>& curves,
             for (std::size_t item = begin; item < end; ++item) {
                 const std::size_t c = item / kCurveSamples;
                 const int k = int(item % kCurveSamples);
-                areas[c][k] = blur[c](curveVergence(k));
+                const AxialBlur::Spot spot = blur[c].spot(curveVergence(k));
+                traced[c].area[k] = spot.area;
+                traced[c].spread[k] = spot.spread;
             }
         },
         threads);
-    return areas;
+    return traced;
 }
 
 }  // namespace
@@ -94,11 +101,25 @@ std::vector<DefocusCurve> defocusCurves(const Eye& eye, const Spectacles& glasse
     const std::vector<Wanted> wanted = wantedCurves(eye, glasses);
     std::vector<const Wanted*> all;
     for (const Wanted& w : wanted) all.push_back(&w);
-    std::vector<std::vector<double>> areas = trace(all, threads);
+    std::vector<Traced> traced = trace(all, threads);
     std::vector<DefocusCurve> out;
     for (std::size_t c = 0; c < wanted.size(); ++c)
-        out.push_back({wanted[c].lens, wanted[c].throughGlasses, std::move(areas[c])});
+        out.push_back({wanted[c].lens, wanted[c].throughGlasses, std::move(traced[c].area),
+                       std::move(traced[c].spread)});
     return out;
+}
+
+std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                   unsigned threads) {
+    std::vector<double> diameter(kCurveSamples);
+    parallelFor(
+        diameter.size(),
+        [&](std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k)
+                diameter[k] = spreadDiameterAt(eye, glasses, curveVergence(int(k)), pupilDiameter);
+        },
+        threads);
+    return diameter;
 }
 
 const DefocusCurveCache::Entry* DefocusCurveCache::find(const Eye& eye, const Spectacles& glasses) const {
@@ -115,10 +136,11 @@ std::vector<DefocusCurve> DefocusCurveCache::curves(const Eye& eye, const Specta
         for (const Wanted* m : missing) known = known || (m->eye == w.eye && m->glasses == w.glasses);
         if (!known) missing.push_back(&w);
     }
-    std::vector<std::vector<double>> areas = trace(missing, threads_);
+    std::vector<Traced> traced = trace(missing, threads_);
     // Kept before any is read back, so that the entries of this scene are the newest.
     for (std::size_t c = 0; c < missing.size(); ++c) {
-        entries_[next_] = {missing[c]->eye, missing[c]->glasses, std::move(areas[c]), true};
+        entries_[next_] = {missing[c]->eye, missing[c]->glasses, std::move(traced[c].area),
+                           std::move(traced[c].spread), true};
         next_ = (next_ + 1) % kEntries;
         ++traced_;
     }
@@ -126,8 +148,12 @@ std::vector<DefocusCurve> DefocusCurveCache::curves(const Eye& eye, const Specta
     for (const Wanted& w : wanted) {
         const Entry* entry = find(w.eye, w.glasses);
         // An eye of non-finite values never equals itself: such a curve is traced for this call only.
-        out.push_back({w.lens, w.throughGlasses,
-                       entry != nullptr ? entry->blurArea : trace({&w}, threads_)[0]});
+        if (entry != nullptr) {
+            out.push_back({w.lens, w.throughGlasses, entry->blurArea, entry->blurSpread});
+        } else {
+            Traced once = trace({&w}, threads_)[0];
+            out.push_back({w.lens, w.throughGlasses, std::move(once.area), std::move(once.spread)});
+        }
     }
     return out;
 }

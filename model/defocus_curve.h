@@ -2,7 +2,8 @@
 /// The defocus curves: the blur of an object on the axis against its vergence, for the lens as
 /// it is, relaxed and roundest, through the glasses worn and without them. Each point is the
 /// program's blur area of the five rays (axialBlurArea), so a curve read at the figure's
-/// vergence gives the "area" box of an axial figure.
+/// vergence gives the "area" box of an axial figure, with the full spread of the same rays
+/// on the retina (axialBlurSpread), the blur spot's diameter.
 #include <array>
 #include <span>
 #include <string>
@@ -37,17 +38,25 @@ Eye withLens(const Eye& eye, LensState lens);
 /// The spectacles taken off: power 0, and the shape of the glass forgotten.
 Spectacles noGlasses(const Spectacles& like);
 
-/// One curve: the axial blur area in mm² at each of the kCurveSamples vergences.
+/// One curve: the axial blur area in mm² and the rays' full spread in mm at each of the
+/// kCurveSamples vergences.
 struct DefocusCurve {
     LensState lens = LensState::Current;
     bool throughGlasses = false;  ///< traced through the glasses worn
     std::vector<double> blurArea;
+    std::vector<double> blurSpread;
 };
 
 /// The curves of one scene: the three lens states without glasses, and with glasses worn the
 /// three through them first. Pure: split over `threads`.
 std::vector<DefocusCurve> defocusCurves(const Eye& eye, const Spectacles& glasses,
                                         unsigned threads = analysisThreads());
+
+/// The pupil's blur along the same vergences: the point spread's 80 % diameter in arcmin
+/// (spreadDiameterAt, infinite where no light passes) at each of the kCurveSamples
+/// vergences, for the eye as given through the glasses. Split over `threads`.
+std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                   unsigned threads = analysisThreads());
 
 /// Keeps the last curves and traces again only those whose eye or glasses changed: an object
 /// move traces nothing, a lens step the current lens's curves alone. One cache serves one thread.
@@ -62,7 +71,7 @@ private:
     struct Entry {
         Eye eye;
         Spectacles glasses;
-        std::vector<double> blurArea;
+        std::vector<double> blurArea, blurSpread;
         bool used = false;
     };
     const Entry* find(const Eye& eye, const Spectacles& glasses) const;

@@ -3,8 +3,13 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
+#include "model/defocus_curve.h"
 #include "model/eye_presets.h"
+#include "model/point_spread.h"
+#include "model/state.h"
+#include "model/state_values.h"
 
 namespace ocul {
 
@@ -26,8 +31,32 @@ std::optional<Eye> exerciseEye(std::uint32_t seed, bool presbyopic) {
     return withAccommodationLeft(*eye, kPresbyopicAmplitude);
 }
 
-Verdict checkGlasses(const RefractionFigures& figures, double worn) {
-    const double best = figures.bestMenuPower;
+double exerciseBestGlasses(const Eye& eye, const Spectacles& like, double pupilDiameter) {
+    // Every power from the most concave to the most convex, none between them: a later
+    // (more plus) glass as sharp as the best so far takes its place.
+    std::vector<double> powers;
+    for (auto it = kMenuGlassPowers.rbegin(); it != kMenuGlassPowers.rend(); ++it) powers.push_back(-*it);
+    powers.push_back(0.0);
+    powers.insert(powers.end(), kMenuGlassPowers.begin(), kMenuGlassPowers.end());
+    const Eye relaxed = relaxedLens(eye);
+    const Spectacles none = noGlasses(like);
+    double best = 0, smallest = INFINITY;
+    for (double power : powers) {
+        const Spectacles glasses = power == 0 ? none : menuGlasses(none, power);
+        const double diameter = spreadDiameterAt(relaxed, glasses, kExerciseChartVergence, pupilDiameter);
+        if (diameter <= smallest) {
+            smallest = diameter;
+            best = power;
+        }
+    }
+    return best;
+}
+
+double currentExerciseBestGlasses() {
+    return exerciseBestGlasses(currentEye(), currentSpectacles(), pupilDiameter);
+}
+
+Verdict checkGlasses(double best, double worn) {
     if (worn == best) return Verdict::Right;
     if (worn == 0) return Verdict::NoGlasses;
     if (best == 0) return Verdict::TooStrong;

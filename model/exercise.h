@@ -1,6 +1,8 @@
 #pragma once
 /// "Find the Prescription": an eye with a hidden refractive error made from a seed, so that a
-/// whole class can be given the same eye, and the verdict on the glasses a student tries.
+/// whole class can be given the same eye, and the verdict on the glasses a student tries:
+/// judged by what the student sees, a letter chart at 6 m through the exercise's pupil with
+/// the lens relaxed (as a clinic relaxes accommodation), not by the five rays' figures.
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +23,17 @@ double exerciseFarPoint(std::uint32_t seed);
 /// the retina drag's window reaches that far point.
 std::optional<Eye> exerciseEye(std::uint32_t seed, bool presbyopic);
 
+/// The exercise's chart: 6 m in front of the eye (distance acuity), as a vergence in D.
+inline constexpr double kExerciseChartVergence = -1.0 / 6.0;
+
+/// The glasses of the menus (0: none) through which the relaxed eye sees a point at the
+/// exercise's chart sharpest for the pupil: the smallest 80 % diameter (spreadDiameterAt) of
+/// every menu glass and none, on a tie the more plus glass. `like` gives the glasses' index
+/// and distance.
+double exerciseBestGlasses(const Eye& eye, const Spectacles& like, double pupilDiameter);
+/// exerciseBestGlasses of the program-wide eye, glasses and pupil (pupilDiameter).
+double currentExerciseBestGlasses();
+
 enum class Verdict {
     Right,      ///< the best glasses of the menus (or none, when none is best)
     TooWeak,    ///< the right kind of lens, too little power
@@ -28,8 +41,8 @@ enum class Verdict {
     WrongKind,  ///< convex for a short-sighted eye, concave for a far-sighted one
     NoGlasses,  ///< no glasses on an eye that needs some
 };
-/// The verdict on the glasses of power `worn` from the eye's Refraction figures.
-Verdict checkGlasses(const RefractionFigures& figures, double worn);
+/// The verdict on the glasses of power `worn` (0: none) against the best glasses' power.
+Verdict checkGlasses(double best, double worn);
 /// The verdict in words for the student.
 const char* verdictText(Verdict verdict);
 

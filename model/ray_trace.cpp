@@ -181,6 +181,19 @@ double blurArea(std::span<const Point> retinaPoints) {
     return d2 * 3.14159 / 4;  // circle of diameter d; the constant is deliberately 3.14159
 }
 
+double blurSpread(std::span<const Point> retinaPoints) {
+    double widest = 0;
+    for (std::size_t i = 0; i < retinaPoints.size(); ++i)
+        for (std::size_t j = i + 1; j < retinaPoints.size(); ++j) {
+            const double dx = retinaPoints[j].x - retinaPoints[i].x;
+            const double dy = retinaPoints[j].y - retinaPoints[i].y;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            // Not a number spreads to not a number: the rays landed nowhere.
+            if (!(d <= widest)) widest = d;
+        }
+    return widest;
+}
+
 FiveRayTrace traceFiveRays(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object) {
     FiveRayTrace trace;
     traceRays(eye, glasses, object, kFiveRayHeights, trace.rays);

@@ -62,6 +62,10 @@ void traceRays(const Eye& eye, const Spectacles& glasses, const ObjectPoint& obj
 /// The blur spot on the retina: the area in mm² of the circle whose diameter joins the
 /// leftmost and rightmost retina points (on a tie the earlier ray counts).
 double blurArea(std::span<const Point> retinaPoints);
+/// The full spread of the rays on the retina: the largest distance in mm between two of the
+/// retina points (the blur area's circle joins the leftmost and rightmost point instead,
+/// which for a point on the axis is the axial ray's landing and an outer one: half of it).
+double blurSpread(std::span<const Point> retinaPoints);
 
 /// The program's five rays and their blur area.
 struct FiveRayTrace {

@@ -35,6 +35,19 @@ double AxialBlur::operator()(double vergence) const {
     return mirroredArea(axialRetina_, rays[0].point[4], rays[1].point[4]);
 }
 
+AxialBlur::Spot AxialBlur::spot(double vergence) const {
+    static constexpr double heights[2] = {1.5, 3.0};
+    RayPath rays[2];
+    traceRays(eye_, glasses_, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
+    const Point middle = rays[0].point[4], outer = rays[1].point[4];
+    const Point retina[5] = {{outer.x, -outer.y}, {middle.x, -middle.y}, axialRetina_, middle, outer};
+    return {mirroredArea(axialRetina_, middle, outer), blurSpread(retina)};
+}
+
+double axialBlurSpread(const Eye& eye, const Spectacles& glasses, double vergence) {
+    return AxialBlur(eye, glasses).spot(vergence).spread;
+}
+
 double axialBlurArea(const Eye& eye, const Spectacles& glasses, double vergence) {
     // Rays 2, 3 and 4 of the program's five; an object on the axis images rays 1 and 0 as the
     // mirror images of 3 and 4 (the trace is odd in the height, bit for bit).
@@ -190,6 +203,8 @@ std::vector<double> candidatePowers(double p) {
 }
 
 }  // namespace
+
+std::vector<double> menuPowersNear(double prescription) { return candidatePowers(prescription); }
 
 std::optional<BestFocus> RefractionCache::find(const Eye& eye, const Spectacles& glasses) const {
     for (const Entry& entry : entries_)

@@ -26,6 +26,8 @@ inline constexpr std::array<double, 18> kMenuGlassPowers = {
 /// The program's blur area (the "area" box, f()) of an object on the axis at vergence V:
 /// the two rays above the axis and the axial ray traced, the two below mirrored.
 double axialBlurArea(const Eye& eye, const Spectacles& glasses, double vergence);
+/// The full spread in mm of the five rays on the retina (blurSpread) for the same object.
+double axialBlurSpread(const Eye& eye, const Spectacles& glasses, double vergence);
 
 /// axialBlurArea of one eye and glasses at many vergences. The ray along the axis runs along
 /// it whatever the vergence (every slope it takes is a zero), so it is traced once and each
@@ -35,6 +37,11 @@ class AxialBlur {
 public:
     AxialBlur(const Eye& eye, const Spectacles& glasses);
     double operator()(double vergence) const;
+    /// The blur area and, from the same rays, their full spread in mm (blurSpread).
+    struct Spot {
+        double area = 0, spread = 0;
+    };
+    Spot spot(double vergence) const;
 
 private:
     const Eye& eye_;
@@ -75,6 +82,9 @@ double spectaclePrescription(double farVergence, double distance);
 
 /// The spectacles of the menus with the given power, the index and distance of `like`.
 Spectacles menuGlasses(const Spectacles& like, double power);
+
+/// The menu powers whose glasses the figures trace for a prescription P, nearest first.
+std::vector<double> menuPowersNear(double prescription);
 
 struct RefractionFigures {
     /// D: the far point (best focus of the relaxed lens; negative: short-sighted), the near

@@ -11,6 +11,7 @@
 
 #include "model/exercise.h"
 #include "model/eye.h"
+#include "model/point_spread.h"
 #include "model/refraction.h"
 #include "model/view_table.h"
 
@@ -251,7 +252,9 @@ SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames
             return fault(field, "names a window twice");
     }
     if (!finite(s.pupil)) return fault("pupil", notFinite);
-    if (!(s.pupil >= 2 && s.pupil <= 6)) return fault("pupil", "is outside 2 .. 6 mm");
+    // The one pupil of every analysis, within the range the analyses accept.
+    if (!(s.pupil >= kSmallestPupil && s.pupil <= kLargestPupil))
+        return fault("pupil", "is outside " + numberText(kSmallestPupil) + " .. " + numberText(kLargestPupil) + " mm");
     if (s.exercise) {
         if (!(s.exercise->tries >= 0 && s.exercise->tries <= kMaxExerciseTries))
             return fault("exercise.tries", "is outside 0 .. " + std::to_string(kMaxExerciseTries));

@@ -3,12 +3,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "model/geometry.h"
 #include "model/glasses.h"
+#include "model/pupil_refraction.h"
 #include "model/refraction.h"
+#include "model/refraction_outside.h"
 #include "model/state.h"
 
 namespace ocul {
@@ -23,10 +26,32 @@ std::string number(double value) {
     return value == 0 && std::signbit(value) ? "-0.0" : text;
 }
 
+/// One set of refraction figures as a JSON object: each figure, null where it lies outside
+/// the searched range, and "outside" naming those with the side they lie beyond.
+std::string refractionSet(const std::string& first, double far, double near, double amplitude, double current,
+                          double prescription, double bestGlasses, double farWithBestGlasses,
+                          const OutsideFigures& outside) {
+    const std::pair<const char*, std::pair<double, int>> figures[] = {
+        {"farPoint", {far, outside.farPoint}},
+        {"nearPoint", {near, outside.nearPoint}},
+        {"amplitude", {amplitude, outside.amplitude}},
+        {"currentFocus", {current, outside.currentFocus}},
+        {"prescription", {prescription, outside.prescription}},
+        {"bestMenuGlasses", {bestGlasses, outside.bestMenuGlasses}},
+        {"farPointWithBestGlasses", {farWithBestGlasses, outside.farPointWithBestGlasses}}};
+    std::string text = "{" + first, sides;
+    for (const auto& [name, figure] : figures) {
+        const auto [value, side] = figure;
+        text += (text.size() > 1 ? ", \"" : "\"") + std::string(name) + "\": " + (side != 0 ? "null" : number(value));
+        if (side != 0)
+            sides += (sides.empty() ? "\"" : ", \"") + std::string(name) + "\": " + (side > 0 ? "\"+\"" : "\"-\"");
+    }
+    return text + ", \"outside\": {" + sides + "}}";
+}
+
 }  // namespace
 
-std::string sceneReport(const std::string& file) {
-    const RefractionFigures figures = currentRefraction();
+std::string sceneReport(const std::string& file, bool hideRefraction) {
     const double area = f();
     std::string out = "{\n";
     const auto field = [&](const char* name, const std::string& text, bool last = false) {
@@ -42,12 +67,22 @@ std::string sceneReport(const std::string& file) {
     field("eyeLength", number(eyeLength()));
     field("glasses", "{\"power\": " + number(dpt) + ", \"powerFromShape\": " +
                          number(dpt == 0 ? 0.0 : glassesPower()) + "}");
-    field("refraction", "{\"farPoint\": " + number(figures.farVergence) + ", \"nearPoint\": " + number(figures.nearVergence) +
-                            ", \"amplitude\": " + number(figures.amplitude) + ", \"currentFocus\": " +
-                            number(figures.currentFocus) + ", \"prescription\": " + number(figures.prescription) +
-                            ", \"bestMenuGlasses\": " + number(figures.bestMenuPower) +
-                            ", \"farPointWithBestGlasses\": " + number(figures.farPointWithBestGlasses.vergence) + "}",
-          true);
+    field("pupil", number(pupilDiameter));
+    if (hideRefraction) {
+        // An exercise asks the student to find these figures.
+        field("hidden", "true", true);
+    } else {
+        const RefractionFigures five = currentRefraction();
+        field("refraction", refractionSet("", five.farVergence, five.nearVergence, five.amplitude,
+                                          five.currentFocus, five.prescription, five.bestMenuPower,
+                                          five.farPointWithBestGlasses.vergence, outsideFigures(five)));
+        const PupilRefractionFigures seen = currentPupilRefraction();
+        field("refractionForPupil",
+              refractionSet("\"pupil\": " + number(seen.pupil), seen.farVergence, seen.nearVergence,
+                            seen.amplitude, seen.currentFocus, seen.prescription, seen.bestMenuPower,
+                            seen.farPointWithBestGlasses.vergence, outsideFigures(seen)),
+              true);
+    }
     out += "}\n";
     return out;
 }

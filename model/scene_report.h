@@ -1,7 +1,10 @@
 #pragma once
 /// The figures of the program-wide scene as one JSON document (the command line's report):
-/// the object point, blur area, lens radii, eye length, glasses and the Refraction figures.
-/// A value that is not finite is null; an infinite blur area is the text "inf".
+/// the object point, blur area, lens radii, eye length, glasses, pupil and the refraction
+/// figures of the five rays ("refraction") and of the pupil ("refractionForPupil", with its
+/// "pupil"). A value that is not finite is null; an infinite blur area is the text "inf". A
+/// figure outside the searched range is null, and its set's "outside" object names it with
+/// the side it lies beyond: "+" beyond +20 D, "-" beyond -40 D (the amplitude: larger).
 #include <string>
 
 namespace ocul {
@@ -9,7 +12,8 @@ namespace ocul {
 inline constexpr const char* kReportFormat = "ocul-report";
 
 /// The report of the scene the program-wide variables hold after a trace. file: the scene
-/// file it came from ("" for the start scene).
-std::string sceneReport(const std::string& file);
+/// file it came from ("" for the start scene). hideRefraction: both sets of figures left out
+/// and "hidden": true in their place (an exercise not revealed).
+std::string sceneReport(const std::string& file, bool hideRefraction = false);
 
 }  // namespace ocul

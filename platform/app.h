@@ -6,8 +6,9 @@
 void gmain();
 /// The program's report of a scene file (the start scene for ""): JSON on standard output,
 /// or one line on standard error. Needs no display. Returns the exit status (0, or 2); the
-/// entry point sees whether standard output took it all.
-int greport(const char* file);
+/// entry point sees whether standard output took it all. reveal: an exercise's hidden figures
+/// are printed too.
+int greport(const char* file, bool reveal);
 
 namespace CP {
 /// The file named on the command line ("" when none): the program opens it at start-up.

@@ -1,4 +1,4 @@
-// The program's command line: ocul [FILE], ocul --report [FILE], --help, --version.
+// The program's command line: ocul [FILE], ocul --report [--reveal] [FILE], --help, --version.
 #include "platform/internal/command_line.h"
 
 #include <QCommandLineParser>
@@ -49,9 +49,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
         QStringLiteral("report"),
         QStringLiteral("Print the figures of the scene FILE (or of the start scene) as JSON on standard "
                        "output and exit, without opening a window or needing a display."));
+    const QCommandLineOption reveal(
+        QStringLiteral("reveal"),
+        QStringLiteral("With --report: print the refraction figures of an exercise scene too, which are "
+                       "otherwise left out until the exercise is revealed."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(report);
+    parser.addOption(reveal);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A scene file (.ocul) to open in place of the start scene."),
                                  QStringLiteral("[FILE]"));
@@ -91,6 +96,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
     }
     line.action = parser.isSet(report) ? CommandLine::Action::Report : CommandLine::Action::Run;
+    line.reveal = parser.isSet(reveal);
     return line;
 }
 

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ocul: %s (see ocul --help)\n", line.text.c_str());
             return 2;
         case Action::Report:
-            return toStandardOutput([&] { return greport(line.file.c_str()); });
+            return toStandardOutput([&] { return greport(line.file.c_str(), line.reveal); });
         case Action::Run:
             break;
     }

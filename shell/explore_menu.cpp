@@ -33,8 +33,9 @@ namespace ocul {
 
 namespace {
 
-/// Replaces the eye by a preset one (object point and glasses kept) and redraws as a retina
-/// drag does, with every value box.
+/// Replaces the eye by a preset one and redraws as a retina drag does, with every value box.
+/// A preset is a new patient: the glasses come off (their shape is kept, as "No Glasses"
+/// keeps it), the object point stays where it is.
 void applyPreset(EyePreset preset) {
     const auto eye = presetEye(preset);
     if (!eye) {
@@ -42,6 +43,7 @@ void applyPreset(EyePreset preset) {
         return;
     }
     storeEye(*eye);
+    dpt = 0.0;
     eyeCalculation();
     pWnd1->clear(backColor);
     drawEye();

@@ -11,4 +11,4 @@ void gmain() {
     ocul::deletePointers();
 }
 
-int greport(const char* file) { return ocul::reportScene(file); }
+int greport(const char* file, bool reveal) { return ocul::reportScene(file, reveal); }

@@ -12,7 +12,7 @@
 
 namespace ocul {
 
-int reportScene(const char* file) {
+int reportScene(const char* file, bool reveal) {
     const std::string path = file != nullptr ? file : "";
     // The start scene, computed as the start-up computes it before the first picture.
     initGlobalVars();
@@ -20,6 +20,7 @@ int reportScene(const char* file) {
     eyeCalculation();
     lenseCalculations();
     rayCalculation();
+    bool hidden = false;
     if (!path.empty()) {
         const SceneRead read = readSceneFile(path, exploreWindowNames());
         if (!read.scene) {
@@ -27,9 +28,10 @@ int reportScene(const char* file) {
             return 2;
         }
         storeScene(*read.scene);
+        hidden = !reveal && read.scene->exercise && !read.scene->exercise->revealed;
     }
     // Whether it all reached standard output the entry point sees (a status of its own).
-    std::fputs(sceneReport(path).c_str(), stdout);
+    std::fputs(sceneReport(path, hidden).c_str(), stdout);
     return 0;
 }
 

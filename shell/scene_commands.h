@@ -34,8 +34,9 @@ bool saveSceneFile(const std::string& path);
 void openCommandLineScene();
 
 /// The command line's report of a scene file ("" for the start scene): JSON on standard
-/// output, or one line on standard error. Returns the exit status, 0 or 2.
-int reportScene(const char* file);
+/// output, or one line on standard error. Returns the exit status, 0 or 2. The refraction
+/// figures of an exercise not revealed are left out unless reveal is set.
+int reportScene(const char* file, bool reveal);
 
 /// The menu items: the standard file dialogs (starting in the last folder used), then the above.
 void openScene();

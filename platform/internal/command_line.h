@@ -9,10 +9,11 @@ struct CommandLine {
     enum class Action { Run, Report, Help, Version, Error };
     Action action = Action::Run;
     std::string file;  ///< the scene file named, or ""
+    bool reveal = false;  ///< --reveal: the report prints an exercise's hidden figures
     std::string text;  ///< the help or version text, or the error in one line
 };
 
-/// Reads argv as QCommandLineParser does: ocul [--report] [FILE], --help, --version.
+/// Reads argv as QCommandLineParser does: ocul [--report [--reveal]] [FILE], --help, --version.
 CommandLine parseCommandLine(int argc, char** argv);
 
 }  // namespace CP::internal

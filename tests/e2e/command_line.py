@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The real ocul's command line. Without any display: --help and --version print and end
 with status 0; --report prints the scene's figures as JSON on standard output (the start
-scene, or a scene file, also one whose name is not UTF-8); a bad option, two files, or a file
---report cannot open give one line on standard error and status 2; standard output closed or
-on a full disk gives one line on standard error and status 3 for all three. Under Xvfb: `ocul FILE` opens the scene in place of
+scene, or a scene file, also one whose name is not UTF-8; an exercise's figures only with
+--reveal); a bad option, two files, or a file --report cannot open give one line on standard
+error and status 2; standard output closed or on a full disk gives one line on standard error
+and status 3 for all three. Under Xvfb: `ocul FILE` opens the scene in place of
 the start scene (its Refraction window open, its glasses in the numeric window), and a file
 that cannot be opened gives the message box and the start scene.
 
@@ -59,7 +60,8 @@ def scene_text(exe, tmp, changes):
 
 def without_display(exe, tmp):
     status, out, err = run(exe, "--help", cwd=tmp)
-    check(status == 0 and out.startswith("Usage: ocul [options] [FILE]") and "--report" in out and err == "",
+    check(status == 0 and out.startswith("Usage: ocul [options] [FILE]") and "--report" in out
+          and "--reveal" in out and err == "",
           "--help: status %d\n%s%s" % (status, out, err))
     status, out, err = run(exe, "--version", cwd=tmp)
     check(status == 0 and out == "ocul 2.2.0\n", "--version: status %d, %r %r" % (status, out, err))
@@ -85,6 +87,30 @@ def without_display(exe, tmp):
     check(report["eyeLength"] > 24.5, "a stretched retina makes a longer eye: %r" % report["eyeLength"])
     check(report["refraction"]["farPoint"] < start["refraction"]["farPoint"],
           "a longer eye is more short-sighted: %r" % report["refraction"])
+
+    # Both sets of figures, the pupil's with the same keys and its pupil; nothing outside.
+    check(report["pupil"] == 6 and report["refractionForPupil"]["pupil"] == 6, "pupil: %r" % report)
+    check(set(report["refractionForPupil"]) == set(report["refraction"]) | {"pupil"},
+          "the two sets' keys: %r" % report)
+    check(report["refraction"]["outside"] == {} and report["refractionForPupil"]["outside"] == {},
+          "nothing outside the range: %r" % report)
+
+    # An exercise scene keeps its figures to itself unless --reveal is given.
+    exercise = os.path.join(tmp, "exercise.ocul")
+    with open(exercise, "w") as f:
+        f.write(scene_text(exe, tmp, {"pupil": 3,
+                                      "exercise": {"seed": 4711, "presbyopic": False, "tries": 2, "revealed": False}}))
+    status, out, err = run(exe, "--report", exercise, cwd=tmp)
+    hidden = json.loads(out) if status == 0 else {}
+    check(status == 0 and hidden.get("hidden") is True and "refraction" not in hidden
+          and "refractionForPupil" not in hidden and "farPoint" not in out,
+          "--report of an exercise: status %d\n%s%s" % (status, out, err))
+    status, out, err = run(exe, "--report", "--reveal", exercise, cwd=tmp)
+    revealed = json.loads(out) if status == 0 else {}
+    check(status == 0 and "hidden" not in revealed and revealed["refractionForPupil"]["pupil"] == 3
+          and revealed["refraction"]["farPoint"] is not None,
+          "--report --reveal of an exercise: status %d\n%s%s" % (status, out, err))
+    log("exercise: hidden without --reveal, both sets with it")
 
     broken = os.path.join(tmp, "broken.ocul")
     with open(broken, "w") as f:

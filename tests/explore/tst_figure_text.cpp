@@ -2,7 +2,12 @@
 // infinity, the ends of the search range, and the words, in any process locale.
 #include <QtTest>
 
+#include <QStringDecoder>
+
+#include <array>
 #include <clocale>
+#include <string>
+#include <vector>
 
 #include "explore/figure_text.h"
 
@@ -11,6 +16,25 @@ using namespace ocul::explore;
 
 namespace {
 const std::string minus = "\xE2\x88\x92";
+
+Eye withIndices(std::array<double, 4> indices) {
+    Eye eye = startEye();
+    eye.index = indices;
+    return eye;
+}
+
+Eye withStretch(double t) {
+    Eye eye = startEye();
+    eye.retinaStretch = t;
+    return eye;
+}
+
+/// Whether text is whole UTF-8: no sequence cut, none overlong, no stray continuation byte.
+bool validUtf8(const std::string& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    return !decoder.hasError() && !decoded.contains(QChar::ReplacementCharacter);
+}
 }
 
 class TestFigureText : public QObject {
@@ -72,6 +96,118 @@ private slots:
                  QStringLiteral("beyond the far point: blurred"));
         QCOMPARE(QString::fromStdString(clearVisionText(-2.0, -9.4, -0.5)),
                  QStringLiteral("in the range of clear vision"));
+    }
+
+    void spansAndPowersKeepTheirWholeMinusSign_data() {
+        QTest::addColumn<double>("dioptres");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an amplitude") << 5.95 << "5.95 D";
+        QTest::newRow("a negative amplitude") << -5.95 << "−5.95 D";
+        QTest::newRow("a negative power") << -12.3456 << "−12.35 D";
+        QTest::newRow("zero") << 0.0 << "0.00 D";
+        QTest::newRow("minus zero") << -0.0 << "0.00 D";
+        QTest::newRow("rounds to zero") << -0.004 << "0.00 D";
+        QTest::newRow("the eye's power") << 60.4817 << "60.48 D";
+        QTest::newRow("not a number") << double(NAN) << "–";
+    }
+    void spansAndPowersKeepTheirWholeMinusSign() {
+        QFETCH(double, dioptres);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(dioptreText(dioptres)), text);
+    }
+
+    void aFarPointNearerInfinityThanFiveThousandthsOfADioptreIsInfinity() {
+        QCOMPARE(QString::fromStdString(distanceText(-0.0016)), QStringLiteral("infinity"));
+        QCOMPARE(QString::fromStdString(distanceText(0.0049)), QStringLiteral("infinity"));
+        QCOMPARE(QString::fromStdString(distanceText(-0.0051)), QStringLiteral("196.08 m"));
+        QCOMPARE(QString::fromStdString(distanceText(0.0051)), QStringLiteral("196.08 m behind the eye"));
+    }
+
+    void theEncircledLightIsADiameter() {
+        QCOMPARE(QString::fromStdString(encircledText(14.34)), QStringLiteral("80 % of its light within a circle of 14.3′"));
+        QCOMPARE(QString::fromStdString(arcminText(0.454)), QStringLiteral("0.45′"));
+        QCOMPARE(QString::fromStdString(arcminText(INFINITY)), QStringLiteral("–"));
+    }
+
+    void linesOnAFocusOutsideTheRangeReadADash() {
+        // Under water the cornea loses most of its power: the far point lies beyond +20 D.
+        const Eye eye = withIndices({1.333, 1.336, 1.38, 1.336});
+        const RefractionFigures five = refractionFigures(eye, Spectacles{});
+        const PupilRefractionFigures seen = pupilRefractionFigures(eye, Spectacles{}, 3.0);
+        for (const RefractionTexts& t : {refractionTexts(five, Spectacles{}), refractionTexts(seen, Spectacles{})}) {
+            QCOMPARE(QString::fromStdString(t.farPoint), QStringLiteral("beyond +20.00 D"));
+            for (const std::string* line : {&t.amplitude, &t.ownError, &t.prescription, &t.bestGlasses})
+                QCOMPARE(QString::fromStdString(*line), QStringLiteral("—"));
+            QVERIFY(t.errorLeft.empty());
+        }
+    }
+
+    void withGlassesOnTheEyesOwnErrorAndWhatTheyLeaveAreTwoLines() {
+        const Eye eye = withStretch(1.12);  // short-sighted by a few dioptres
+        const RefractionFigures naked = refractionFigures(eye, Spectacles{});
+        QVERIFY(naked.farVergence < -1);
+        const RefractionTexts alone = refractionTexts(naked, Spectacles{});
+        QVERIFY(alone.errorLeft.empty());
+        QCOMPARE(QString::fromStdString(alone.ownError),
+                 QString::fromStdString(vergenceText(naked.farVergence) + ": short-sighted (myopic)"));
+        const struct {
+            double power;
+            const char* word;
+        } rows[] = {{-1.0, "under-corrected"}, {-9.0, "over-corrected"}, {naked.bestMenuPower, "corrected"}};
+        for (const auto& row : rows) {
+            const Spectacles glasses = menuGlasses(Spectacles{}, row.power);
+            const RefractionFigures worn = refractionFigures(eye, glasses);
+            const RefractionTexts t = refractionTexts(worn, glasses);
+            QCOMPARE(t.ownError, alone.ownError);
+            QCOMPARE(QString::fromStdString(t.errorLeft),
+                     QString::fromStdString(vergenceText(worn.farVergence) + " left by the glasses: " + row.word));
+            QCOMPARE(t.prescription, alone.prescription);
+        }
+    }
+
+    void everyFigureTextIsValidUtf8OverOddIndices_data() {
+        QTest::addColumn<double>("outside");
+        QTest::addColumn<double>("aqueous");
+        QTest::addColumn<double>("lens");
+        QTest::addColumn<double>("vitreous");
+        QTest::addColumn<double>("glasses");
+        QTest::newRow("the start eye") << 1.0 << 1.336 << 1.38 << 1.336 << 0.0;
+        QTest::newRow("under water") << 1.333 << 1.336 << 1.38 << 1.336 << 0.0;
+        QTest::newRow("under water, +9 glasses") << 1.333 << 1.336 << 1.38 << 1.336 << 9.0;
+        QTest::newRow("a dense lens") << 1.0 << 1.336 << 1.6 << 1.336 << -2.0;
+        QTest::newRow("a thin vitreous") << 1.0 << 1.336 << 1.38 << 1.1 << 0.0;
+        QTest::newRow("a denser outside: negative power") << 1.7 << 1.336 << 1.38 << 1.336 << 0.0;
+        QTest::newRow("no refraction at all") << 1.0 << 1.0 << 1.0 << 1.0 << 0.0;
+        QTest::newRow("a lens thinner than its humours") << 1.0 << 1.5 << 1.2 << 1.5 << 3.0;
+        QTest::newRow("not a number") << 1.0 << double(NAN) << 1.38 << 1.336 << 0.0;
+    }
+    void everyFigureTextIsValidUtf8OverOddIndices() {
+        QFETCH(double, outside);
+        QFETCH(double, aqueous);
+        QFETCH(double, lens);
+        QFETCH(double, vitreous);
+        QFETCH(double, glasses);
+        const Eye eye = withIndices({outside, aqueous, lens, vitreous});
+        const Spectacles worn = glasses == 0 ? Spectacles{} : menuGlasses(Spectacles{}, glasses);
+        const RefractionFigures five = refractionFigures(eye, worn);
+        const PupilRefractionFigures seen = pupilRefractionFigures(eye, worn, 3.0);
+        std::vector<std::string> texts;
+        for (const RefractionTexts& t : {refractionTexts(five, worn), refractionTexts(seen, worn)}) {
+            texts.insert(texts.end(), {t.farPoint, t.nearPoint, t.amplitude, t.currentFocus, t.ownError,
+                                       t.prescription, t.bestGlasses, t.farPointWithBestGlasses});
+            QCOMPARE(t.errorLeft.empty(), !worn.worn());
+            if (worn.worn()) texts.push_back(t.errorLeft);
+        }
+        for (double value : {five.amplitude, five.farVergence, seen.amplitude, five.nearVergence - five.farVergence}) {
+            texts.push_back(dioptreText(value));
+            texts.push_back(vergenceText(value));
+            texts.push_back(distanceText(value));
+        }
+        texts.push_back(encircledText(seen.current.diameter));
+        for (const std::string& text : texts) {
+            QVERIFY2(validUtf8(text), text.c_str());
+            QVERIFY(!text.empty());
+        }
     }
 
     void aDecimalCommaLocaleChangesNothing() {

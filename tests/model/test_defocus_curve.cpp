@@ -12,6 +12,8 @@
 #include "model/defocus_curve.h"
 #include "model/eye_presets.h"
 #include "model/geometry.h"
+#include "model/point_spread.h"
+#include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/state_values.h"
 #include "model/text.h"
@@ -120,7 +122,10 @@ TEST(DefocusCurve, ThreadsChangeNoBit) {
     for (unsigned threads : {2u, 7u, 32u}) {
         const std::vector<DefocusCurve> many = defocusCurves(eye, glasses, threads);
         ASSERT_EQ(many.size(), one.size());
-        for (std::size_t c = 0; c < one.size(); ++c) EXPECT_EQ(many[c].blurArea, one[c].blurArea) << threads;
+        for (std::size_t c = 0; c < one.size(); ++c) {
+            EXPECT_EQ(many[c].blurArea, one[c].blurArea) << threads;
+            EXPECT_EQ(many[c].blurSpread, one[c].blurSpread) << threads;
+        }
     }
 }
 
@@ -129,6 +134,61 @@ TEST(DefocusCurve, BlurDiameterIsTheSpotsWidth) {
     const Point spot[2] = {{24.0, 0.03}, {24.0 + 0.03, 0.03 - 0.04}};
     EXPECT_NEAR(blurDiameter(blurArea(spot)), 0.05, 1e-15);
     EXPECT_EQ(blurDiameter(0.0), 0.0);
+}
+
+TEST(DefocusCurve, TheSpotsDiameterIsTheFiveRaysFullSpread) {
+    // The short-sighted eye with a point at 1 m: the rays land on both sides of the axis, and
+    // the spot they cover is twice as wide as the area's circle, which joins the axial ray's
+    // landing and an outer one.
+    const Eye eye = *presetEye(EyePreset::ShortSighted);
+    for (const Spectacles& glasses : {Spectacles{}, menuGlasses(Spectacles{}, -1.5)}) {
+        const std::vector<DefocusCurve> curves = defocusCurves(eye, glasses, 2);
+        for (int k : {0, 95, 100, 105, 150, 300}) {
+            const double V = curveVergence(k);
+            SCOPED_TRACE(::testing::Message() << "V " << V << " glasses " << glasses.power);
+            // Every pair of the five traced rays' landings, the widest.
+            const FiveRayTrace five = traceFiveRays(eye, glasses, ObjectPoint::onAxisAtVergence(V));
+            double widest = 0;
+            for (const RayPath& p : five.rays)
+                for (const RayPath& q : five.rays)
+                    widest = std::max(widest, std::hypot(p.point[4].x - q.point[4].x, p.point[4].y - q.point[4].y));
+            const double spread = axialBlurSpread(eye, glasses, V);
+            EXPECT_NEAR(spread, widest, 1e-12);
+            const DefocusCurve& curve = find(curves, LensState::Current, glasses.worn());
+            EXPECT_EQ(curve.blurSpread[std::size_t(k)], spread);
+            EXPECT_EQ(curve.blurArea[std::size_t(k)], axialBlurArea(eye, glasses, V)) << "the area axis unchanged";
+        }
+    }
+    const double atOneMetre = axialBlurSpread(eye, Spectacles{}, -1.0);
+    EXPECT_NEAR(atOneMetre, 2 * blurDiameter(axialBlurArea(eye, Spectacles{}, -1.0)), 0.02 * atOneMetre);
+    EXPECT_NEAR(atOneMetre, 0.31, 0.02) << "mm";
+    // Landings nowhere spread nowhere.
+    const Point lost[3] = {{24.0, 0.0}, {NAN, 0.1}, {24.0, -0.1}};
+    EXPECT_TRUE(std::isnan(blurSpread(lost)));
+}
+
+TEST(DefocusCurve, ThePupilsBlurIsSmallestAtItsSharpestFocus) {
+    // The 80 % diameter along the curve's vergences has its smallest sample within one step
+    // of the pupil's sharpest focus, for the relaxed and the roundest lens, and the far and
+    // near point of the pupil's figures mark them.
+    const Eye eye = *presetEye(EyePreset::ShortSighted);
+    for (double pupil : {3.0, 6.0}) {
+        const PupilRefractionFigures figures = pupilRefractionFigures(eye, Spectacles{}, pupil);
+        const struct {
+            Eye lens;
+            double focus;
+        } rows[] = {{relaxedLens(eye), figures.farVergence}, {roundestLens(eye), figures.nearVergence}};
+        for (const auto& row : rows) {
+            const std::vector<double> blur = pupilBlurCurve(row.lens, Spectacles{}, pupil, 3);
+            ASSERT_EQ(blur.size(), std::size_t(kCurveSamples));
+            int best = 0;
+            for (int k = 1; k < kCurveSamples; ++k)
+                if (blur[std::size_t(k)] < blur[std::size_t(best)]) best = k;
+            EXPECT_NEAR(curveVergence(best), row.focus, kCurveStep) << pupil;
+            EXPECT_EQ(blur[100], spreadDiameterAt(row.lens, Spectacles{}, 0.0, pupil)) << "sample 100 is infinity";
+            EXPECT_EQ(blur, pupilBlurCurve(row.lens, Spectacles{}, pupil, 1)) << "threads change no bit";
+        }
+    }
 }
 
 TEST(DefocusCurveCache, TracesAgainOnlyTheCurvesThatChanged) {
@@ -164,6 +224,7 @@ TEST(DefocusCurveCache, TracesAgainOnlyTheCurvesThatChanged) {
             EXPECT_EQ(got[c].lens, want[c].lens) << step.what;
             EXPECT_EQ(got[c].throughGlasses, want[c].throughGlasses) << step.what;
             EXPECT_EQ(got[c].blurArea, want[c].blurArea) << step.what << " curve " << c;
+            EXPECT_EQ(got[c].blurSpread, want[c].blurSpread) << step.what << " curve " << c;
         }
     }
 }

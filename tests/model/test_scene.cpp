@@ -3,6 +3,8 @@
 // and the exercise's seeded eye and verdicts.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -22,6 +24,8 @@
 #include "model/exercise.h"
 #include "model/eye.h"
 #include "model/eye_presets.h"
+#include "model/point_spread.h"
+#include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/scene.h"
 #include "model/scene_report.h"
@@ -612,6 +616,72 @@ TEST(SceneReport, AnInfiniteBlurAreaIsInfAndANumberThatIsNotFiniteIsNull) {
     EXPECT_NE(notANumber.find("\"x\": null"), std::string::npos) << notANumber;
 }
 
+TEST(SceneReport, BothSetsOfRefractionFiguresWithTheSameKeysAndThePupil) {
+    startModel();
+    pupilDiameter = 3.0;
+    const nlohmann::json report = nlohmann::json::parse(sceneReport(""));
+    EXPECT_EQ(report["pupil"], 3.0);
+    const nlohmann::json& five = report["refraction"];
+    const nlohmann::json& seen = report["refractionForPupil"];
+    std::vector<std::string> keys, pupilKeys;
+    for (const auto& [key, value] : five.items()) keys.push_back(key);
+    for (const auto& [key, value] : seen.items())
+        if (key != "pupil") pupilKeys.push_back(key);
+    EXPECT_EQ(pupilKeys, keys);
+    EXPECT_EQ(seen["pupil"], 3.0);
+    EXPECT_EQ(five["outside"], nlohmann::json::object());
+    EXPECT_EQ(seen["outside"], nlohmann::json::object());
+    const RefractionFigures r = currentRefraction();
+    const PupilRefractionFigures p = currentPupilRefraction();
+    EXPECT_EQ(five["farPoint"].get<double>(), r.farVergence) << "the shortest text reads back to the bits";
+    EXPECT_EQ(five["bestMenuGlasses"].get<double>(), r.bestMenuPower);
+    const std::pair<const char*, double> figures[] = {
+        {"farPoint", p.farVergence},       {"nearPoint", p.nearVergence},
+        {"amplitude", p.amplitude},        {"currentFocus", p.currentFocus},
+        {"prescription", p.prescription},  {"bestMenuGlasses", p.bestMenuPower},
+        {"farPointWithBestGlasses", p.farPointWithBestGlasses.vergence}};
+    for (const auto& [key, value] : figures) EXPECT_EQ(seen[key].get<double>(), value) << key;
+    // The five rays are sharpest nearer than a 3 mm pupil's light (spherical aberration).
+    EXPECT_LT(five["farPoint"].get<double>(), seen["farPoint"].get<double>());
+}
+
+TEST(SceneReport, AFigureOutsideTheRangeIsNullAndNamedWithItsSide) {
+    // Under water the cornea loses most of its power: the focus lies beyond +20 D.
+    startModel();
+    n[0] = 1.333;
+    eyeCalculation();
+    rayCalculation();
+    const nlohmann::json report = nlohmann::json::parse(sceneReport(""));
+    for (const char* set : {"refraction", "refractionForPupil"}) {
+        SCOPED_TRACE(set);
+        const nlohmann::json& figures = report[set];
+        for (const char* key : {"farPoint", "amplitude", "prescription", "bestMenuGlasses"}) {
+            EXPECT_TRUE(figures[key].is_null()) << key;
+            EXPECT_EQ(figures["outside"][key], "+") << key;
+        }
+        EXPECT_TRUE(figures["nearPoint"].is_number() || figures["outside"]["nearPoint"] == "+");
+        // Every null figure is named, and only those.
+        for (const auto& [key, value] : figures.items())
+            if (key != "outside" && key != "pupil") {
+                EXPECT_EQ(value.is_null(), figures["outside"].contains(key)) << key;
+            }
+    }
+}
+
+TEST(SceneReport, AnExerciseNotRevealedLeavesTheFiguresOut) {
+    startModel();
+    const std::string hidden = sceneReport("exercise.ocul", true);
+    const nlohmann::json report = nlohmann::json::parse(hidden);
+    EXPECT_EQ(report["hidden"], true);
+    EXPECT_FALSE(report.contains("refraction"));
+    EXPECT_FALSE(report.contains("refractionForPupil"));
+    EXPECT_EQ(hidden.find("farPoint"), std::string::npos);
+    EXPECT_EQ(report["pupil"], 6.0);
+    const nlohmann::json shown = nlohmann::json::parse(sceneReport("exercise.ocul"));
+    EXPECT_FALSE(shown.contains("hidden"));
+    EXPECT_TRUE(shown["refraction"].is_object());
+}
+
 }  // namespace
 }  // namespace ocul::testing
 
@@ -654,14 +724,57 @@ TEST(Exercise, ASeedGivesTheSameEyeEveryTimeWithAFarPointInTheRange) {
     EXPECT_EQ(presbyopic->retinaStretch, exerciseEye(4711, false)->retinaStretch);
 }
 
-TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
-    const auto figuresWithBest = [](double best) {
-        RefractionFigures figures;
-        figures.bestMenuPower = best;
-        // What the figure's distance would suggest must not matter.
-        figures.farVergence = 3.0;
-        return figures;
+TEST(Exercise, TheGlassesThatShowTheChartSharpestAreRight) {
+    // The student judges by the chart at 6 m, with the lens relaxed: of every menu glass and
+    // none, the one with the smallest 80 % diameter there (on a tie the more plus) is the
+    // one the verdict calls right, whatever the five rays' figures say.
+    const auto sharpestGlasses = [](const Eye& eye, double pupil) {
+        double best = 0, smallest = INFINITY;
+        for (int step = -18; step <= 18; ++step) {
+            const double power = step * 0.5;
+            const Spectacles glasses = power == 0 ? Spectacles{} : menuGlasses(Spectacles{}, power);
+            const SpreadFan fan =
+                traceSpreadFan(relaxedLens(eye), glasses, ObjectPoint::at(-6000.0, 0.0), pupil);
+            const double diameter = encircledDiameter(fan);
+            if (diameter <= smallest) {
+                smallest = diameter;
+                best = power;
+            }
+        }
+        return best;
     };
+    const struct {
+        std::uint32_t seed;
+        bool presbyopic;
+    } rows[] = {{4711, false}, {2024, false}, {100, false}, {0, false}, {9999, false},
+                {4711, true},  {2024, true},  {123456789, true}};
+    int shortSighted = 0, farSighted = 0, offTheFiveRays = 0;
+    for (const auto& row : rows)
+        for (double pupil : {3.0, 6.0}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << row.seed << (row.presbyopic ? " presbyopic" : "")
+                                              << ", pupil " << pupil);
+            const auto eye = exerciseEye(row.seed, row.presbyopic);
+            ASSERT_TRUE(eye);
+            // The exercise's eye as the student has it: the lens wherever the last drag left it.
+            const Eye accommodating = accommodated(*eye, relaxedLensHeight(*eye) - 0.1);
+            const double right = sharpestGlasses(*eye, pupil);
+            const double best = exerciseBestGlasses(accommodating, Spectacles{}, pupil);
+            EXPECT_EQ(checkGlasses(best, right), Verdict::Right) << right;
+            for (int step = -18; step <= 18; ++step) {
+                if (step * 0.5 != right) {
+                    EXPECT_NE(checkGlasses(best, step * 0.5), Verdict::Right) << step * 0.5;
+                }
+            }
+            shortSighted += exerciseFarPoint(row.seed) < 0;
+            farSighted += exerciseFarPoint(row.seed) > 0;
+            offTheFiveRays += right != refractionFigures(*eye, Spectacles{}).bestMenuPower;
+        }
+    EXPECT_GT(shortSighted, 0);
+    EXPECT_GT(farSighted, 0);
+    EXPECT_GT(offTheFiveRays, 4) << "the chart and the five rays disagree for most of these eyes";
+}
+
+TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
     const struct {
         double best, worn;
         Verdict verdict;
@@ -673,7 +786,7 @@ TEST(Exercise, CheckJudgesTheGlassesByTheBestMenuGlasses) {
         {0.0, -0.5, Verdict::TooStrong},
     };
     for (const auto& row : table)
-        EXPECT_EQ(checkGlasses(figuresWithBest(row.best), row.worn), row.verdict) << row.best << " " << row.worn;
+        EXPECT_EQ(checkGlasses(row.best, row.worn), row.verdict) << row.best << " " << row.worn;
 }
 
 }  // namespace

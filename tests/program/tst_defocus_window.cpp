@@ -226,10 +226,13 @@ private slots:
         auto* choice = w->findChild<QComboBox*>(QStringLiteral("blurChoice"));
         choice->setCurrentIndex(1);
         const QVector<QPointF> points = w->plottedPoints(1);
+        // The diameter is the five rays' full spread on the retina, not the area's circle.
         for (int k : {0, 100, 200, 300})
-            QCOMPARE(points[k].y(), ocul::blurDiameter(w->curves()[1].blurArea[ocul::kCurveSamples - 1 - k]) * 1000);
-        // The start figure's blur spot is about 1.03 mm wide: whole micrometres.
-        const QString um = QString::number(std::round(ocul::blurDiameter(ocul::f()) * 1000), 'f', 0);
+            QCOMPARE(points[k].y(), w->curves()[1].blurSpread[ocul::kCurveSamples - 1 - k] * 1000);
+        // The start figure's rays spread about 2 mm wide: whole micrometres.
+        const double spread = ocul::axialBlurSpread(ocul::currentEye(), ocul::currentSpectacles(), 1000.0 / ocul::a0);
+        QVERIFY(spread > 1.5 * ocul::blurDiameter(ocul::f()));
+        const QString um = QString::number(std::round(spread * 1000), 'f', 0);
         QVERIFY2(w->figureText().endsWith(QStringLiteral("\n") + um + QString::fromUtf8(" µm")), qPrintable(w->figureText()));
         choice->setCurrentIndex(0);
         QCOMPARE(w->plottedPoints(1)[0].y(), w->curves()[1].blurArea[ocul::kCurveSamples - 1]);

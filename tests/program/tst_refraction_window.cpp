@@ -149,6 +149,8 @@ private slots:
                     {"&Presbyopic Eye", ocul::EyePreset::Presbyopic},
                     {"&Start Eye", ocul::EyePreset::Start}};
         for (const auto& row : rows) {
+            // Each preset is a new patient: the last one's glasses come off.
+            ocul::putOnMenuGlasses(-3.5);
             boxes.forget();
             const double a0 = ocul::a0;
             choose(row.item);
@@ -156,11 +158,46 @@ private slots:
             QCOMPARE(ocul::tFactor, want.retinaStretch);
             QCOMPARE(ocul::presbyopicLimit, want.presbyopicLimit);
             QCOMPARE(ocul::a0, a0);
+            QCOMPARE(ocul::dpt, 0.0);
+            QCOMPARE(boxes[7], boxText(7, 0.0));
             for (int box = 1; box <= 7; ++box) QVERIFY2(boxes.writes(box) > 0, row.item);
             QCOMPARE(boxes[6], boxText(6, ocul::eyeLength()));
             // The picture is the one a full redraw gives.
             QCOMPARE(compareWithRedraw().total, 0L);
         }
+    }
+
+    void everyFigureIsWholeUtf8ForOddIndices() {
+        // A denser medium outside than the aqueous humour: the cornea diverges and the eye's
+        // power is negative; a sign cut from its text would leave two bytes of the minus.
+        choose("&Refraction");
+        const struct {
+            double outside, lens;
+        } rows[] = {{1.7, 1.38}, {1.333, 1.38}, {1.0, 1.6}, {1.0, 1.38}};
+        for (const auto& row : rows) {
+            ocul::n[0] = row.outside;
+            ocul::n[2] = row.lens;
+            ocul::eyeCalculation();
+            ocul::rayCalculation();
+            ocul::announceChange(ocul::SceneChange::Indices);
+            for (QLabel* label : refractionWindow()->findChildren<QLabel*>()) {
+                const QString text = label->text();
+                QVERIFY2(!text.contains(QChar::ReplacementCharacter), qPrintable(label->objectName() + ": " + text));
+                QVERIFY2(!text.startsWith(QLatin1Char('.')), qPrintable(label->objectName() + ": " + text));
+            }
+            if (row.outside == 1.333) {
+                // Under water the far point lies beyond +20 D: what rests on it is unknown.
+                QCOMPARE(figure("far"), QStringLiteral("beyond +20.00 D"));
+                for (const char* name : {"amplitude", "error", "prescription", "best"})
+                    QCOMPARE(figure(name), QStringLiteral("\u2014"));
+                QVERIFY(!refractionWindow()->findChild<QPushButton*>(QStringLiteral("putOn"))->isEnabled());
+            }
+        }
+        ocul::n[0] = 1.7;
+        ocul::n[2] = 1.38;
+        ocul::eyeCalculation();
+        ocul::announceChange(ocul::SceneChange::Indices);
+        QVERIFY2(figure("power").startsWith(minus), qPrintable(figure("power")));
     }
 
     void presbyopicLensDragStopsAtItsLimit() {

@@ -368,7 +368,7 @@ private slots:
         ocul::startExercise(4711, false);
         QCOMPARE(modelBits(), first);
 
-        const double best = ocul::currentRefraction().bestMenuPower;
+        const double best = ocul::currentExerciseBestGlasses();
         QVERIFY(best != 0);
         auto* check = window->findChild<QPushButton*>(QStringLiteral("check"));
         auto* verdict = window->findChild<QLabel*>(QStringLiteral("verdict"));

@@ -1,0 +1,63 @@
+// The refraction figures for a pupil from the sharpest focus of the dense fan, and their cache.
+#include "model/pupil_refraction.h"
+
+#include <cmath>
+
+#include "model/defocus_curve.h"
+#include "model/refraction.h"
+#include "model/state.h"
+#include "model/state_values.h"
+
+namespace ocul {
+
+SpreadFocus PupilRefractionCache::search(const Eye& eye, const Spectacles& glasses, double pupil) {
+    for (const Entry& entry : entries_)
+        if (entry.used && entry.eye == eye && entry.glasses == glasses && entry.pupil == pupil) return entry.focus;
+    const SpreadFocus focus = spreadFocus(eye, glasses, pupil, threads_);
+    entries_[next_] = {eye, glasses, pupil, focus, true};
+    next_ = (next_ + 1) % kEntries;
+    ++searches_;
+    return focus;
+}
+
+PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spectacles& worn, double pupil) {
+    const Spectacles none = noGlasses(worn);
+    const Spectacles& glasses = worn.worn() ? worn : none;
+    const Eye relaxed = relaxedLens(eye);
+    PupilRefractionFigures out;
+    out.pupil = pupil;
+    out.farPoint = search(relaxed, glasses, pupil);
+    out.nearPoint = search(roundestLens(eye), glasses, pupil);
+    out.current = search(eye, glasses, pupil);
+    out.nakedFarPoint = search(relaxed, none, pupil);
+    out.farVergence = out.farPoint.vergence;
+    out.nearVergence = out.nearPoint.vergence;
+    out.amplitude = out.farVergence - out.nearVergence;
+    out.currentFocus = out.current.vergence;
+    out.prescription = spectaclePrescription(out.nakedFarPoint.vergence, glasses.distance);
+
+    // The menu glasses the five rays' figures would try for this prescription, traced for the pupil.
+    out.bestMenuPower = 0;
+    out.farPointWithBestGlasses = out.nakedFarPoint;
+    for (double power : menuPowersNear(out.prescription)) {
+        const SpreadFocus through = search(relaxed, menuGlasses(none, power), pupil);
+        if (std::fabs(through.vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
+            out.bestMenuPower = power;
+            out.farPointWithBestGlasses = through;
+        }
+    }
+    return out;
+}
+
+PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                              unsigned threads) {
+    PupilRefractionCache cache(threads);
+    return cache.figures(eye, glasses, pupilDiameter);
+}
+
+PupilRefractionFigures currentPupilRefraction() {
+    static PupilRefractionCache cache;
+    return cache.figures(currentEye(), currentSpectacles(), pupilDiameter);
+}
+
+}  // namespace ocul

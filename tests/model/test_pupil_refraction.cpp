@@ -1,0 +1,163 @@
+// The refraction figures for a pupil against a brute-force scan of the point spread's 80 %
+// diameter, what their cache reruns, and the figures outside the searched range in both sets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/eye_presets.h"
+#include "model/parallel.h"
+#include "model/point_spread.h"
+#include "model/pupil_refraction.h"
+#include "model/refraction.h"
+#include "model/refraction_outside.h"
+
+namespace ocul::testing {
+namespace {
+
+/// The smallest 80 % diameter on a 0.005 D grid over the whole search range, without any
+/// refinement.
+double smallestDiameterOfAScan(const Eye& eye, const Spectacles& glasses, double pupil) {
+    constexpr int kSteps = 12000;  // 0.005 D
+    std::vector<double> diameter(kSteps + 1);
+    parallelFor(diameter.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) {
+            const double V = kNearestVergence + (kFarthestVergence - kNearestVergence) * double(k) / kSteps;
+            diameter[k] = spreadDiameterAt(eye, glasses, V, pupil);
+        }
+    });
+    double smallest = INFINITY;
+    for (double d : diameter) smallest = std::min(smallest, d);
+    return smallest;
+}
+
+Eye stretched(double t) {
+    Eye eye = startEye();
+    eye.retinaStretch = t;
+    return eye;
+}
+
+TEST(PupilRefraction, EveryFocusIsAsSharpAsTheBestOfADenseScan) {
+    const Spectacles none;
+    const struct {
+        const char* name;
+        Eye eye;
+        Spectacles glasses;
+    } rows[] = {
+        {"start eye", startEye(), none},
+        {"short-sighted", *presetEye(EyePreset::ShortSighted), none},
+        {"short-sighted, -3.5 glasses", *presetEye(EyePreset::ShortSighted), menuGlasses(none, -3.5)},
+        {"far-sighted, +2.5 glasses", *presetEye(EyePreset::FarSighted), menuGlasses(none, 2.5)},
+        {"presbyopic", *presetEye(EyePreset::Presbyopic), none},
+        {"long eye, -1 glasses", stretched(1.2), menuGlasses(none, -1.0)},
+    };
+    for (const auto& row : rows)
+        for (double pupil : {2.0, 3.0, 4.0, 6.0}) {
+            SCOPED_TRACE(::testing::Message() << row.name << ", pupil " << pupil);
+            const PupilRefractionFigures f = pupilRefractionFigures(row.eye, row.glasses, pupil);
+            EXPECT_EQ(f.pupil, pupil);
+            const struct {
+                const char* what;
+                Eye eye;
+                SpreadFocus found;
+            } searches[] = {{"far point", relaxedLens(row.eye), f.farPoint},
+                            {"near point", roundestLens(row.eye), f.nearPoint},
+                            {"current focus", row.eye, f.current}};
+            for (const auto& s : searches) {
+                const double at = spreadDiameterAt(s.eye, row.glasses, s.found.vergence, pupil);
+                EXPECT_EQ(at, s.found.diameter) << s.what;
+                EXPECT_LE(at, 1.01 * smallestDiameterOfAScan(s.eye, row.glasses, pupil)) << s.what;
+                EXPECT_EQ(s.found.beyondRange, 0) << s.what;
+            }
+            EXPECT_EQ(f.amplitude, f.farVergence - f.nearVergence);
+            EXPECT_GT(f.amplitude, 0.5) << "the presbyopic eye keeps 1 D by its five rays";
+            // The pupil's own focus, the one What the Eye Sees finds, bit for bit.
+            EXPECT_EQ(f.current.vergence, spreadFocus(row.eye, row.glasses, pupil).vergence);
+            EXPECT_EQ(f.prescription, spectaclePrescription(f.nakedFarPoint.vergence, row.glasses.distance));
+            if (!row.glasses.worn()) {
+                EXPECT_EQ(f.nakedFarPoint.vergence, f.farVergence);
+            }
+        }
+}
+
+TEST(PupilRefraction, ASmallPupilSeesTheShortSightedEyeLessShortSighted) {
+    // The model eye's strong spherical aberration: the centre of the pupil focuses farther
+    // than its edge, so the five rays (±3 mm) put the far point nearest, a 3 mm pupil farthest.
+    const Eye eye = *presetEye(EyePreset::ShortSighted);
+    const double five = refractionFigures(eye, Spectacles{}).farVergence;
+    const PupilRefractionFigures three = pupilRefractionFigures(eye, Spectacles{}, 3.0);
+    const PupilRefractionFigures six = pupilRefractionFigures(eye, Spectacles{}, 6.0);
+    EXPECT_NEAR(five, -3.0, 0.01);
+    EXPECT_GT(three.farVergence, six.farVergence + 1.0);
+    EXPECT_GT(six.farVergence, five);
+    // The glasses follow: weaker for the small pupil.
+    EXPECT_LT(std::fabs(three.bestMenuPower), std::fabs(six.bestMenuPower));
+    EXPECT_LT(std::fabs(three.farPointWithBestGlasses.vergence), 0.3);
+    EXPECT_LT(std::fabs(six.farPointWithBestGlasses.vergence), 0.3);
+}
+
+TEST(PupilRefraction, TheCacheRerunsOnlyWhatChanged) {
+    PupilRefractionCache cache(1);
+    Eye eye = startEye();
+    const Spectacles none;
+    const PupilRefractionFigures first = cache.figures(eye, none, 3.0);
+    const int searches = cache.searchesRun();
+    EXPECT_GE(searches, 4) << "far, near, current and at least one glass";
+    cache.figures(eye, none, 3.0);
+    EXPECT_EQ(cache.searchesRun(), searches) << "nothing changed (an object move)";
+    eye = *accommodatedTo(eye, 4.3);
+    const PupilRefractionFigures lens = cache.figures(eye, none, 3.0);
+    EXPECT_EQ(cache.searchesRun(), searches + 1) << "a lens step: the current focus alone";
+    EXPECT_EQ(lens.farVergence, first.farVergence);
+    cache.figures(eye, none, 4.0);
+    EXPECT_GT(cache.searchesRun(), searches + 4) << "another pupil: every figure again";
+    EXPECT_EQ(cache.figures(eye, none, 3.0).currentFocus, lens.currentFocus) << "the 3 mm searches kept";
+}
+
+/// The start eye with other media: under water (outside index 1.333) the cornea loses most
+/// of its power and the focus lies far beyond +20 D.
+Eye withIndices(double outside, double lens) {
+    Eye eye = startEye();
+    eye.index[0] = outside;
+    eye.index[2] = lens;
+    return eye;
+}
+
+TEST(PupilRefraction, AFocusOutsideTheRangeMakesEveryFigureOnItOutsideInBothSets) {
+    const Eye underWater = withIndices(1.333, startEye().index[2]);
+    const RefractionFigures five = refractionFigures(underWater, Spectacles{});
+    const PupilRefractionFigures pupil = pupilRefractionFigures(underWater, Spectacles{}, 3.0);
+    ASSERT_EQ(five.farPoint.beyondRange, +1);
+    ASSERT_EQ(pupil.farPoint.beyondRange, +1);
+    for (const OutsideFigures& outside : {outsideFigures(five), outsideFigures(pupil)}) {
+        EXPECT_EQ(outside.farPoint, +1);
+        EXPECT_EQ(outside.amplitude, +1);
+        EXPECT_EQ(outside.prescription, +1);
+        EXPECT_EQ(outside.bestMenuGlasses, +1);
+        EXPECT_NE(outside.farPointWithBestGlasses, 0);
+    }
+    // An eye inside the range has nothing outside.
+    EXPECT_FALSE(outsideFigures(refractionFigures(startEye(), Spectacles{})).any());
+    EXPECT_FALSE(outsideFigures(pupilRefractionFigures(startEye(), Spectacles{}, 3.0)).any());
+}
+
+TEST(PupilRefraction, TheSidesOfEachFigureFollowTheSearchesItRestsOn) {
+    const struct {
+        int far, near, current, naked, through;
+        OutsideFigures want;
+    } rows[] = {
+        {0, 0, 0, 0, 0, {}},
+        {+1, 0, 0, +1, 0, {+1, 0, +1, 0, +1, +1, +1}},   // far-sighted beyond +20 D
+        {0, -1, 0, 0, 0, {0, -1, +1, 0, 0, 0, 0}},       // near point nearer than 2.5 cm
+        {-1, -1, -1, -1, -1, {-1, -1, +1, -1, -1, -1, -1}},
+        {0, 0, 0, 0, -1, {0, 0, 0, 0, 0, 0, -1}},        // the best glasses over-correct beyond the range
+        {+1, 0, +1, 0, 0, {+1, 0, +1, +1, 0, 0, 0}},     // glasses worn push the focus beyond
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(outsideFigures(row.far, row.near, row.current, row.naked, row.through) == row.want)
+            << row.far << row.near << row.current << row.naked << row.through;
+}
+
+}  // namespace
+}  // namespace ocul::testing
