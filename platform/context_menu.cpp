@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -26,6 +25,7 @@
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
 #include "platform/internal/window_redraw.h"
+#include "platform/save_file_dialog.h"
 #include "platform/window.h"
 
 namespace {
@@ -212,12 +212,9 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
                            .arg(s.scale)
                            .arg(s.pixels.width())
                            .arg(s.pixels.height());
-        QString chosen = filters.first();
-        QString path = QFileDialog::getSaveFileName(area, QStringLiteral("Save Picture As"), QString(),
-                                                    filters.join(QStringLiteral(";;")), &chosen);
+        int index = 0;
+        const QString path = saveFileName(area, QStringLiteral("Save Picture As"), QString(), filters, &index);
         if (path.isEmpty()) return;
-        if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
-        const qsizetype index = std::max<qsizetype>(0, filters.indexOf(chosen));
         QString reason;
         if (!savePicture(pictureAt(area, picture, sizes[std::size_t(index)].scale), path, &reason))
             tellFailure(area, QStringLiteral("Save Picture As"),

@@ -24,6 +24,7 @@
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
+#include "platform/save_file_dialog.h"
 #include "platform/internal/window_redraw.h"
 #include "platform/window.h"
 
@@ -65,6 +66,9 @@ private slots:
     void copyPutsThePictureOnTheClipboard();
     void saveWritesThePictureAsPng();
     void saveAtTwiceTheSizeThroughTheDialog();
+    void aNameWithoutExtensionIsAskedAboutWithIt();
+    void filterExtension_data();
+    void filterExtension();
     void saveFailureIsTold_data();
     void saveFailureIsTold();
     void saveIntoReadOnlyFolderIsTold();
@@ -78,7 +82,7 @@ private:
     QImage picture() const { return CP::internal::pictureOf(win); }
     QWidget* area() const { return CP::internal::drawingArea(win); }
     QStringList saveThroughDialog(const QString& folder, const QString& name, int filter, bool replaces,
-                                  bool told = true);
+                                  bool told = true, bool* asked = nullptr);
     QStringList printThroughDialog(const QString& path);
 };
 
@@ -100,7 +104,7 @@ void TestWindowContextMenu::cleanup() {
 /// file dialog and accepts it (answering yes when asked whether to replace the file);
 /// returns the text of the message box shown after, when one is `told`.
 QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, const QString& name, int filter,
-                                                     bool replaces, bool told) {
+                                                     bool replaces, bool told, bool* asked) {
     QStringList messages;
     bool dialogSeen = false;
     modal_driver::whenModal([&](QWidget* modal) {
@@ -115,7 +119,10 @@ QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, cons
         field->setText(name);
         if (replaces) {
             modal_driver::whenModal([&](QWidget* question) {
-                if (auto* box = qobject_cast<QMessageBox*>(question)) box->button(QMessageBox::Yes)->click();
+                if (auto* box = qobject_cast<QMessageBox*>(question)) {
+                    if (asked != nullptr) *asked = true;
+                    box->button(QMessageBox::Yes)->click();
+                }
                 modal_driver::whenModal([&](QWidget* m) { recordMessage(m, &messages); });
             });
         } else if (told) {
@@ -250,6 +257,38 @@ void TestWindowContextMenu::saveAtTwiceTheSizeThroughTheDialog() {
     QImage sharp = CP::internal::redrawnPicture(*win, 2).convertToFormat(QImage::Format_RGB32);
     sharp.setDevicePixelRatio(1.0);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), sharp);
+}
+
+void TestWindowContextMenu::aNameWithoutExtensionIsAskedAboutWithIt() {
+    // "eye" is saved as eye.png, so replacing an eye.png is asked about first.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("eye.png");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    bool asked = false;
+    const QStringList messages = saveThroughDialog(dir.path(), "eye", 0, true, false, &asked);
+    QCOMPARE(messages, QStringList());
+    QVERIFY(asked);
+    QCOMPARE(QImage(path).size(), QSize(64, 40));
+    QVERIFY(!QFile::exists(dir.filePath("eye")));
+}
+
+void TestWindowContextMenu::filterExtension_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("one pattern") << "PNG images (*.png)" << "png";
+    QTest::newRow("the first of several") << "Pictures (*.jpg *.jpeg)" << "jpg";
+    QTest::newRow("a size in the name") << "PNG image 2\u00D7, 128 \u00D7 80 pixels (*.png)" << "png";
+    QTest::newRow("any file") << "All files (*)" << "";
+    QTest::newRow("no pattern") << "Scenes" << "";
+    QTest::newRow("a pattern without a dot") << "Makefiles (Makefile)" << "";
+}
+
+void TestWindowContextMenu::filterExtension() {
+    QFETCH(QString, filter);
+    QFETCH(QString, extension);
+    QCOMPARE(CP::filterExtension(filter), extension);
 }
 
 void TestWindowContextMenu::saveFailureIsTold_data() {
