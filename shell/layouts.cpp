@@ -58,8 +58,8 @@ const MenuItemLayout exploreItems[] = {
     {"Far-Si&ghted Eye (+2 D)", farSightedEyeId},
     {"&Presbyopic Eye", presbyopicEyeId},
     {nullptr, 0, CP::MenuItemKind::Separator},
-    {"Op&en Scene\u2026", openSceneId},
-    {"S&ave Scene\u2026", saveSceneId},
+    {"Op&en Scene\u2026", openSceneId, CP::MenuItemKind::Command, "Ctrl+O"},
+    {"S&ave Scene\u2026", saveSceneId, CP::MenuItemKind::Command, "Ctrl+S"},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"E&xercise: Find the Prescription", findPrescriptionId},
 };
