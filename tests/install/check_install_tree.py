@@ -41,7 +41,7 @@ def check_tree(prefix, problems):
         head = f.read(400)
     problems.check("<svg" in head, f"{layout.SCALABLE_ICON} is not an SVG file")
 
-    for message in layout.doc_problems(prefix):
+    for message in layout.doc_problems(prefix) + layout.readme_problems(prefix):
         problems.check(False, message)
     for message in layout.desktop_entry_problems(os.path.join(prefix, layout.DESKTOP_ENTRY)):
         problems.check(False, message)

@@ -30,6 +30,10 @@ VERSION = "2.2.0"
 RELEASE_DATE = "2026-12-23"
 MIME_PACKAGE = f"share/mime/packages/{APP_ID}.xml"
 MAN_PAGE = "share/man/man1/ocul.1.gz"
+README = "share/doc/ocul/README.md"
+# The pictures the README shows, beside it as in the project.
+DOC_PICTURES = ("classroom.png", "defocus-curve.png", "eye_sees_small_pupil.png", "eye_sees_with.png",
+                "eye_sees_without.png", "refraction.png", "screenshot.png")
 SCENE_TYPE = "application/x-ocul-scene"
 
 
@@ -39,8 +43,10 @@ def png_icon(size):
 
 def expected_files():
     """Every regular file of an installation, relative to the prefix."""
-    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG, MIME_PACKAGE, MAN_PAGE}
+    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG, MIME_PACKAGE, MAN_PAGE,
+             README}
     files.update(png_icon(size) for size in ICON_SIZES)
+    files.update(f"share/doc/ocul/docs/{name}" for name in DOC_PICTURES)
     return files
 
 
@@ -169,6 +175,16 @@ def icon_sample_problems(path):
 
 
 # --------------------------------------------------- copyright, changelog ---------
+
+def readme_problems(prefix):
+    """The installed README shows its pictures: every image it links is installed beside it."""
+    with open(os.path.join(prefix, README), encoding="utf-8") as f:
+        links = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", f.read())
+    folder = os.path.dirname(os.path.join(prefix, README))
+    return [f"{README} shows {link}, which is not installed beside it" for link in links
+            if not os.path.isfile(os.path.join(folder, link))] + \
+           ([] if links else [f"{README} shows no picture"])
+
 
 def doc_problems(prefix):
     """The copyright file in the machine-readable format, covering every file under GPL-3+
