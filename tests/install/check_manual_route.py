@@ -62,7 +62,7 @@ def traces_of_ocul(home):
                 text = f.read().decode("utf-8", "replace")
             lines = [line for line in text.splitlines() if "ocul" in line.lower()]
             if lines:
-                found[path] = "; ".join(lines)[:200]
+                found[path] = "names OCUL" if "\0" in text else "; ".join(lines)[:200]
     return found
 
 
@@ -110,7 +110,7 @@ def main():
                        "the route built the tests")
 
         prefix = os.path.join(home, ".local")
-        check_install_tree.check_tree(prefix, problems)
+        check_install_tree.check_tree(prefix, problems, databases=True)
         problems.check(os.path.isfile(os.path.join(prefix, "share", "mime", layout.SCENE_TYPE + ".xml")),
                        "the install route did not register the scene files' type")
         problems.check(layout.SCENE_TYPE in traces_of_ocul(home).get(MIMEINFO_CACHE, ""),
