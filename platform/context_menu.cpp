@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
@@ -73,15 +75,43 @@ bool printsToPdfFile(QPrinter& printer) {
            engine != nullptr && engine->type() == QPaintEngine::Pdf;
 }
 
-/// Draws the picture on the painter's page, as large as the page allows with its
-/// proportions kept, one image pixel per device pixel of the page where it can.
+/// The text printed under the picture: the window's caption when it has one.
+QString printCaptionOf(QWidget* area) {
+    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
+    auto* window = drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
+    return window != nullptr && window->printCaption ? QString::fromStdString(window->printCaption()) : QString();
+}
+
+QFont pageFont(qreal points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+/// Draws the window's title at the top of the painter's page, the picture under it as large
+/// as the rest of the page allows with its proportions kept (one image pixel per device
+/// pixel of the page where it can), and the window's caption right under the picture.
 bool drawOnPage(QPainter& painter, QWidget* area, const QImage& shown) {
     const QRect page = painter.viewport();
     const QSize logical = logicalSize(area, shown);
     if (logical.isEmpty() || page.isEmpty()) return false;
-    const QSize target = logical.scaled(page.size(), Qt::KeepAspectRatio);
-    // The scale at which the picture fills the page's width, or its height when that binds.
-    const qreal fit = target.width() == page.width() ? qreal(target.width()) / logical.width()
+    const QString title = area->window()->windowTitle();
+    const QString caption = printCaptionOf(area);
+    const QFont titleFont = pageFont(14, true), captionFont = pageFont(10, false);
+    const QFontMetrics titleMetrics(titleFont, painter.device()), captionMetrics(captionFont, painter.device());
+    const int gap = captionMetrics.height() / 2;
+    const int titleHeight = title.isEmpty() ? 0 : titleMetrics.height() + gap;
+    const int captionHeight =
+        caption.isEmpty() ? 0
+                          : captionMetrics.boundingRect(QRect(0, 0, page.width(), page.height()), Qt::TextWordWrap, caption)
+                                    .height() + gap;
+    const QRect room(page.left(), page.top() + titleHeight, page.width(), page.height() - titleHeight - captionHeight);
+    if (room.isEmpty()) return false;
+    const QSize target = logical.scaled(room.size(), Qt::KeepAspectRatio);
+    // The scale at which the picture fills the room's width, or its height when that binds.
+    const qreal fit = target.width() == room.width() ? qreal(target.width()) / logical.width()
                                                      : qreal(target.height()) / logical.height();
     const qreal largest = qreal(CP::internal::kMaxPictureSide) / std::max(logical.width(), logical.height());
     const qreal scale = std::min(fit, largest);
@@ -89,11 +119,30 @@ bool drawOnPage(QPainter& painter, QWidget* area, const QImage& shown) {
     if (CPWindow* window = redrawableWindow(area)) image = CP::internal::redrawnPicture(*window, scale);
     const bool exact = !image.isNull() && scale == fit;
     if (image.isNull()) image = shown;
+    const QSize placed = exact ? image.size() : target;
+    const QRect at(QPoint(room.left() + (room.width() - placed.width()) / 2, room.top()), placed);
     // PDF keeps the image as it is (no JPEG), so the printout has the picture's exact colours.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(QRectF(QRect(page.topLeft(), exact ? image.size() : target)), image,
-                      QRectF(image.rect()));
+    painter.drawImage(QRectF(at), image, QRectF(image.rect()));
+    painter.setPen(Qt::black);
+    if (!title.isEmpty()) {
+        painter.setFont(titleFont);
+        painter.drawText(QRect(page.left(), page.top(), page.width(), titleMetrics.height()), Qt::AlignHCenter, title);
+    }
+    if (!caption.isEmpty()) {
+        painter.setFont(captionFont);
+        painter.drawText(QRect(page.left(), at.bottom() + 1 + gap, page.width(), captionHeight),
+                         Qt::AlignHCenter | Qt::TextWordWrap, caption);
+    }
     return true;
+}
+
+/// A printer for the picture of a drawing area: named after its window, the page turned
+/// to landscape when the picture is wider than tall (the dialogs still let the user turn it).
+void preparePrinter(QPrinter& printer, QWidget* area, const QImage& shown) {
+    printer.setDocName(area->window()->windowTitle());
+    const QSize logical = logicalSize(area, shown);
+    printer.setPageOrientation(logical.width() > logical.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void tellFailure(QWidget* parent, const QString& caption, const QString& text) {
@@ -222,7 +271,7 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
     });
     menu->addAction(QStringLiteral("Print\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(area->window()->windowTitle());
+        preparePrinter(printer, area, picture);
         QPrintDialog dialog(&printer, area);
         if (dialog.exec() != QDialog::Accepted) return;
         QString reason;
@@ -230,7 +279,7 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
     });
     menu->addAction(QStringLiteral("Print Preview\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(area->window()->windowTitle());
+        preparePrinter(printer, area, picture);
         QPrintPreviewDialog preview(&printer, area);
         preview.setWindowTitle(QStringLiteral("Print Preview"));
         // The same drawing for the preview's pages and for printing from the preview.

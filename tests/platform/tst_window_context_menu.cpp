@@ -7,6 +7,9 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <string>
+
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -17,7 +20,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "modal_driver.h"
@@ -73,6 +79,8 @@ private slots:
     void saveFailureIsTold();
     void saveIntoReadOnlyFolderIsTold();
     void printDrawsOnePage();
+    void printFitsThePictureWithTitleAndCaption_data();
+    void printFitsThePictureWithTitleAndCaption();
     void printFailureIsTold();
     void printIntoReadOnlyFolderIsTold();
 
@@ -83,7 +91,8 @@ private:
     QWidget* area() const { return CP::internal::drawingArea(win); }
     QStringList saveThroughDialog(const QString& folder, const QString& name, int filter, bool replaces,
                                   bool told = true, bool* asked = nullptr);
-    QStringList printThroughDialog(const QString& path);
+    QStringList printThroughDialog(const QString& path, QMenu* through = nullptr,
+                                   QPageLayout::Orientation* orientation = nullptr);
 };
 
 void TestWindowContextMenu::init() {
@@ -138,7 +147,8 @@ QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, cons
 
 /// Chooses "Print…", prints to the PDF file `path` and returns the texts of the message
 /// boxes shown after.
-QStringList TestWindowContextMenu::printThroughDialog(const QString& path) {
+QStringList TestWindowContextMenu::printThroughDialog(const QString& path, QMenu* through,
+                                                      QPageLayout::Orientation* orientation) {
     QStringList messages;
     bool dialogSeen = false;
     modal_driver::whenModal([&](QWidget* modal) {
@@ -148,13 +158,14 @@ QStringList TestWindowContextMenu::printThroughDialog(const QString& path) {
         // With no printer of the system the dialog prints to a PDF file named here.
         QPrinter* printer = dialog->printer();
         QCOMPARE(printer->docName(), QStringLiteral("picture"));
+        if (orientation != nullptr) *orientation = printer->pageLayout().orientation();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(name != nullptr);
         name->setText(path);
         modal_driver::whenModal([&](QWidget* m) { recordMessage(m, &messages); });
         dialog->accept();
     });
-    actionNamed(menu, QStringLiteral("Print\u2026"))->trigger();
+    actionNamed(through != nullptr ? through : menu, QStringLiteral("Print\u2026"))->trigger();
     if (!dialogSeen) messages << QStringLiteral("no print dialog");
     return messages;
 }
@@ -340,6 +351,58 @@ void TestWindowContextMenu::printDrawsOnePage() {
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
     QVERIFY(pdf.contains("/Subtype /Image"));
+}
+
+/// The output of a poppler tool (Debian poppler-utils) run on a PDF file.
+QString popplerOutput(const char* tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(QString::fromUtf8(tool));
+    if (program.isEmpty()) qWarning("%s is needed (Debian poppler-utils)", tool);
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void TestWindowContextMenu::printFitsThePictureWithTitleAndCaption_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("wider than tall") << QSize(64, 40) << true;
+    QTest::newRow("taller than wide") << QSize(40, 64) << false;
+}
+
+void TestWindowContextMenu::printFitsThePictureWithTitleAndCaption() {
+    QFETCH(QSize, size);
+    QFETCH(bool, landscape);
+    CPWindow shaped("picture", CPSize{size.width(), size.height()}, CPPosition{0, 0});
+    shaped.redraw = [&shaped] { drawTestPicture(shaped); };
+    shaped.printCaption = [] { return std::string("x-coord: -40.0 mm; area: 0.0123 mm\u00B2"); };
+    drawTestPicture(shaped);
+    std::unique_ptr<QMenu> through(CP::internal::makeContextMenu(CP::internal::drawingArea(&shaped),
+                                                                 CP::internal::pictureOf(&shaped)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fit.pdf");
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QCOMPARE(printThroughDialog(path, through.get(), &orientation), QStringList());
+    QCOMPARE(orientation, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    // Page size: 841.89 x 595.276 pts (A4)
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts"))
+                                             .match(popplerOutput("pdfinfo", {path}));
+    QVERIFY(page.hasMatch());
+    const double pageWidth = page.captured(1).toDouble(), pageHeight = page.captured(2).toDouble();
+    QCOMPARE(pageWidth > pageHeight, landscape);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList images = popplerOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 3);
+    const QStringList f = images[2].split(' ', Qt::SkipEmptyParts);
+    const double width = f[3].toDouble() * 72 / f[12].toDouble(), height = f[4].toDouble() * 72 / f[13].toDouble();
+    // The picture fills the page's width or, with the title and the caption, most of its height.
+    QVERIFY2(width <= pageWidth && height <= pageHeight, qPrintable(images[2]));
+    QVERIFY2(width >= 0.85 * pageWidth || height >= 0.75 * pageHeight,
+             qPrintable(QStringLiteral("%1 x %2 pt on %3 x %4").arg(width).arg(height).arg(pageWidth).arg(pageHeight)));
+    const QString text = popplerOutput("pdftotext", {path, "-"}).simplified();
+    QVERIFY2(text.startsWith(QStringLiteral("picture ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("x-coord: -40.0 mm; area: 0.0123 mm\u00B2")), qPrintable(text));
 }
 
 void TestWindowContextMenu::printFailureIsTold() {
