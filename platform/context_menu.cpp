@@ -26,6 +26,7 @@
 
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
+#include "platform/internal/file_write.h"
 #include "platform/internal/window_redraw.h"
 #include "platform/save_file_dialog.h"
 #include "platform/window.h"
@@ -46,25 +47,6 @@ QSize logicalSize(QWidget* area, const QImage& shown) {
         return QSize(size.width, size.height);
     }
     return shown.deviceIndependentSize().toSize();
-}
-
-/// Writes the bytes to the file; false with the reason when they did not all get there.
-bool writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
-    const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (reason != nullptr) *reason = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) == bytes.size() && file.flush()) {
-        file.close();
-        if (file.error() == QFileDevice::NoError) return true;
-    }
-    if (reason != nullptr) *reason = file.errorString();
-    file.close();
-    // A full disk leaves a cut-off file behind; it is no picture.
-    if (!existed && QFileInfo(path).isFile()) QFile::remove(path);
-    return false;
 }
 
 /// A PDF file as the printer's output, rather than a printer of the system.

@@ -41,7 +41,8 @@ const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glass
 #undef OCUL_GLASSES_ITEMS
 
 // Its mnemonics keep clear of the letters the other menus and the panels use
-// (F, V, C, I, O, M, Z, L).
+// (F, V, C, I, O, M, Z, L), but for the lesson sheet's L: every other letter of its name is
+// taken in this menu, and within an open menu a letter reaches only the menu's items.
 const MenuItemLayout exploreItems[] = {
     {"&Refraction", refractionId},
     {"Defoc&us Curve", defocusCurveId},
@@ -60,6 +61,7 @@ const MenuItemLayout exploreItems[] = {
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"Op&en Scene\u2026", openSceneId, CP::MenuItemKind::Command, "Ctrl+O"},
     {"S&ave Scene\u2026", saveSceneId, CP::MenuItemKind::Command, "Ctrl+S"},
+    {"Save &Lesson Sheet\u2026", lessonSheetId},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"E&xercise: Find the Prescription", findPrescriptionId},
 };
