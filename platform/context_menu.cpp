@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,10 +139,10 @@ QString nativePath(const QString& path) { return QDir::toNativeSeparators(path);
 
 void printFailed(QWidget* area, QPrinter& printer, const QString& reason) {
     const QString where = printer.outputFileName().isEmpty()
-                              ? QStringLiteral("on %1").arg(printer.printerName())
-                              : QStringLiteral("to %1").arg(nativePath(printer.outputFileName()));
-    tellFailure(area, QStringLiteral("Print"),
-                QStringLiteral("The picture could not be printed %1: %2.").arg(where, reason));
+                              ? QCoreApplication::translate("ContextMenu", "on %1").arg(printer.printerName())
+                              : QCoreApplication::translate("ContextMenu", "to %1").arg(nativePath(printer.outputFileName()));
+    tellFailure(area, QCoreApplication::translate("ContextMenu", "Print"),
+                QCoreApplication::translate("ContextMenu", "The picture could not be printed %1: %2.").arg(where, reason));
 }
 
 }  // namespace
@@ -233,25 +234,25 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
     auto* menu = new QMenu(area);
     // Each action works on the window's picture as it is when the menu opened; the program
     // does not change it while a menu or one of these dialogs is open.
-    menu->addAction(QStringLiteral("Copy Picture"), menu, [picture] { copyPicture(picture); });
-    menu->addAction(QStringLiteral("Save Picture As\u2026"), menu, [area, picture] {
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Copy Picture"), menu, [picture] { copyPicture(picture); });
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Save Picture As\u2026"), menu, [area, picture] {
         const std::vector<PictureSize> sizes = pictureSizes(area);
         if (sizes.empty()) return;
         QStringList filters;
         for (const PictureSize& s : sizes)
-            filters << QStringLiteral("PNG image %1\u00D7, %2 \u00D7 %3 pixels (*.png)")
+            filters << QCoreApplication::translate("ContextMenu", "PNG image %1\u00D7, %2 \u00D7 %3 pixels (*.png)")
                            .arg(s.scale)
                            .arg(s.pixels.width())
                            .arg(s.pixels.height());
         int index = 0;
-        const QString path = saveFileName(area, QStringLiteral("Save Picture As"), QString(), filters, &index);
+        const QString path = saveFileName(area, QCoreApplication::translate("ContextMenu", "Save Picture As"), QString(), filters, &index);
         if (path.isEmpty()) return;
         QString reason;
         if (!savePicture(pictureAt(area, picture, sizes[std::size_t(index)].scale), path, &reason))
-            tellFailure(area, QStringLiteral("Save Picture As"),
-                        QStringLiteral("The picture could not be saved as %1: %2.").arg(nativePath(path), reason));
+            tellFailure(area, QCoreApplication::translate("ContextMenu", "Save Picture As"),
+                        QCoreApplication::translate("ContextMenu", "The picture could not be saved as %1: %2.").arg(nativePath(path), reason));
     });
-    menu->addAction(QStringLiteral("Print\u2026"), menu, [area, picture] {
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Print\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);
         preparePrinter(printer, area, picture);
         QPrintDialog dialog(&printer, area);
@@ -259,11 +260,11 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
         QString reason;
         if (!printPicture(area, picture, printer, &reason)) printFailed(area, printer, reason);
     });
-    menu->addAction(QStringLiteral("Print Preview\u2026"), menu, [area, picture] {
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Print Preview\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);
         preparePrinter(printer, area, picture);
         QPrintPreviewDialog preview(&printer, area);
-        preview.setWindowTitle(QStringLiteral("Print Preview"));
+        preview.setWindowTitle(QCoreApplication::translate("ContextMenu", "Print Preview"));
         // The same drawing for the preview's pages and for printing from the preview.
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [area, picture](QPrinter* target) {

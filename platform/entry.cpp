@@ -15,6 +15,7 @@
 #include "platform/internal/app_style.h"
 #include "platform/internal/command_line.h"
 #include "platform/internal/display_check.h"
+#include "platform/internal/language_start.h"
 
 int main(int argc, char** argv) {
     using Action = CP::internal::CommandLine::Action;
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         display.release();
         CP::internal::setApplicationIdentity();
-        CP::internal::loadQtTranslations();
+        CP::internal::startLanguage(line.language);
         QApplication::setQuitOnLastWindowClosed(false);
         CP::internal::installApplicationStyle();
         // The icon once the windows are up: looking it up costs start-up time.
