@@ -43,7 +43,7 @@ def main():
 
     with open(os.path.join(packaging, "ocul.1"), encoding="utf-8") as f:
         man = f.read().replace("\\-", "-")
-    for option in ("--report", "--help", "--version", "FILE", "EXIT STATUS"):
+    for option in ("--report", "--lang", "--help", "--version", "FILE", "EXIT STATUS"):
         problems.check(option in man, f"the manual page does not mention {option}")
     sections = re.findall(r"^\.SH (.+)$", man, re.M)
     for section in ("FILES", "KEYS"):
