@@ -269,18 +269,18 @@ void DefocusWindow::buildPlot() {
     menu_->setObjectName(QStringLiteral("plotMenu"));
     menu_->addAction(QStringLiteral("&Copy"), this, [this] { copyToClipboard(); });
     menu_->addAction(QStringLiteral("Save as &PNG\u2026"), this, [this] {
-        const QString path = CP::saveFileName(this, QStringLiteral("Save the Plot as PNG"), QStringLiteral("defocus-curve.png"),
-                                                {QStringLiteral("PNG images (*.png)")});
+        const QString path = CP::saveFileName(this, QStringLiteral("Save the Plot as PNG"),
+                                              QStringLiteral("defocus-curve.png"), {QStringLiteral("PNG images (*.png)")});
         if (!path.isEmpty()) savePng(path);
     });
     menu_->addAction(QStringLiteral("Save as &SVG\u2026"), this, [this] {
-        const QString path = CP::saveFileName(this, QStringLiteral("Save the Plot as SVG"), QStringLiteral("defocus-curve.svg"),
-                                                {QStringLiteral("SVG drawings (*.svg)")});
+        const QString path = CP::saveFileName(this, QStringLiteral("Save the Plot as SVG"),
+                                              QStringLiteral("defocus-curve.svg"), {QStringLiteral("SVG drawings (*.svg)")});
         if (!path.isEmpty()) saveSvg(path);
     });
     menu_->addAction(QStringLiteral("Save Points as CS&V\u2026"), this, [this] {
-        const QString path = CP::saveFileName(this, QStringLiteral("Save the Curves' Points"), QStringLiteral("defocus-curve.csv"),
-                                                {QStringLiteral("Comma-separated values (*.csv)")});
+        const QString path = CP::saveFileName(this, QStringLiteral("Save the Curves' Points"),
+                                              QStringLiteral("defocus-curve.csv"), {QStringLiteral("Comma-separated values (*.csv)")});
         if (!path.isEmpty()) saveCsv(path);
     });
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -28,16 +28,22 @@
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
 #include "platform/internal/file_write.h"
+#include "platform/internal/page_font.h"
 #include "platform/internal/window_redraw.h"
 #include "platform/save_file_dialog.h"
 #include "platform/window.h"
 
 namespace {
 
+/// The window whose drawing area this is.
+CPWindow* windowOf(QWidget* area) {
+    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
+    return drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
+}
+
 /// The window whose drawing area this is, when it can draw its picture again.
 CPWindow* redrawableWindow(QWidget* area) {
-    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
-    auto* window = drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
+    CPWindow* window = windowOf(area);
     return window != nullptr && window->redraw ? window : nullptr;
 }
 
@@ -60,17 +66,8 @@ bool printsToPdfFile(QPrinter& printer) {
 
 /// The text printed under the picture: the window's caption when it has one.
 QString printCaptionOf(QWidget* area) {
-    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
-    auto* window = drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
+    CPWindow* window = windowOf(area);
     return window != nullptr && window->printCaption ? QString::fromStdString(window->printCaption()) : QString();
-}
-
-QFont pageFont(qreal points, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 /// Draws the window's title at the top of the painter's page, the picture under it as large
@@ -82,14 +79,12 @@ bool drawOnPage(QPainter& painter, QWidget* area, const QImage& shown) {
     if (logical.isEmpty() || page.isEmpty()) return false;
     const QString title = area->window()->windowTitle();
     const QString caption = printCaptionOf(area);
-    const QFont titleFont = pageFont(14, true), captionFont = pageFont(10, false);
+    const QFont titleFont = CP::internal::pageFont(14, true), captionFont = CP::internal::pageFont(10, false);
     const QFontMetrics titleMetrics(titleFont, painter.device()), captionMetrics(captionFont, painter.device());
     const int gap = captionMetrics.height() / 2;
     const int titleHeight = title.isEmpty() ? 0 : titleMetrics.height() + gap;
-    const int captionHeight =
-        caption.isEmpty() ? 0
-                          : captionMetrics.boundingRect(QRect(0, 0, page.width(), page.height()), Qt::TextWordWrap, caption)
-                                    .height() + gap;
+    const QRect captionBox = captionMetrics.boundingRect(QRect(QPoint(0, 0), page.size()), Qt::TextWordWrap, caption);
+    const int captionHeight = caption.isEmpty() ? 0 : captionBox.height() + gap;
     const QRect room(page.left(), page.top() + titleHeight, page.width(), page.height() - titleHeight - captionHeight);
     if (room.isEmpty()) return false;
     const QSize target = logical.scaled(room.size(), Qt::KeepAspectRatio);
@@ -140,9 +135,11 @@ QString nativePath(const QString& path) { return QDir::toNativeSeparators(path);
 void printFailed(QWidget* area, QPrinter& printer, const QString& reason) {
     const QString where = printer.outputFileName().isEmpty()
                               ? QCoreApplication::translate("ContextMenu", "on %1").arg(printer.printerName())
-                              : QCoreApplication::translate("ContextMenu", "to %1").arg(nativePath(printer.outputFileName()));
+                              : QCoreApplication::translate("ContextMenu", "to %1")
+                                    .arg(nativePath(printer.outputFileName()));
     tellFailure(area, QCoreApplication::translate("ContextMenu", "Print"),
-                QCoreApplication::translate("ContextMenu", "The picture could not be printed %1: %2.").arg(where, reason));
+                QCoreApplication::translate("ContextMenu", "The picture could not be printed %1: %2.")
+                    .arg(where, reason));
 }
 
 }  // namespace
@@ -234,7 +231,8 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
     auto* menu = new QMenu(area);
     // Each action works on the window's picture as it is when the menu opened; the program
     // does not change it while a menu or one of these dialogs is open.
-    menu->addAction(QCoreApplication::translate("ContextMenu", "Copy Picture"), menu, [picture] { copyPicture(picture); });
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Copy Picture"), menu,
+                    [picture] { copyPicture(picture); });
     menu->addAction(QCoreApplication::translate("ContextMenu", "Save Picture As\u2026"), menu, [area, picture] {
         const std::vector<PictureSize> sizes = pictureSizes(area);
         if (sizes.empty()) return;
@@ -245,12 +243,14 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
                            .arg(s.pixels.width())
                            .arg(s.pixels.height());
         int index = 0;
-        const QString path = saveFileName(area, QCoreApplication::translate("ContextMenu", "Save Picture As"), QString(), filters, &index);
+        const QString path = saveFileName(area, QCoreApplication::translate("ContextMenu", "Save Picture As"), QString(),
+                                          filters, &index);
         if (path.isEmpty()) return;
         QString reason;
         if (!savePicture(pictureAt(area, picture, sizes[std::size_t(index)].scale), path, &reason))
             tellFailure(area, QCoreApplication::translate("ContextMenu", "Save Picture As"),
-                        QCoreApplication::translate("ContextMenu", "The picture could not be saved as %1: %2.").arg(nativePath(path), reason));
+                        QCoreApplication::translate("ContextMenu", "The picture could not be saved as %1: %2.")
+                            .arg(nativePath(path), reason));
     });
     menu->addAction(QCoreApplication::translate("ContextMenu", "Print\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);

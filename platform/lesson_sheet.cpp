@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 
 #include "platform/internal/file_write.h"
+#include "platform/internal/page_font.h"
 #include "platform/internal/window_redraw.h"
 #include "platform/window.h"
 
@@ -23,19 +24,11 @@ namespace CP {
 
 namespace {
 
-QFont sheetFont(qreal points, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 bool draw(QPainter& painter, const LessonSheet& sheet) {
     const QRect page = painter.viewport();
-    const QFont headingFont = sheetFont(16, true), textFont = sheetFont(11, false);
+    const QFont headingFont = CP::internal::pageFont(16, true), textFont = CP::internal::pageFont(11, false);
     const QFontMetrics heading(headingFont, painter.device()), text(textFont, painter.device());
     const int gap = text.height();
     painter.setPen(Qt::black);

@@ -20,12 +20,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "../pdf_tools.h"
 #include "modal_driver.h"
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
@@ -353,16 +352,6 @@ void TestWindowContextMenu::printDrawsOnePage() {
     QVERIFY(pdf.contains("/Subtype /Image"));
 }
 
-/// The output of a poppler tool (Debian poppler-utils) run on a PDF file.
-QString popplerOutput(const char* tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(QString::fromUtf8(tool));
-    if (program.isEmpty()) qWarning("%s is needed (Debian poppler-utils)", tool);
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 void TestWindowContextMenu::printFitsThePictureWithTitleAndCaption_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("landscape");
@@ -387,12 +376,12 @@ void TestWindowContextMenu::printFitsThePictureWithTitleAndCaption() {
 
     // Page size: 841.89 x 595.276 pts (A4)
     const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts"))
-                                             .match(popplerOutput("pdfinfo", {path}));
+                                             .match(pdftools::output("pdfinfo", {path}));
     QVERIFY(page.hasMatch());
     const double pageWidth = page.captured(1).toDouble(), pageHeight = page.captured(2).toDouble();
     QCOMPARE(pageWidth > pageHeight, landscape);
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-    const QStringList images = popplerOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+    const QStringList images = pdftools::output("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 3);
     const QStringList f = images[2].split(' ', Qt::SkipEmptyParts);
     const double width = f[3].toDouble() * 72 / f[12].toDouble(), height = f[4].toDouble() * 72 / f[13].toDouble();
@@ -400,7 +389,7 @@ void TestWindowContextMenu::printFitsThePictureWithTitleAndCaption() {
     QVERIFY2(width <= pageWidth && height <= pageHeight, qPrintable(images[2]));
     QVERIFY2(width >= 0.85 * pageWidth || height >= 0.75 * pageHeight,
              qPrintable(QStringLiteral("%1 x %2 pt on %3 x %4").arg(width).arg(height).arg(pageWidth).arg(pageHeight)));
-    const QString text = popplerOutput("pdftotext", {path, "-"}).simplified();
+    const QString text = pdftools::output("pdftotext", {path, "-"}).simplified();
     QVERIFY2(text.startsWith(QStringLiteral("picture ")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("x-coord: -40.0 mm; area: 0.0123 mm\u00B2")), qPrintable(text));
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../pdf_tools.h"
 #include "fixture.h"
 #include "interaction/views.h"
 #include "model/state.h"
@@ -230,10 +231,7 @@ void TestExport::printoutIsTheSharpPictureLossless() {
                  qPrintable(infoText));
         // The window's title above the picture; under the eye, the seven values as the numeric
         // window shows them (the numeric window's picture is its values already).
-        QProcess toText;
-        toText.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
-        QVERIFY(toText.waitForFinished());
-        const QString printedText = QString::fromUtf8(toText.readAllStandardOutput()).simplified();
+        const QString printedText = pdftools::output("pdftotext", {path, QStringLiteral("-")}).simplified();
         const QString caption = window == ocul::pWnd1 ? QString::fromStdString(ocul::valuesText()) : QString();
         QCOMPARE(printedText, (area->window()->windowTitle() + QLatin1Char(' ') + caption).trimmed());
 

@@ -8,9 +8,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +16,7 @@
 #include <clocale>
 #include <string>
 
+#include "../pdf_tools.h"
 #include "menu_fixture.h"
 #include "model/state.h"
 #include "mouse_fixture.h"
@@ -34,15 +33,6 @@ namespace {
 
 /// 2026-12-23, noon UTC.
 constexpr const char* kEpoch = "1798027200";
-
-QString poppler(const char* tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(QString::fromUtf8(tool));
-    if (program.isEmpty()) qWarning("%s is needed (Debian poppler-utils)", tool);
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 /// Chooses the menu item and answers its save dialog with `typed` in `folder`.
 void saveThroughMenu(const QString& folder, const QString& typed) {
@@ -85,7 +75,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("lesson.pdf"));
         QVERIFY(QFile::exists(path));
 
-        const QString info = poppler("pdfinfo", {path});
+        const QString info = pdftools::output("pdfinfo", {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +OCUL lesson sheet$"),
@@ -93,7 +83,7 @@ private slots:
                  qPrintable(info));
 
         // Every value box's text under its label, one to a line, and the date.
-        const QStringList lines = poppler("pdftotext", {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        const QStringList lines = pdftools::output("pdftotext", {QStringLiteral("-layout"), path, QStringLiteral("-")})
                                       .split(QLatin1Char('\n'));
         QStringList simplified;
         for (const QString& line : lines) simplified << line.simplified();
@@ -109,13 +99,13 @@ private slots:
         }
 
         // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-        const QStringList images = poppler("pdfimages", {QStringLiteral("-list"), path}).split('\n', Qt::SkipEmptyParts);
+        const QStringList images = pdftools::output("pdfimages", {QStringLiteral("-list"), path}).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(images.size(), 3);
         const QStringList f = images[2].split(' ', Qt::SkipEmptyParts);
         QCOMPARE(f[8], QStringLiteral("image"));  // Flate, not JPEG
         QCOMPARE(f[12].toInt(), CP::kSheetDpi);
         QCOMPARE(f[13].toInt(), CP::kSheetDpi);
-        poppler("pdfimages", {QStringLiteral("-png"), path, dir.filePath(QStringLiteral("image"))});
+        pdftools::output("pdfimages", {QStringLiteral("-png"), path, dir.filePath(QStringLiteral("image"))});
         const QImage printed = QImage(dir.filePath(QStringLiteral("image-000.png"))).convertToFormat(QImage::Format_RGB32);
         const qreal scale = qreal(f[3].toInt()) / ocul::pWnd1->drawingAreaSize().width;
         QImage redrawn = CP::internal::redrawnPicture(*ocul::pWnd1, scale).convertToFormat(QImage::Format_RGB32);
@@ -148,7 +138,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
         std::string reason;
         QVERIFY2(CP::writeLessonSheet(path.toStdString(), sheet, &reason), reason.c_str());
-        const QString info = poppler("pdfinfo", {path});
+        const QString info = pdftools::output("pdfinfo", {path});
         QVERIFY2(info.contains(QStringLiteral("Page size:       ") + pageSize), qPrintable(info));
     }
 
