@@ -11,6 +11,7 @@
 #   share/metainfo/io.github.ocul.Ocul.metainfo.xml
 #   share/doc/ocul/copyright       (machine-readable, as Debian wants it)
 #   share/doc/ocul/changelog.gz    (the changelog of the package's native version)
+#   share/doc/ocul/README.md, share/doc/ocul/docs/*.png  (the README with its pictures)
 #   share/mime/packages/io.github.ocul.Ocul.xml  (the scene files' type, *.ocul)
 #   share/man/man1/ocul.1.gz
 #
@@ -49,6 +50,11 @@ add_custom_command(OUTPUT ${OCUL_CHANGELOG_GZ}
                    DEPENDS ${OCUL_PACKAGING_DIR}/debian/changelog VERBATIM)
 add_custom_target(ocul_changelog ALL DEPENDS ${OCUL_CHANGELOG_GZ})
 install(FILES ${OCUL_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README, which the manual page points to, beside the pictures it shows (the same
+# relative paths as in the project).
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB OCUL_DOC_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${OCUL_DOC_PICTURES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 # The scene files' media type for the shared MIME database; the Debian package's trigger of
 # shared-mime-info registers it (after `cmake --install`, run update-mime-database on the
 # prefix's share/mime).
@@ -80,9 +86,10 @@ endif()
 
 # Debian package. dpkg-shlibdeps (Debian package dpkg-dev) adds the libraries the
 # executable links, among them libqt6gui6, which also holds the xcb platform plugin that
-# opens the windows. What is loaded at run time is listed here: the fonts by name
-# (Liberation Sans stands in for Arial, DejaVu Sans for the dialogs' sans serif), Qt's SVG
-# icon engine for the built-in icon, and Qt's translations for Qt's own dialogs.
+# opens the windows, and libqt6svg6 (the Defocus Curve's SVG export links Qt SVG, whose
+# package also holds the SVG icon engine that draws the built-in icon). What only is loaded
+# at run time is listed here: the fonts by name (Liberation Sans stands in for Arial, DejaVu
+# Sans for the dialogs' sans serif), and Qt's translations for Qt's own dialogs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ocul)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -103,7 +110,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -7,8 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLabel>
@@ -25,13 +24,14 @@
 #include <string>
 
 #include "explore/figure_text.h"
-#include "explore/save_file.h"
+#include "platform/save_whole.h"
 #include "explore/window_place.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state.h"
 #include "model/state_values.h"
 #include "model/text.h"
+#include "platform/save_file_dialog.h"
 
 namespace ocul::explore {
 
@@ -278,23 +278,20 @@ void DefocusWindow::buildPlot() {
     menu_->setObjectName(QStringLiteral("plotMenu"));
     menu_->addAction(QStringLiteral("&Copy"), this, [this] { copyToClipboard(); });
     menu_->addAction(QStringLiteral("Save as &PNG\u2026"), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Plot as PNG"),
-                                                          QStringLiteral("defocus-curve.png"),
-                                                          QStringLiteral("PNG images (*.png)"));
+        const QString path = CP::saveFileName(this, QStringLiteral("Save the Plot as PNG"),
+                                              QStringLiteral("defocus-curve.png"), {QStringLiteral("PNG images (*.png)")});
         QString reason;
         if (!path.isEmpty() && !savePng(path, &reason)) tellExportFailed(this, path, reason);
     });
     menu_->addAction(QStringLiteral("Save as &SVG\u2026"), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Plot as SVG"),
-                                                          QStringLiteral("defocus-curve.svg"),
-                                                          QStringLiteral("SVG drawings (*.svg)"));
+        const QString path = CP::saveFileName(this, QStringLiteral("Save the Plot as SVG"),
+                                              QStringLiteral("defocus-curve.svg"), {QStringLiteral("SVG drawings (*.svg)")});
         QString reason;
         if (!path.isEmpty() && !saveSvg(path, &reason)) tellExportFailed(this, path, reason);
     });
     menu_->addAction(QStringLiteral("Save Points as CS&V\u2026"), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Curves' Points"),
-                                                          QStringLiteral("defocus-curve.csv"),
-                                                          QStringLiteral("Comma-separated values (*.csv)"));
+        const QString path = CP::saveFileName(this, QStringLiteral("Save the Curves' Points"),
+                                              QStringLiteral("defocus-curve.csv"), {QStringLiteral("Comma-separated values (*.csv)")});
         QString reason;
         if (!path.isEmpty() && !saveCsv(path, &reason)) tellExportFailed(this, path, reason);
     });
@@ -554,7 +551,7 @@ QWidget* DefocusWindow::plotWidget() const { return plot_; }
 
 bool DefocusWindow::saveCsv(const QString& path, QString* reason) const {
     const std::string csv = defocusCurvesCsv(curves_);
-    return saveWhole(path, [&](QIODevice& file) { return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()); },
+    return CP::saveWhole(path, [&](QIODevice& file) { return file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()); },
                      reason);
 }
 
@@ -564,11 +561,11 @@ bool DefocusWindow::savePng(const QString& path, QString* reason) {
     QImage image = plot_->toPixmap(plot_->width(), plot_->height(), 2.0).toImage();
     image.setDotsPerMeterX(int(96 / 0.0254));
     image.setDotsPerMeterY(int(96 / 0.0254));
-    return saveWhole(path, [&](QIODevice& file) { return QImageWriter(&file, "png").write(image); }, reason);
+    return CP::saveWhole(path, [&](QIODevice& file) { return QImageWriter(&file, "png").write(image); }, reason);
 }
 
 bool DefocusWindow::saveSvg(const QString& path, QString* reason) {
-    return saveWhole(path, [&](QIODevice& file) {
+    return CP::saveWhole(path, [&](QIODevice& file) {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(plot_->size());

@@ -2,6 +2,8 @@
 // units, announced when they settle.
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/change_notice.h"
 #include "numeric/numeric_window.h"
@@ -35,19 +37,25 @@ bool dragStep(SceneChange change) {
 
 }  // namespace
 
-std::string valuesText() {
-    std::string text;
+std::vector<std::pair<std::string, std::string>> labelledValues() {
+    std::vector<std::pair<std::string, std::string>> values;
     for (int nr = 1; nr <= 7; ++nr) {
         const Box& box = boxes[nr - 1];
-        const char* value = shownBoxText(nr);
-        if (nr > 1) text += "; ";
-        text += box.label;
-        text += ": ";
-        text += value;
-        if (finiteText(value)) {
-            text += ' ';
-            text += box.unit;
+        std::string value = shownBoxText(nr);
+        if (finiteText(value.c_str())) {
+            value += ' ';
+            value += box.unit;
         }
+        values.emplace_back(box.label, std::move(value));
+    }
+    return values;
+}
+
+std::string valuesText() {
+    std::string text;
+    for (const auto& [label, value] : labelledValues()) {
+        if (!text.empty()) text += "; ";
+        text += label + ": " + value;
     }
     return text;
 }

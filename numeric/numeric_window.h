@@ -2,6 +2,8 @@
 /// The numeric output window: nine framed value boxes with labels.
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CPWindow;
 
@@ -26,6 +28,9 @@ void rewriteValueBoxes();
 void formatBoxValue(char* out, std::size_t size, int nr, double xy);
 /// The text value box nr (1..7) shows now ("" before its first value).
 const char* shownBoxText(int nr);
+/// The seven values as the boxes show them, each with its label and its unit (none after a
+/// value that is not finite): {"x-coord", "-40.0 mm"}, …, {"dpt glasses", "0.0 dpt"}.
+std::vector<std::pair<std::string, std::string>> labelledValues();
 /// The seven values with their labels and units, as one text for assistive technology:
 /// "x-coord: -40.0 mm; y-coord: 0.0 mm; area: 0.014 mm²; …; dpt glasses: 0.0 dpt".
 std::string valuesText();

@@ -24,8 +24,7 @@ void setApplicationIdentity() {
     // No display name: Qt would append it to every window title.
 }
 
-QString loadQtTranslations() {
-    const QLocale locale;
+QString loadQtTranslations(const QLocale& locale, QTranslator** installed) {
     // English is what Qt's texts are written in.
     if (locale.language() == QLocale::C || locale.language() == QLocale::English) return {};
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -35,6 +34,7 @@ QString loadQtTranslations() {
         delete translator;
         return {};
     }
+    if (installed != nullptr) *installed = translator;
     return translator->filePath();
 }
 

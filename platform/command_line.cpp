@@ -1,5 +1,6 @@
-// The program's command line: ocul [FILE], ocul --report [--reveal] [FILE], --help, --version.
+// The program's command line: ocul [--lang LANGUAGE] [FILE], ocul --report [--reveal] [FILE], --help, --version.
 #include "platform/internal/command_line.h"
+#include "platform/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,6 +50,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
         QStringLiteral("report"),
         QStringLiteral("Print the figures of the scene FILE (or of the start scene) as JSON on standard "
                        "output and exit, without opening a window or needing a display."));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of the program's texts: original (as the program always spoke), en or de. "
+                       "Without it, the language chosen last."),
+        QStringLiteral("LANGUAGE"));
     const QCommandLineOption reveal(
         QStringLiteral("reveal"),
         QStringLiteral("With --report: print the refraction figures of an exercise scene too, which are "
@@ -57,6 +63,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     parser.addOption(version);
     parser.addOption(report);
     parser.addOption(reveal);
+    parser.addOption(lang);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A scene file (.ocul) to open in place of the start scene."),
                                  QStringLiteral("[FILE]"));
@@ -77,6 +84,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
         line.action = CommandLine::Action::Version;
         line.text = "ocul " OCUL_VERSION "\n";
         return line;
+    }
+    if (parser.isSet(lang)) {
+        line.language = parser.value(lang).toStdString();
+        if (!isLanguage(line.language)) {
+            line.action = CommandLine::Action::Error;
+            line.text = "unknown language '" + line.language + "' (original, en or de)";
+            return line;
+        }
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

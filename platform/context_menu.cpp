@@ -7,9 +7,12 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
@@ -25,16 +28,24 @@
 
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
+#include "platform/internal/file_write.h"
 #include "platform/internal/overlay_paint.h"
+#include "platform/internal/page_font.h"
 #include "platform/internal/window_redraw.h"
+#include "platform/save_file_dialog.h"
 #include "platform/window.h"
 
 namespace {
 
+/// The window whose drawing area this is.
+CPWindow* windowOf(QWidget* area) {
+    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
+    return drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
+}
+
 /// The window whose drawing area this is, when it can draw its picture again.
 CPWindow* redrawableWindow(QWidget* area) {
-    auto* drawing = dynamic_cast<CP::internal::DrawingArea*>(area);
-    auto* window = drawing != nullptr ? dynamic_cast<CPWindow*>(drawing->canvas()) : nullptr;
+    CPWindow* window = windowOf(area);
     return window != nullptr && window->redraw ? window : nullptr;
 }
 
@@ -55,25 +66,6 @@ QSize logicalSize(QWidget* area, const QImage& shown) {
     return shown.deviceIndependentSize().toSize();
 }
 
-/// Writes the bytes to the file whole or not at all (QSaveFile: a new file beside the one it
-/// replaces, or beside the file a link leads to, renamed over it once complete), so that a
-/// full disk or a crash leaves the old picture as it was; false with the system's reason.
-bool writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
-    // A device or a pipe is not replaced by a picture.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile()) {
-        if (reason != nullptr) *reason = QStringLiteral("it is not a regular file");
-        return false;
-    }
-    QSaveFile file(path);
-    // Unbuffered: QSaveFile's commit does not see a write that fails only when its buffer is
-    // flushed, and would rename the cut-off file into place.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (reason != nullptr) *reason = file.errorString();
-    return false;
-}
-
 /// A PDF file as the printer's output, rather than a printer of the system.
 bool printsToPdfFile(QPrinter& printer) {
     const QPaintEngine* engine = printer.paintEngine();
@@ -82,27 +74,64 @@ bool printsToPdfFile(QPrinter& printer) {
            engine != nullptr && engine->type() == QPaintEngine::Pdf;
 }
 
-/// Draws the picture on the painter's page, as large as the page allows with its
-/// proportions kept, one image pixel per device pixel of the page where it can.
+/// The text printed under the picture: the window's caption when it has one.
+QString printCaptionOf(QWidget* area) {
+    CPWindow* window = windowOf(area);
+    return window != nullptr && window->printCaption ? QString::fromStdString(window->printCaption()) : QString();
+}
+
+/// Draws the window's title at the top of the painter's page, the picture under it as large
+/// as the rest of the page allows with its proportions kept (one image pixel per device
+/// pixel of the page where it can), and the window's caption right under the picture.
 bool drawOnPage(QPainter& painter, QWidget* area, const QImage& shown) {
     const QRect page = painter.viewport();
     const QSize logical = logicalSize(area, shown);
     if (logical.isEmpty() || page.isEmpty()) return false;
-    const QSize target = logical.scaled(page.size(), Qt::KeepAspectRatio);
-    // The scale at which the picture fills the page's width, or its height when that binds.
-    const qreal fit = target.width() == page.width() ? qreal(target.width()) / logical.width()
+    const QString title = area->window()->windowTitle();
+    const QString caption = printCaptionOf(area);
+    const QFont titleFont = CP::internal::pageFont(14, true), captionFont = CP::internal::pageFont(10, false);
+    const QFontMetrics titleMetrics(titleFont, painter.device()), captionMetrics(captionFont, painter.device());
+    const int gap = captionMetrics.height() / 2;
+    const int titleHeight = title.isEmpty() ? 0 : titleMetrics.height() + gap;
+    const QRect captionBox = captionMetrics.boundingRect(QRect(QPoint(0, 0), page.size()), Qt::TextWordWrap, caption);
+    const int captionHeight = caption.isEmpty() ? 0 : captionBox.height() + gap;
+    const QRect room(page.left(), page.top() + titleHeight, page.width(), page.height() - titleHeight - captionHeight);
+    if (room.isEmpty()) return false;
+    const QSize target = logical.scaled(room.size(), Qt::KeepAspectRatio);
+    // The scale at which the picture fills the room's width, or its height when that binds.
+    const qreal fit = target.width() == room.width() ? qreal(target.width()) / logical.width()
                                                      : qreal(target.height()) / logical.height();
     const qreal largest = qreal(CP::internal::kMaxPictureSide) / std::max(logical.width(), logical.height());
     const qreal scale = std::min(fit, largest);
     QImage image;
     if (CPWindow* window = redrawableWindow(area)) image = CP::internal::redrawnPicture(*window, scale);
     const bool exact = !image.isNull() && scale == fit;
-    image = withMarks(area, image.isNull() ? shown : image);
+    if (image.isNull()) image = shown;
+    image = withMarks(area, image);
+    const QSize placed = exact ? image.size() : target;
+    const QRect at(QPoint(room.left() + (room.width() - placed.width()) / 2, room.top()), placed);
     // PDF keeps the image as it is (no JPEG), so the printout has the picture's exact colours.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(QRectF(QRect(page.topLeft(), exact ? image.size() : target)), image,
-                      QRectF(image.rect()));
+    painter.drawImage(QRectF(at), image, QRectF(image.rect()));
+    painter.setPen(Qt::black);
+    if (!title.isEmpty()) {
+        painter.setFont(titleFont);
+        painter.drawText(QRect(page.left(), page.top(), page.width(), titleMetrics.height()), Qt::AlignHCenter, title);
+    }
+    if (!caption.isEmpty()) {
+        painter.setFont(captionFont);
+        painter.drawText(QRect(page.left(), at.bottom() + 1 + gap, page.width(), captionHeight),
+                         Qt::AlignHCenter | Qt::TextWordWrap, caption);
+    }
     return true;
+}
+
+/// A printer for the picture of a drawing area: named after its window, the page turned
+/// to landscape when the picture is wider than tall (the dialogs still let the user turn it).
+void preparePrinter(QPrinter& printer, QWidget* area, const QImage& shown) {
+    printer.setDocName(area->window()->windowTitle());
+    const QSize logical = logicalSize(area, shown);
+    printer.setPageOrientation(logical.width() > logical.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void tellFailure(QWidget* parent, const QString& caption, const QString& text) {
@@ -116,10 +145,12 @@ QString nativePath(const QString& path) { return QDir::toNativeSeparators(path);
 
 void printFailed(QWidget* area, QPrinter& printer, const QString& reason) {
     const QString where = printer.outputFileName().isEmpty()
-                              ? QStringLiteral("on %1").arg(printer.printerName())
-                              : QStringLiteral("to %1").arg(nativePath(printer.outputFileName()));
-    tellFailure(area, QStringLiteral("Print"),
-                QStringLiteral("The picture could not be printed %1: %2.").arg(where, reason));
+                              ? QCoreApplication::translate("ContextMenu", "on %1").arg(printer.printerName())
+                              : QCoreApplication::translate("ContextMenu", "to %1")
+                                    .arg(nativePath(printer.outputFileName()));
+    tellFailure(area, QCoreApplication::translate("ContextMenu", "Print"),
+                QCoreApplication::translate("ContextMenu", "The picture could not be printed %1: %2.")
+                    .arg(where, reason));
 }
 
 }  // namespace
@@ -211,40 +242,40 @@ QMenu* makeContextMenu(QWidget* area, const QImage& picture) {
     auto* menu = new QMenu(area);
     // Each action works on the window's picture as it is when the menu opened; the program
     // does not change it while a menu or one of these dialogs is open.
-    menu->addAction(QStringLiteral("Copy Picture"), menu, [area, picture] { copyPicture(withMarks(area, picture)); });
-    menu->addAction(QStringLiteral("Save Picture As\u2026"), menu, [area, picture] {
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Copy Picture"), menu,
+                    [area, picture] { copyPicture(withMarks(area, picture)); });
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Save Picture As\u2026"), menu, [area, picture] {
         const std::vector<PictureSize> sizes = pictureSizes(area);
         if (sizes.empty()) return;
         QStringList filters;
         for (const PictureSize& s : sizes)
-            filters << QStringLiteral("PNG image %1\u00D7, %2 \u00D7 %3 pixels (*.png)")
+            filters << QCoreApplication::translate("ContextMenu", "PNG image %1\u00D7, %2 \u00D7 %3 pixels (*.png)")
                            .arg(s.scale)
                            .arg(s.pixels.width())
                            .arg(s.pixels.height());
-        QString chosen = filters.first();
-        QString path = QFileDialog::getSaveFileName(area, QStringLiteral("Save Picture As"), QString(),
-                                                    filters.join(QStringLiteral(";;")), &chosen);
+        int index = 0;
+        const QString path = saveFileName(area, QCoreApplication::translate("ContextMenu", "Save Picture As"), QString(),
+                                          filters, &index);
         if (path.isEmpty()) return;
-        if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
-        const qsizetype index = std::max<qsizetype>(0, filters.indexOf(chosen));
         QString reason;
         if (!savePicture(pictureAt(area, picture, sizes[std::size_t(index)].scale), path, &reason))
-            tellFailure(area, QStringLiteral("Save Picture As"),
-                        QStringLiteral("The picture could not be saved as %1: %2.").arg(nativePath(path), reason));
+            tellFailure(area, QCoreApplication::translate("ContextMenu", "Save Picture As"),
+                        QCoreApplication::translate("ContextMenu", "The picture could not be saved as %1: %2.")
+                            .arg(nativePath(path), reason));
     });
-    menu->addAction(QStringLiteral("Print\u2026"), menu, [area, picture] {
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Print\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(area->window()->windowTitle());
+        preparePrinter(printer, area, picture);
         QPrintDialog dialog(&printer, area);
         if (dialog.exec() != QDialog::Accepted) return;
         QString reason;
         if (!printPicture(area, picture, printer, &reason)) printFailed(area, printer, reason);
     });
-    menu->addAction(QStringLiteral("Print Preview\u2026"), menu, [area, picture] {
+    menu->addAction(QCoreApplication::translate("ContextMenu", "Print Preview\u2026"), menu, [area, picture] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(area->window()->windowTitle());
+        preparePrinter(printer, area, picture);
         QPrintPreviewDialog preview(&printer, area);
-        preview.setWindowTitle(QStringLiteral("Print Preview"));
+        preview.setWindowTitle(QCoreApplication::translate("ContextMenu", "Print Preview"));
         // The same drawing for the preview's pages and for printing from the preview.
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [area, picture](QPrinter* target) {

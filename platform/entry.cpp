@@ -22,6 +22,7 @@
 #include "platform/internal/app_style.h"
 #include "platform/internal/command_line.h"
 #include "platform/internal/display_check.h"
+#include "platform/internal/language_start.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         display.release();
         CP::internal::setApplicationIdentity();
-        CP::internal::loadQtTranslations();
+        CP::internal::startLanguage(line.language);
         QApplication::setQuitOnLastWindowClosed(false);
         CP::internal::installApplicationStyle();
         // The icon once the windows are up: looking it up costs start-up time.

@@ -7,9 +7,8 @@ namespace CP {
 /// A file filter: "Scenes (*.ocul)". folder: where the dialog starts ("" for the current
 /// folder). Returns the chosen path, or an empty string when the user cancels.
 std::string openFileDialog(const char* caption, const std::string& folder, const char* filter);
-/// As openFileDialog, asking before it replaces a file; a name typed without the filter's
-/// extension gets it (defaultSuffix without the dot: "ocul").
-std::string saveFileDialog(const char* caption, const std::string& folder, const char* filter,
-                           const char* defaultSuffix);
+/// As openFileDialog, asking before it replaces a file; a name typed without an extension
+/// gets the filter's.
+std::string saveFileDialog(const char* caption, const std::string& folder, const char* filter);
 
 }  // namespace CP

@@ -15,6 +15,7 @@ struct MenuItemLayout {
     const char* text;  ///< with "&" before the mnemonic letter
     int id;            ///< item number the handler is registered under
     MenuItemKind kind = MenuItemKind::Command;
+    const char* shortcut = nullptr;  ///< a key of the item's window, in Qt's portable text ("Ctrl+O")
 };
 
 struct MenuPopupLayout {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCoreApplication>
 #include <QFont>
 #include <QMenu>
@@ -111,6 +112,8 @@ QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
             const int id = entry.id;
             action->setCheckable(check);
             action->setMenuRole(QAction::NoRole);
+            if (entry.shortcut != nullptr)
+                action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut), QKeySequence::PortableText));
             if (check) {
                 impl->checked.emplace(id, false);
                 action->setChecked(impl->checked[id]);

@@ -37,4 +37,17 @@ void setSettingFlag(const char* key, bool value) {
     settings.sync();
 }
 
+std::string settingText(const char* key, const char* fallback) {
+    internal::ensureApplication();
+    const QVariant kept = programSettings().value(QString::fromLatin1(key));
+    return kept.isValid() ? kept.toString().toStdString() : std::string(fallback);
+}
+
+void setSettingText(const char* key, const std::string& value) {
+    internal::ensureApplication();
+    QSettings settings = programSettings();
+    settings.setValue(QString::fromLatin1(key), QString::fromStdString(value));
+    settings.sync();
+}
+
 }  // namespace CP

@@ -3,6 +3,7 @@
 /// pixel size that the user cannot resize. Shown at once when constructed; destroying it
 /// closes it (with its panels) and detaches every mouse object attached to it.
 #include <functional>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/types.h"
@@ -29,4 +30,6 @@ public:
     /// (saving and printing the picture), on a canvas of the window's size whose pixels
     /// are finer; it must draw on this window only and change nothing but its pixels.
     std::function<void()> redraw;
+    /// When set, the text a printout puts under the picture (the window's title goes above it).
+    std::function<std::string()> printCaption;
 };

@@ -26,6 +26,7 @@
 #include "render/rays_drawing.h"
 #include "shell/glasses_handlers.h"
 #include "shell/layouts.h"
+#include "shell/lesson_sheet.h"
 #include "shell/oculwind.h"
 #include "shell/scene_commands.h"
 
@@ -83,6 +84,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::farSightedEyeId, farSightedEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::lessonSheetId, saveLessonSheet, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
     registerSceneMenu();
 }

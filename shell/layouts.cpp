@@ -41,7 +41,8 @@ const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glass
 #undef OCUL_GLASSES_ITEMS
 
 // Its mnemonics keep clear of the letters the other menus and the panels use
-// (F, V, C, I, O, M, Z, L).
+// (F, V, C, I, O, M, Z, L), but for the lesson sheet's L: every other letter of its name is
+// taken in this menu, and within an open menu a letter reaches only the menu's items.
 const MenuItemLayout exploreItems[] = {
     {"&Refraction", refractionId},
     {"Defoc&us Curve", defocusCurveId},
@@ -58,8 +59,9 @@ const MenuItemLayout exploreItems[] = {
     {"Far-Si&ghted Eye (+2 D)", farSightedEyeId},
     {"&Presbyopic Eye", presbyopicEyeId},
     {nullptr, 0, CP::MenuItemKind::Separator},
-    {"Op&en Scene\u2026", openSceneId},
-    {"S&ave Scene\u2026", saveSceneId},
+    {"Op&en Scene\u2026", openSceneId, CP::MenuItemKind::Command, "Ctrl+O"},
+    {"S&ave Scene\u2026", saveSceneId, CP::MenuItemKind::Command, "Ctrl+S"},
+    {"Save &Lesson Sheet\u2026", lessonSheetId},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"E&xercise: Find the Prescription", findPrescriptionId},
 };

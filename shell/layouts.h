@@ -40,6 +40,7 @@ constexpr int farSightedEyeId = 324;
 constexpr int presbyopicEyeId = 325;
 constexpr int openSceneId = 331;
 constexpr int saveSceneId = 332;
+constexpr int lessonSheetId = 333;
 constexpr int findPrescriptionId = 341;
 constexpr int trueProportionsId = 351;
 constexpr int projectorModeId = 352;

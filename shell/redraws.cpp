@@ -1,6 +1,7 @@
 // The full redraw of each window from the model, handed to the framework so that it can
 // draw the pictures again at a higher resolution (a saved picture two or four times the
-// window's size, a printout at the printer's resolution).
+// window's size, a printout at the printer's resolution), and the values a printout of the
+// eye puts under it.
 #include "model/geometry.h"
 #include "model/glasses.h"
 #include "model/state.h"
@@ -33,6 +34,7 @@ void redrawNumbers() {
 void registerRedraws() {
     pWnd1->redraw = redrawScene;
     pWnd2->redraw = redrawNumbers;
+    pWnd1->printCaption = valuesText;
 }
 
 }  // namespace ocul

@@ -171,7 +171,7 @@ void openScene() {
 }
 
 void saveScene() {
-    const std::string path = CP::saveFileDialog("Save Scene", lastFolder, kSceneFilter, "ocul");
+    const std::string path = CP::saveFileDialog("Save Scene", lastFolder, kSceneFilter);
     if (path.empty()) return;
     remember(path);
     saveSceneFile(path);

@@ -2,7 +2,8 @@
 """Start-up time, peak memory and idle CPU of ocul, side by side with a bare Qt window.
 
     /usr/bin/python3 bench/startup/measure.py --ocul build/shell/ocul \
-        --reference build/bench/startup/ocul_reference_window [--runs 5] [--screen 1024x768]
+        --reference build/bench/startup/ocul_reference_window [--runs 5] [--screen 1024x768] \
+        [--compare OTHER_OCUL]
 
 Three programs run in turn under one Xvfb (no window manager, 24 bit, 96 dpi) in the same
 clean environment: ocul, the bare window, and the bare window writing one line of text
@@ -18,7 +19,8 @@ clean environment: ocul, the bare window, and the bare window writing one line o
 - idle CPU: utime + stime (/proc/PID/stat) used over 10 s with no input, right after the
   quiet 0.5 s.
 The medians go into a Markdown table, with ocul / reference ratios (goal <= 1.3 for the
-start-up time and the memory, 0.0 % idle CPU).
+start-up time and the memory, 0.0 % idle CPU). --compare runs a second build of ocul (built
+with other flags, say) in the same rotation and adds its medians and the ratio of the two.
 """
 import argparse
 import array
@@ -160,6 +162,7 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--screen", default="1024x768")
     ap.add_argument("--idle", type=float, default=10.0)
+    ap.add_argument("--compare", help="a second build of ocul, run in the same rotation")
     a = ap.parse_args()
     sw, sh = map(int, a.screen.split("x"))
     W, H = int(sw * 0.9), int(sh * 0.666666667)
@@ -187,6 +190,8 @@ def main():
              close_titled("OCUL reference window")),
             ("ocul", a.ocul, [], ocul_painted, close_titled(h.MAIN_TITLE)),
         ]
+        if a.compare:
+            programs.append(("compared ocul", a.compare, [], ocul_painted, close_titled(h.MAIN_TITLE)))
         res = {p[0]: [] for p in programs}
         for i in range(a.runs):
             # Rotate the order so that no program always runs first or on a warm cache.
@@ -232,6 +237,17 @@ def main():
              t["hwm_kib"] / 1024, o["hwm_kib"] / t["hwm_kib"]))
     print("| CPU while idle, %.0f s | %.2f %% | %.2f %% | (0.0 %%) | %.2f %% | |"
           % (a.idle, o["idle_pct"], r["idle_pct"], t["idle_pct"]))
+    if a.compare:
+        c = med["compared ocul"]
+        print()
+        print("| figure | ocul (%s) | compared (%s) | ratio |" % (a.ocul, a.compare))
+        print("|---|---|---|---|")
+        print("| start to both windows painted | %.1f ms | %.1f ms | %.3f |"
+              % (o["painted_s"] * 1e3, c["painted_s"] * 1e3, o["painted_s"] / c["painted_s"]))
+        print("| CPU used until painted (all threads) | %.1f ms | %.1f ms | %.3f |"
+              % (o["start_cpu_ms"], c["start_cpu_ms"], o["start_cpu_ms"] / c["start_cpu_ms"]))
+        print("| peak memory (VmHWM) | %.1f MiB | %.1f MiB | %.3f |"
+              % (o["hwm_kib"] / 1024, c["hwm_kib"] / 1024, o["hwm_kib"] / c["hwm_kib"]))
     if ref_maxrss is not None:
         print()
         print("The bare window painting once and quitting, under GNU time: %.0f ms from start "

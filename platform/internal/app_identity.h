@@ -1,7 +1,10 @@
 #pragma once
 /// How the application names itself to Qt and the desktop, its icon and Qt's translations
 /// (app_identity.cpp). Internal to platform/ and its tests.
+#include <QLocale>
 #include <QString>
+
+class QTranslator;
 
 namespace CP::internal {
 /// The application's name (also the X11 window class), organisation and the desktop
@@ -14,10 +17,10 @@ inline constexpr const char* kDesktopFileName = "io.github.ocul.Ocul";
 /// which Wayland compositors and X11 taskbars match the windows to the menu entry. Call
 /// once, right after the application object is made and before any window.
 void setApplicationIdentity();
-/// Loads Qt's own translations for the user's language, so that Qt's file and print
-/// dialogs speak it; the program's own texts are not translated. Returns the file loaded,
-/// empty when there is none for the language.
-QString loadQtTranslations();
+/// Loads Qt's own translations for a language (the user's by default), so that Qt's file and
+/// print dialogs speak it. Returns the file loaded, empty when there is none for the language;
+/// the translator installed in *installed (owned by the application object).
+QString loadQtTranslations(const QLocale& locale = QLocale(), QTranslator** installed = nullptr);
 /// Gives every window and dialog, open or opened later, the program's icon: from the
 /// installed icon theme, or else the SVG built into the program.
 void setApplicationIcon();

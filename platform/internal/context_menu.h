@@ -35,8 +35,9 @@ void copyPicture(const QImage& picture);
 bool savePicture(const QImage& picture, const QString& path, QString* reason = nullptr);
 /// The printer resolution a picture is printed at: the printer's own, at most this.
 inline constexpr int kMaxPrintDpi = 600;
-/// Prints the picture of a drawing area on one page, as large as the page allows, drawn
-/// again at the printer's resolution (at most kMaxPrintDpi) and handed over losslessly.
+/// Prints the picture of a drawing area on one page, its window's title above it and the
+/// window's print caption under it, as large as the rest of the page allows, drawn again at
+/// the printer's resolution (at most kMaxPrintDpi) and handed over losslessly.
 /// A PDF file is written only when it is complete. False when it could not be printed,
 /// with the reason in `reason` (when given).
 bool printPicture(QWidget* area, const QImage& shown, QPrinter& printer, QString* reason = nullptr);

@@ -34,12 +34,12 @@ def run(command, **kwargs):
 
 
 def depends_names(depends):
-    """Package names of a Depends field: "a (>= 1), b | c" -> {"a", "b", "c"}."""
-    names = set()
+    """Package names of a Depends field in their order: "a (>= 1), b | c" -> ["a", "b", "c"]."""
+    names = []
     for alternative in re.split(r"[,|]", depends):
         name = alternative.strip().split(" ")[0].split(":")[0]
         if name:
-            names.add(name)
+            names.append(name)
     return names
 
 
@@ -94,6 +94,8 @@ def main():
     problems.check(len(fields["Description"].splitlines()) >= 2,
                    "Description lacks a summary line and a long description")
     names = depends_names(fields["Depends"])
+    twice = sorted({n for n in names if names.count(n) > 1})
+    problems.check(not twice, f"Depends names {twice} more than once: {fields['Depends']!r}")
     for needed in REQUIRED_DEPENDS:
         problems.check(needed in names, f"Depends lacks {needed}: {fields['Depends']!r}")
     for forbidden in FORBIDDEN_DEPENDS:
@@ -111,7 +113,7 @@ def main():
     root = os.path.join(out_dir, "root")
     code, output = run(["dpkg-deb", "-x", deb, root])
     problems.check(code == 0, f"dpkg-deb -x exited {code}: {output}")
-    for message in layout.doc_problems(os.path.join(root, "usr")):
+    for message in layout.doc_problems(os.path.join(root, "usr")) + layout.readme_problems(os.path.join(root, "usr")):
         problems.check(False, message)
     program = os.path.join(root, "usr", layout.EXECUTABLE)
     if problems.check(os.access(program, os.X_OK), f"{program} is not an executable file"):

@@ -15,8 +15,19 @@ import tempfile
 import installed_layout as layout
 
 
-def check_tree(prefix, problems):
+def database_file(path):
+    """Whether a file under the prefix is one update-mime-database or update-desktop-database
+    writes, not one the install does."""
+    return (path.startswith("share/mime/") and not path.startswith("share/mime/packages/")) or \
+        path == "share/applications/mimeinfo.cache"
+
+
+def check_tree(prefix, problems, databases=False):
+    """The installed files under prefix; with databases, beside the files the shared MIME and
+    desktop databases were built into."""
     found = layout.files_under(prefix)
+    if databases:
+        found = {path for path in found if not database_file(path)}
     expected = layout.expected_files()
     problems.check(not expected - found, f"missing: {sorted(expected - found)}")
     problems.check(not found - expected, f"not expected: {sorted(found - expected)}")
@@ -41,7 +52,7 @@ def check_tree(prefix, problems):
         head = f.read(400)
     problems.check("<svg" in head, f"{layout.SCALABLE_ICON} is not an SVG file")
 
-    for message in layout.doc_problems(prefix):
+    for message in layout.doc_problems(prefix) + layout.readme_problems(prefix):
         problems.check(False, message)
     for message in layout.desktop_entry_problems(os.path.join(prefix, layout.DESKTOP_ENTRY)):
         problems.check(False, message)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Runs Debian's lintian on the package that install.deb built: no error, and no warning
-but those listed here with the reason they stay. Informational and pedantic tags are
-printed, not judged.
+"""Runs Debian's lintian on the package that install.deb built: no error, no warning but
+those listed here with the reason they stay, and no hardening tag of any level (the
+program is built with Debian's default hardening flags) but those listed here. Other
+informational and pedantic tags are printed, not judged.
 
 usage: check_lintian.py LINTIAN DEB_DIR
 """
@@ -14,6 +15,9 @@ import sys
 # Warning tags that are known and why each stays (none since the manual page came with the
 # command line).
 ACCEPTED_WARNINGS: set[str] = set()
+# Hardening tags that stay: immediate binding (-Wl,-z,now) is not among dpkg-buildflags'
+# defaults, which the build takes as they are.
+ACCEPTED_HARDENING = {"hardening-no-bindnow"}
 
 
 def main():
@@ -31,10 +35,14 @@ def main():
     problems = []
     for line in result.stdout.splitlines():
         kind, _, rest = line.partition(": ")
-        if kind not in ("E", "W"):
+        if kind not in ("E", "W", "I", "P"):
             continue
         tag = rest.split(": ", 1)[-1].split()[0]
-        if kind == "E":
+        if tag.startswith("hardening-") and tag not in ACCEPTED_HARDENING:
+            problems.append(f"hardening tag {tag}: {line}")
+        elif kind in ("I", "P"):
+            continue
+        elif kind == "E":
             problems.append(f"error {tag}: {line}")
         elif tag not in ACCEPTED_WARNINGS:
             problems.append(f"warning {tag} is not among the accepted ones: {line}")

@@ -2,8 +2,9 @@
 """Follows the README's install route on a clean clone of the project: the Debian packages
 it lists cover what scripts/run installs; its commands (configure with -DOCUL_TESTS=OFF,
 build, install into ~/.local, with HOME a temporary folder) work and install exactly the
-expected tree, without looking for GoogleTest or Google Benchmark; its uninstall line
-removes every installed file again.
+expected tree and register the scene files' type, without looking for GoogleTest or Google
+Benchmark; its uninstall lines leave no file of OCUL and no trace of its type in the home
+folder (the user's settings file aside).
 
 usage: check_manual_route.py SOURCE_DIR [JOBS]
 """
@@ -40,6 +41,29 @@ def run_package_list(clone):
     out = subprocess.run(["bash", "-c", 'source scripts/lib/common.sh; printf "%s\\n" "${OCUL_RUN_PACKAGES[@]}"'],
                          cwd=clone, capture_output=True, text=True, check=True).stdout
     return set(out.split())
+
+
+# The user's settings, which an uninstall keeps.
+SETTINGS = ".config/OCUL/ocul.conf"
+MIMEINFO_CACHE = ".local/share/applications/mimeinfo.cache"
+
+
+def traces_of_ocul(home):
+    """Files under home, but the settings, that are OCUL's or name it: {path: why}."""
+    found = {}
+    for path in sorted(layout.files_under(home)):
+        if path == SETTINGS:
+            continue
+        full = os.path.join(home, path)
+        if "ocul" in path.lower():
+            found[path] = "an OCUL file"
+        elif os.path.isfile(full) and not os.path.islink(full):
+            with open(full, "rb") as f:
+                text = f.read().decode("utf-8", "replace")
+            lines = [line for line in text.splitlines() if "ocul" in line.lower()]
+            if lines:
+                found[path] = "names OCUL" if "\0" in text else "; ".join(lines)[:200]
+    return found
 
 
 def main():
@@ -86,14 +110,18 @@ def main():
                        "the route built the tests")
 
         prefix = os.path.join(home, ".local")
-        check_install_tree.check_tree(prefix, problems)
+        check_install_tree.check_tree(prefix, problems, databases=True)
+        problems.check(os.path.isfile(os.path.join(prefix, "share", "mime", layout.SCENE_TYPE + ".xml")),
+                       "the install route did not register the scene files' type")
+        problems.check(layout.SCENE_TYPE in traces_of_ocul(home).get(MIMEINFO_CACHE, ""),
+                       "the install route did not enter the desktop entry in the desktop database")
 
         result = subprocess.run(["bash", "-euo", "pipefail", "-c", uninstall], cwd=clone, env=env,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         print(result.stdout)
         problems.check(result.returncode == 0, f"the uninstall line exited {result.returncode}")
-        left = layout.files_under(prefix)
-        problems.check(not left, f"files left after uninstalling: {sorted(left)}")
+        left = traces_of_ocul(home)
+        problems.check(not left, f"left after uninstalling: {left}")
     return problems.report("README install route")
 
 

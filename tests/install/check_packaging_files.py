@@ -9,6 +9,7 @@ usage: check_packaging_files.py PACKAGING_DIR
 """
 
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -28,6 +29,10 @@ def main():
             os.path.join(packaging, f"{layout.APP_ID}.metainfo.xml")):
         problems.check(False, message)
 
+    with open(os.path.join(packaging, "debian", "changelog"), encoding="utf-8") as f:
+        for message in layout.changelog_problems(f.read()):
+            problems.check(False, f"debian/changelog: {message}")
+
     mime = ET.parse(os.path.join(packaging, f"{layout.APP_ID}.mime.xml")).getroot()
     ns = "{http://www.freedesktop.org/standards/shared-mime-info}"
     types = mime.findall(f"{ns}mime-type")
@@ -38,8 +43,18 @@ def main():
 
     with open(os.path.join(packaging, "ocul.1"), encoding="utf-8") as f:
         man = f.read().replace("\\-", "-")
-    for option in ("--report", "--help", "--version", "FILE", "EXIT STATUS"):
+    for option in ("--report", "--lang", "--help", "--version", "FILE", "EXIT STATUS"):
         problems.check(option in man, f"the manual page does not mention {option}")
+    sections = re.findall(r"^\.SH (.+)$", man, re.M)
+    for section in ("FILES", "KEYS"):
+        problems.check(section in sections, f"the manual page has no {section} section: {sections}")
+    body = " ".join(re.sub(r"^\.[A-Z]+ ?", "", man, flags=re.M).split())
+    # The settings file, the installed README the page points to, the keys, the format's name
+    # as the MIME package gives it.
+    format_names = [(c.text or "").strip() for t in types for c in t.findall(f"{ns}comment")]
+    for mention in ["~/.config/OCUL/ocul.conf", "/usr/share/doc/ocul/README.md", "Ctrl+O", "Ctrl+S",
+                    "Escape", layout.SCENE_TYPE] + format_names[:1]:
+        problems.check(mention in body, f"the manual page does not mention {mention}")
 
     svg = ET.parse(os.path.join(packaging, "icons", f"{layout.APP_ID}.svg")).getroot()
     problems.check(svg.tag == "{http://www.w3.org/2000/svg}svg", f"SVG root is {svg.tag}")

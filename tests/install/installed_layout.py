@@ -26,8 +26,14 @@ COPYRIGHT = "share/doc/ocul/copyright"
 CHANGELOG = "share/doc/ocul/changelog.gz"
 # The package's version: native (no Debian revision), so its changelog is changelog.gz.
 VERSION = "2.2.0"
+# The day of that release: the metainfo's release date and the changelog's latest entry.
+RELEASE_DATE = "2026-12-23"
 MIME_PACKAGE = f"share/mime/packages/{APP_ID}.xml"
 MAN_PAGE = "share/man/man1/ocul.1.gz"
+README = "share/doc/ocul/README.md"
+# The pictures the README shows, beside it as in the project.
+DOC_PICTURES = ("classroom.png", "defocus-curve.png", "eye_sees_small_pupil.png", "eye_sees_with.png",
+                "eye_sees_without.png", "refraction.png", "screenshot.png")
 SCENE_TYPE = "application/x-ocul-scene"
 
 
@@ -37,8 +43,10 @@ def png_icon(size):
 
 def expected_files():
     """Every regular file of an installation, relative to the prefix."""
-    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG, MIME_PACKAGE, MAN_PAGE}
+    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG, MIME_PACKAGE, MAN_PAGE,
+             README}
     files.update(png_icon(size) for size in ICON_SIZES)
+    files.update(f"share/doc/ocul/docs/{name}" for name in DOC_PICTURES)
     return files
 
 
@@ -168,6 +176,16 @@ def icon_sample_problems(path):
 
 # --------------------------------------------------- copyright, changelog ---------
 
+def readme_problems(prefix):
+    """The installed README shows its pictures: every image it links is installed beside it."""
+    with open(os.path.join(prefix, README), encoding="utf-8") as f:
+        links = re.findall(r"!\[[^\]]*\]\(([^)]+)\)", f.read())
+    folder = os.path.dirname(os.path.join(prefix, README))
+    return [f"{README} shows {link}, which is not installed beside it" for link in links
+            if not os.path.isfile(os.path.join(folder, link))] + \
+           ([] if links else [f"{README} shows no picture"])
+
+
 def doc_problems(prefix):
     """The copyright file in the machine-readable format, covering every file under GPL-3+
     with the licence's text; the changelog gzip-compressed at the highest level without a
@@ -189,9 +207,23 @@ def doc_problems(prefix):
     # gzip header: magic, method, flags (no FNAME), mtime 0, extra flags 2 = best compression
     if raw[:3] != b"\x1f\x8b\x08" or raw[3] & 0x08 or raw[4:8] != b"\0\0\0\0" or raw[8] != 2:
         problems.append(f"{CHANGELOG}: not compressed with gzip -9n")
-    first = zlib.decompress(raw, 16 + zlib.MAX_WBITS).decode("utf-8").splitlines()[0]
-    if not first.startswith(f"ocul ({VERSION}) "):
-        problems.append(f"{CHANGELOG}: latest entry {first!r}, expected version {VERSION}")
+    changelog = zlib.decompress(raw, 16 + zlib.MAX_WBITS).decode("utf-8")
+    problems.extend(f"{CHANGELOG}: {p}" for p in changelog_problems(changelog))
+    return problems
+
+
+def changelog_problems(text):
+    """The latest entry of a Debian changelog is the package's version of the release date."""
+    lines = text.splitlines()
+    problems = []
+    if not lines or not lines[0].startswith(f"ocul ({VERSION}) "):
+        problems.append(f"latest entry {lines[:1]}, expected version {VERSION}")
+    trailer = next((line for line in lines if line.startswith(" -- ")), "")
+    m = re.search(r">  \w{3}, (\d{2}) (\w{3}) (\d{4}) ", trailer)
+    months = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+    date = m and f"{m.group(3)}-{months.index(m.group(2)) + 1:02d}-{m.group(1)}"
+    if date != RELEASE_DATE:
+        problems.append(f"latest entry's date {trailer!r} is not {RELEASE_DATE}")
     return problems
 
 
@@ -203,6 +235,13 @@ def read_desktop_entry(path):
     with open(path, encoding="utf-8") as f:
         parser.read_file(f)
     return parser["Desktop Entry"]
+
+
+# The main categories of the freedesktop.org menu specification.
+MAIN_CATEGORIES = {"AudioVideo", "Audio", "Video", "Development", "Education", "Game", "Graphics",
+                   "Network", "Office", "Science", "Settings", "System", "Utility"}
+# Every window of the Explore menu, which the metainfo's description names.
+EXPLORE_WINDOWS = ("Refraction", "Defocus Curve", "What the Eye Sees")
 
 
 def desktop_entry_problems(path):
@@ -218,8 +257,13 @@ def desktop_entry_problems(path):
     for key, value in expect.items():
         if entry.get(key) != value:
             problems.append(f"{path}: {key}={entry.get(key)!r}, expected {value!r}")
+    # One main category, or menus show the entry once under each; Physics and Biology are
+    # additional categories within it.
     categories = [c for c in entry.get("Categories", "").split(";") if c]
-    for needed in ("Education", "Science"):
+    main = [c for c in categories if c in MAIN_CATEGORIES]
+    if main != ["Education"]:
+        problems.append(f"{path}: main categories {main}, expected only Education")
+    for needed in ("Physics", "Biology"):
         if needed not in categories:
             problems.append(f"{path}: Categories {categories} lack {needed}")
     comment = entry.get("Comment", "")
@@ -245,9 +289,17 @@ def metainfo_problems(path):
         problems.append(f"{path}: component type is {root.get('type')!r}")
     if not root.findall("description/p"):
         problems.append(f"{path}: the description has no paragraph")
+    description = " ".join(" ".join(node.itertext()) for node in root.findall("description"))
+    description = " ".join(description.split())
+    for name in EXPLORE_WINDOWS + ("scene files", "exercise"):
+        if name.lower() not in description.lower():
+            problems.append(f"{path}: the description does not mention {name!r}")
     releases = [(r.get("version"), r.get("date")) for r in root.findall("releases/release")]
-    if ("2.2", "2000-11-01") not in releases:
-        problems.append(f"{path}: release 2.2 of 2000-11-01 missing, have {releases}")
+    if releases[:1] != [(VERSION, RELEASE_DATE)]:
+        problems.append(f"{path}: latest release is not {VERSION} of {RELEASE_DATE}: {releases}")
+    media = [(m.text or "").strip() for m in root.findall("provides/mediatype")]
+    if media != [SCENE_TYPE]:
+        problems.append(f"{path}: provides media types {media}, expected [{SCENE_TYPE!r}]")
     images = [(i.text or "").strip() for i in root.findall("screenshots/screenshot/image")]
     if not any(url.endswith("/docs/screenshot.png") for url in images):
         problems.append(f"{path}: no screenshot of docs/screenshot.png, have {images}")

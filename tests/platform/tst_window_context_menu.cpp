@@ -9,6 +9,9 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <string>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -22,12 +25,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "../pdf_tools.h"
 #include "modal_driver.h"
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
+#include "platform/save_file_dialog.h"
 #include "platform/internal/window_redraw.h"
 #include "platform/window.h"
 
@@ -69,10 +75,15 @@ private slots:
     void copyPutsThePictureOnTheClipboard();
     void saveWritesThePictureAsPng();
     void saveAtTwiceTheSizeThroughTheDialog();
+    void aNameWithoutExtensionIsAskedAboutWithIt();
+    void filterExtension_data();
+    void filterExtension();
     void saveFailureIsTold_data();
     void saveFailureIsTold();
     void saveIntoReadOnlyFolderIsTold();
     void printDrawsOnePage();
+    void printFitsThePictureWithTitleAndCaption_data();
+    void printFitsThePictureWithTitleAndCaption();
     void printFailureIsTold();
     void printIntoReadOnlyFolderIsTold();
     void aFullDiskLeavesTheOldFileAsItWas();
@@ -83,8 +94,9 @@ private:
     QImage picture() const { return CP::internal::pictureOf(win); }
     QWidget* area() const { return CP::internal::drawingArea(win); }
     QStringList saveThroughDialog(const QString& folder, const QString& name, int filter, bool replaces,
-                                  bool told = true);
-    QStringList printThroughDialog(const QString& path);
+                                  bool told = true, bool* asked = nullptr);
+    QStringList printThroughDialog(const QString& path, QMenu* through = nullptr,
+                                   QPageLayout::Orientation* orientation = nullptr);
 };
 
 void TestWindowContextMenu::init() {
@@ -105,7 +117,7 @@ void TestWindowContextMenu::cleanup() {
 /// file dialog and accepts it (answering yes when asked whether to replace the file);
 /// returns the text of the message box shown after, when one is `told`.
 QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, const QString& name, int filter,
-                                                     bool replaces, bool told) {
+                                                     bool replaces, bool told, bool* asked) {
     QStringList messages;
     bool dialogSeen = false;
     modal_driver::whenModal([&](QWidget* modal) {
@@ -120,7 +132,10 @@ QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, cons
         field->setText(name);
         if (replaces) {
             modal_driver::whenModal([&](QWidget* question) {
-                if (auto* box = qobject_cast<QMessageBox*>(question)) box->button(QMessageBox::Yes)->click();
+                if (auto* box = qobject_cast<QMessageBox*>(question)) {
+                    if (asked != nullptr) *asked = true;
+                    box->button(QMessageBox::Yes)->click();
+                }
                 modal_driver::whenModal([&](QWidget* m) { recordMessage(m, &messages); });
             });
         } else if (told) {
@@ -136,7 +151,8 @@ QStringList TestWindowContextMenu::saveThroughDialog(const QString& folder, cons
 
 /// Chooses "Print…", prints to the PDF file `path` and returns the texts of the message
 /// boxes shown after.
-QStringList TestWindowContextMenu::printThroughDialog(const QString& path) {
+QStringList TestWindowContextMenu::printThroughDialog(const QString& path, QMenu* through,
+                                                      QPageLayout::Orientation* orientation) {
     QStringList messages;
     bool dialogSeen = false;
     modal_driver::whenModal([&](QWidget* modal) {
@@ -146,13 +162,14 @@ QStringList TestWindowContextMenu::printThroughDialog(const QString& path) {
         // With no printer of the system the dialog prints to a PDF file named here.
         QPrinter* printer = dialog->printer();
         QCOMPARE(printer->docName(), QStringLiteral("picture"));
+        if (orientation != nullptr) *orientation = printer->pageLayout().orientation();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(name != nullptr);
         name->setText(path);
         modal_driver::whenModal([&](QWidget* m) { recordMessage(m, &messages); });
         dialog->accept();
     });
-    actionNamed(menu, QStringLiteral("Print\u2026"))->trigger();
+    actionNamed(through != nullptr ? through : menu, QStringLiteral("Print\u2026"))->trigger();
     if (!dialogSeen) messages << QStringLiteral("no print dialog");
     return messages;
 }
@@ -257,6 +274,38 @@ void TestWindowContextMenu::saveAtTwiceTheSizeThroughTheDialog() {
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), sharp);
 }
 
+void TestWindowContextMenu::aNameWithoutExtensionIsAskedAboutWithIt() {
+    // "eye" is saved as eye.png, so replacing an eye.png is asked about first.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("eye.png");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    bool asked = false;
+    const QStringList messages = saveThroughDialog(dir.path(), "eye", 0, true, false, &asked);
+    QCOMPARE(messages, QStringList());
+    QVERIFY(asked);
+    QCOMPARE(QImage(path).size(), QSize(64, 40));
+    QVERIFY(!QFile::exists(dir.filePath("eye")));
+}
+
+void TestWindowContextMenu::filterExtension_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("one pattern") << "PNG images (*.png)" << "png";
+    QTest::newRow("the first of several") << "Pictures (*.jpg *.jpeg)" << "jpg";
+    QTest::newRow("a size in the name") << "PNG image 2\u00D7, 128 \u00D7 80 pixels (*.png)" << "png";
+    QTest::newRow("any file") << "All files (*)" << "";
+    QTest::newRow("no pattern") << "Scenes" << "";
+    QTest::newRow("a pattern without a dot") << "Makefiles (Makefile)" << "";
+}
+
+void TestWindowContextMenu::filterExtension() {
+    QFETCH(QString, filter);
+    QFETCH(QString, extension);
+    QCOMPARE(CP::filterExtension(filter), extension);
+}
+
 void TestWindowContextMenu::saveFailureIsTold_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("replaces");
@@ -308,6 +357,48 @@ void TestWindowContextMenu::printDrawsOnePage() {
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
     QVERIFY(pdf.contains("/Subtype /Image"));
+}
+
+void TestWindowContextMenu::printFitsThePictureWithTitleAndCaption_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("wider than tall") << QSize(64, 40) << true;
+    QTest::newRow("taller than wide") << QSize(40, 64) << false;
+}
+
+void TestWindowContextMenu::printFitsThePictureWithTitleAndCaption() {
+    QFETCH(QSize, size);
+    QFETCH(bool, landscape);
+    CPWindow shaped("picture", CPSize{size.width(), size.height()}, CPPosition{0, 0});
+    shaped.redraw = [&shaped] { drawTestPicture(shaped); };
+    shaped.printCaption = [] { return std::string("x-coord: -40.0 mm; area: 0.0123 mm\u00B2"); };
+    drawTestPicture(shaped);
+    std::unique_ptr<QMenu> through(CP::internal::makeContextMenu(CP::internal::drawingArea(&shaped),
+                                                                 CP::internal::pictureOf(&shaped)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fit.pdf");
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QCOMPARE(printThroughDialog(path, through.get(), &orientation), QStringList());
+    QCOMPARE(orientation, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    // Page size: 841.89 x 595.276 pts (A4)
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts"))
+                                             .match(pdftools::output("pdfinfo", {path}));
+    QVERIFY(page.hasMatch());
+    const double pageWidth = page.captured(1).toDouble(), pageHeight = page.captured(2).toDouble();
+    QCOMPARE(pageWidth > pageHeight, landscape);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList images = pdftools::output("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 3);
+    const QStringList f = images[2].split(' ', Qt::SkipEmptyParts);
+    const double width = f[3].toDouble() * 72 / f[12].toDouble(), height = f[4].toDouble() * 72 / f[13].toDouble();
+    // The picture fills the page's width or, with the title and the caption, most of its height.
+    QVERIFY2(width <= pageWidth && height <= pageHeight, qPrintable(images[2]));
+    QVERIFY2(width >= 0.85 * pageWidth || height >= 0.75 * pageHeight,
+             qPrintable(QStringLiteral("%1 x %2 pt on %3 x %4").arg(width).arg(height).arg(pageWidth).arg(pageHeight)));
+    const QString text = pdftools::output("pdftotext", {path, "-"}).simplified();
+    QVERIFY2(text.startsWith(QStringLiteral("picture ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("x-coord: -40.0 mm; area: 0.0123 mm\u00B2")), qPrintable(text));
 }
 
 void TestWindowContextMenu::printFailureIsTold() {

@@ -9,11 +9,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <clocale>
@@ -360,6 +364,43 @@ private slots:
         QCOMPARE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({QStringLiteral("c.csv"), QStringLiteral("filler"), QStringLiteral("p.png"),
                               QStringLiteral("p.svg")}));
+    }
+
+    void theSavesAddTheirTypesExtensionToATypedName() {
+        openWindow();
+        DefocusWindow* w = window();
+        auto* menu = w->findChild<QMenu*>(QStringLiteral("plotMenu"));
+        QVERIFY(menu != nullptr);
+        QTemporaryDir dir;
+        const struct {
+            const char* action;
+            const char* typed;
+            const char* saved;
+        } cases[] = {
+            {"Save as &PNG\u2026", "curve", "curve.png"},
+            {"Save as &SVG\u2026", "curve", "curve.svg"},
+            {"Save Points as CS&V\u2026", "curve", "curve.csv"},
+            {"Save as &SVG\u2026", "kept.SVG", "kept.SVG"},
+        };
+        for (const auto& c : cases) {
+            QAction* action = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == QString::fromUtf8(c.action)) action = a;
+            QVERIFY2(action != nullptr, c.action);
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                QVERIFY(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }));
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                seen = true;
+                dialog->setDirectory(dir.path());
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8(c.typed));
+                static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            });
+            action->trigger();
+            QVERIFY(seen);
+            QVERIFY2(QFileInfo(dir.filePath(QString::fromUtf8(c.saved))).size() > 0, c.saved);
+        }
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("curve"))));
     }
 
     void neverTakesFocusFromADrag() {

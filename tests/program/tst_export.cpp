@@ -17,9 +17,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../pdf_tools.h"
 #include "fixture.h"
 #include "interaction/views.h"
 #include "model/state.h"
+#include "numeric/numeric_window.h"
 #include "platform/internal/bridge.h"
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/context_menu.h"
@@ -227,6 +229,11 @@ void TestExport::printoutIsTheSharpPictureLossless() {
                  qPrintable(infoText));
         QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
                  qPrintable(infoText));
+        // The window's title above the picture; under the eye, the seven values as the numeric
+        // window shows them (the numeric window's picture is its values already).
+        const QString printedText = pdftools::output("pdftotext", {path, QStringLiteral("-")}).simplified();
+        const QString caption = window == ocul::pWnd1 ? QString::fromStdString(ocul::valuesText()) : QString();
+        QCOMPARE(printedText, (area->window()->windowTitle() + QLatin1Char(' ') + caption).trimmed());
 
         // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
         QProcess list;

@@ -96,6 +96,23 @@ std::string readAll(const QString& path) {
 
 void write(const QString& path, const std::string& text) { std::ofstream(path.toStdString(), std::ios::binary) << text; }
 
+/// Answers the next file dialog with `name`, as the Save or Open button does; the folder it
+/// started in goes to *startedIn.
+void answerFileDialog(const QString& name, QString* startedIn) {
+    auto* poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, startedIn] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        *startedIn = dialog->directory().absolutePath();
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
 }  // namespace
 
 class TestScenes : public QObject {
@@ -182,20 +199,7 @@ private slots:
     void theMenuItemsUseTheFileDialogsAndTheLastFolder() {
         // The standard file dialog: a name typed without the extension gets ".ocul".
         QString startedIn;
-        const auto answer = [&](const QString& name) {
-            auto* poll = new QTimer;
-            poll->setInterval(0);
-            QObject::connect(poll, &QTimer::timeout, [poll, name, &startedIn] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (dialog == nullptr || !dialog->isVisible()) return;
-                startedIn = dialog->directory().absolutePath();
-                dialog->selectFile(name);
-                static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
-                poll->stop();
-                poll->deleteLater();
-            });
-            poll->start();
-        };
+        const auto answer = [&](const QString& name) { answerFileDialog(name, &startedIn); };
         choose("Con&vex Lense", "3.0 dpt");
         answer(dir_.filePath(QStringLiteral("by-menu")));
         choose("&Explore", "S&ave Scene\u2026");
@@ -216,6 +220,26 @@ private slots:
         answer(inClass);
         choose("&Explore", "Op&en Scene\u2026");
         QCOMPARE(startedIn, QDir(dir_.filePath(QStringLiteral("class"))).absolutePath());
+    }
+
+    void ctrlSAndCtrlOSaveAndOpenFromTheMainWindow() {
+        QWidget* main = menutest::mainWindowWidget();
+        QVERIFY(main != nullptr);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(menutest::menuAction(QStringLiteral("&Explore"), QStringLiteral("Op&en Scene\u2026"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
+        choose("Con&vex Lense", "2.0 dpt");
+        QString startedIn;
+        answerFileDialog(dir_.filePath(QStringLiteral("by-key")), &startedIn);
+        QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+        const QString saved = dir_.filePath(QStringLiteral("by-key.ocul"));
+        QVERIFY(QFile::exists(saved));
+        ocul::noGlasses();
+        QCOMPARE(ocul::dpt, 0.0);
+        answerFileDialog(saved, &startedIn);
+        QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(ocul::dpt, 2.0);
     }
 
     void aSceneWithoutAWindowClosesItAndOneWithoutMarksClearsThem() {

@@ -1,11 +1,12 @@
 #pragma once
-/// Files the analysis windows export (pictures, drawings, tables), written whole or not at all.
+/// Files the program exports (pictures, printouts, drawings, tables, lesson sheets), written
+/// whole or not at all.
 #include <functional>
 
 class QIODevice;
 class QString;
 
-namespace ocul::explore {
+namespace CP {
 
 /// Writes the file at path through QSaveFile: `write` fills a new file beside the old one
 /// (beside the file a link leads to), which is renamed over it once complete, so that a full
@@ -13,4 +14,4 @@ namespace ocul::explore {
 /// when it did not all get there, with the system's reason in `reason` (when given).
 bool saveWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* reason = nullptr);
 
-}  // namespace ocul::explore
+}  // namespace CP

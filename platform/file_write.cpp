@@ -1,11 +1,12 @@
-// Exports written whole or not at all, through QSaveFile.
-#include "explore/save_file.h"
+// Writing a document made in memory to its file, whole or not at all.
+#include "platform/internal/file_write.h"
+#include "platform/save_whole.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
-namespace ocul::explore {
+namespace CP {
 
 bool saveWhole(const QString& path, const std::function<bool(QIODevice&)>& write, QString* reason) {
     const QFileInfo existing(path);
@@ -25,4 +26,12 @@ bool saveWhole(const QString& path, const std::function<bool(QIODevice&)>& write
     return false;
 }
 
-}  // namespace ocul::explore
+}  // namespace CP
+
+namespace CP::internal {
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
+    return saveWhole(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, reason);
+}
+
+}  // namespace CP::internal

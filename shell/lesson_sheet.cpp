@@ -1,0 +1,47 @@
+// The lesson sheet of the scene on the screen.
+#include "shell/lesson_sheet.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "numeric/numeric_window.h"
+#include "platform/app.h"
+#include "platform/file_dialog.h"
+#include "platform/types.h"
+#include "render/main_window.h"
+
+namespace ocul {
+
+std::time_t sheetDate() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr) {
+        long long seconds = 0;
+        const char* end = epoch + std::strlen(epoch);
+        const auto [at, error] = std::from_chars(epoch, end, seconds);
+        if (error == std::errc() && at == end && at != epoch) return static_cast<std::time_t>(seconds);
+    }
+    return std::time(nullptr);
+}
+
+CP::LessonSheet lessonSheet() {
+    CP::LessonSheet sheet;
+    sheet.title = "OCUL lesson sheet";
+    sheet.picture = pWnd1;
+    sheet.values = labelledValues();
+    sheet.date = sheetDate();
+    sheet.paper = CP::localePaper();
+    return sheet;
+}
+
+void saveLessonSheet() {
+    const std::string path = CP::saveFileDialog("Save Lesson Sheet", "", "PDF documents (*.pdf)");
+    if (path.empty()) return;
+    std::string reason;
+    if (!CP::writeLessonSheet(path, lessonSheet(), &reason)) {
+        const std::string text = "The lesson sheet could not be saved as " + path + ": " + reason + ".";
+        CP::msgBox("Save Lesson Sheet", CP::MB_OK, text.c_str());
+    }
+}
+
+}  // namespace ocul
