@@ -1,0 +1,166 @@
+// Exact meridional ray trace through conic surfaces.
+#include "model/optical_system.h"
+
+namespace ocul {
+
+bool OpticalSystem::add(const ConicSurface& s) {
+    if (count >= kMaxSurfaces) return false;
+    surface[std::size_t(count++)] = s;
+    return true;
+}
+
+int OpticalSystem::find(SurfaceRole role) const {
+    for (int k = 0; k < count; ++k)
+        if (surface[std::size_t(k)].role == role) return k;
+    return -1;
+}
+
+double sag(const ConicSurface& s, double y) {
+    const double c = s.curvature;
+    const double root = 1 - (1 + s.conic) * c * c * y * y;
+    if (!(root >= 0)) return NAN;
+    return c * y * y / (1 + std::sqrt(root));
+}
+
+SystemRay rayFromObject(const ObjectPoint& object, Point aim) {
+    SystemRay ray;
+    if (object.atInfinity) {
+        const double startX = aim.x - kParallelRayStart;
+        ray.origin = {startX, object.slope * (startX - aim.x) + aim.y};
+        ray.dx = 1;
+        ray.dy = object.slope;
+    } else if (object.x < aim.x) {
+        ray.origin = {object.x, object.y};
+        ray.dx = aim.x - object.x;
+        ray.dy = aim.y - object.y;
+    } else {
+        const double dx = object.x - aim.x, dy = object.y - aim.y;
+        const double scale = kParallelRayStart / std::hypot(dx, dy);
+        ray.origin = {aim.x - dx * scale, aim.y - dy * scale};
+        ray.dx = dx;
+        ray.dy = dy;
+    }
+    return ray;
+}
+
+namespace {
+
+/// The smallest ray parameter t >= tMin where the line p + t d, in the surface's frame (z from
+/// the vertex plane), meets the vertex branch of the conic
+///     F(z, y) = c (1 + k) z² − 2 z + c y² = 0,
+/// on which 1 − c (1 + k) z ≥ 0. NaN when there is none.
+double intersection(const ConicSurface& s, double z0, double y0, double dz, double dy, double tMin) {
+    const double c = s.curvature;
+    const double ck = c * (1 + s.conic);
+    // a t² + 2 h t + g = 0.
+    const double a = ck * dz * dz + c * dy * dy;
+    const double h = ck * z0 * dz + c * y0 * dy - dz;
+    const double g = ck * z0 * z0 - 2 * z0 + c * y0 * y0;
+    const double disc = h * h - a * g;
+    if (!(disc >= 0)) return NAN;
+    // Both roots without cancellation: q = −(h + sign(h) √disc), roots q / a and g / q.
+    const double q = -(h + std::copysign(std::sqrt(disc), h));
+    double best = NAN;
+    const double roots[2] = {a != 0 ? q / a : NAN, q != 0 ? g / q : NAN};
+    for (double t : roots) {
+        if (!(t >= tMin) || !std::isfinite(t)) continue;
+        if (!(1 - ck * (z0 + t * dz) >= 0)) continue;  // the other sheet or half of the conic
+        if (!(t >= best)) best = t;                     // NaN best takes the first one
+    }
+    return best;
+}
+
+/// A signed angle from the unit normal (nx, ny) to the unit direction (dx, dy).
+double angleFrom(double nx, double ny, double dx, double dy) {
+    return std::atan2(nx * dy - ny * dx, nx * dx + ny * dy);
+}
+
+void traceOne(const OpticalSystem& system, const SystemRay& ray, SystemRayPath& path) {
+    path = SystemRayPath{};
+    Point p = ray.origin;
+    const double length = std::hypot(ray.dx, ray.dy);
+    double dx = ray.dx / length, dy = ray.dy / length;
+    path.point[0] = p;
+    path.slope[0] = dy / dx;
+    double nBefore = system.indexBefore;
+    auto stopAt = [&](int k, RayStop why) {
+        path.stop = why;
+        path.stopSurface = k;
+    };
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(dx) || !std::isfinite(dy)) {
+        stopAt(0, RayStop::NotFinite);
+        return;
+    }
+    const int last = system.count - 1;
+    for (int k = 0; k <= last; ++k) {
+        const ConicSurface& s = system.surface[std::size_t(k)];
+        // Solve from the ray's crossing of the vertex plane, so that a ray from far away meets
+        // the surface without the cancellation of large terms; the hit must lie ahead of the
+        // ray's last point, which is tau behind that crossing.
+        double tau = 0;
+        if (dx > 0 && p.x < s.vertex) {
+            tau = (s.vertex - p.x) / dx;
+            p.y = p.y + tau * dy;
+            p.x = s.vertex;
+        }
+        const double z0 = p.x - s.vertex;
+        const double t = intersection(s, z0, p.y, dx, dy, -tau);
+        if (!std::isfinite(t)) {
+            stopAt(k, RayStop::Missed);
+            return;
+        }
+        const double z = z0 + t * dx;
+        p = {s.vertex + z, p.y + t * dy};
+        path.point[std::size_t(k + 1)] = p;
+        path.hits = k + 1;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            stopAt(k, RayStop::NotFinite);
+            return;
+        }
+        if (std::fabs(p.y) > s.semiAperture * (1 + 1e-12)) {  // a ray aimed at the rim passes
+            stopAt(k, RayStop::Aperture);
+            return;
+        }
+        if (k == last) break;  // the image surface: the ray ends here
+        // The normal of F, oriented towards +x: (1 − c (1 + k) z, −c y), normalised.
+        const double c = s.curvature;
+        double nx = 1 - c * (1 + s.conic) * z, ny = -c * p.y;
+        const double nl = std::hypot(nx, ny);
+        nx /= nl;
+        ny /= nl;
+        const double nAfter = s.indexAfter;
+        const double cosI = nx * dx + ny * dy;
+        path.incidence[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
+        if (nAfter != nBefore) {
+            // Vector Snell's law: d' = μ d + (cos θ' − μ cos θ) n with μ = n / n'.
+            const double mu = nBefore / nAfter;
+            const double cos2 = 1 - mu * mu * (1 - cosI * cosI);
+            if (!(cos2 >= 0)) {
+                stopAt(k, RayStop::TotalReflection);
+                return;
+            }
+            const double gamma = std::sqrt(cos2) - mu * cosI;
+            dx = mu * dx + gamma * nx;
+            dy = mu * dy + gamma * ny;
+            path.refraction[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
+        } else {
+            path.refraction[std::size_t(k)] = path.incidence[std::size_t(k)];
+        }
+        path.slope[std::size_t(k + 1)] = dy / dx;
+        if (!std::isfinite(path.slope[std::size_t(k + 1)])) {
+            stopAt(k, RayStop::NotFinite);
+            return;
+        }
+        nBefore = nAfter;
+    }
+}
+
+}  // namespace
+
+void traceSystem(const OpticalSystem& system, std::span<const SystemRay> rays,
+                 std::span<SystemRayPath> paths) {
+    const std::size_t count = rays.size() < paths.size() ? rays.size() : paths.size();
+    for (std::size_t i = 0; i < count; ++i) traceOne(system, rays[i], paths[i]);
+}
+
+}  // namespace ocul
