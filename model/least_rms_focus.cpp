@@ -24,7 +24,7 @@ Fan traceFan(const OpticalSystem& system, const FanAim& aim, double pupilRadius)
     std::array<SystemRay, kRmsRings> rays;
     std::array<SystemRayPath, kRmsRings> paths;
     aim(fan.height, rays);
-    traceSystem(system, rays, paths);
+    traceSystemPaths(system, rays, paths);
     // The last segment leaves the last refracting surface's hit, point count - 1.
     const std::size_t last = std::size_t(system.count - 1);
     for (std::size_t j = 0; j < kRmsRings; ++j) {

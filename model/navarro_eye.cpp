@@ -111,7 +111,7 @@ void pupilAimedRays(const OpticalSystem& system, const ObjectPoint& object,
         auto stopHeight = [&](double h) {
             const SystemRay ray = rayFromObject(object, {pupil.x, h});
             SystemRayPath path;
-            traceSystem(front, std::span(&ray, 1), std::span(&path, 1));
+            traceSystemPaths(front, std::span(&ray, 1), std::span(&path, 1));
             return path.stopped() ? NAN : path.point[std::size_t(stop + 1)].y;
         };
         double h0 = target / pupil.magnification;

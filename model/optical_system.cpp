@@ -75,10 +75,13 @@ double angleFrom(double nx, double ny, double dx, double dy) {
     return std::atan2(nx * dy - ny * dx, nx * dx + ny * dy);
 }
 
+/// One ray; without `angles` the angles of incidence and refraction are left at 0 (the aim
+/// searches need only where the rays go).
+template <bool angles>
 void traceOne(const OpticalSystem& system, const SystemRay& ray, SystemRayPath& path) {
     path = SystemRayPath{};
     Point p = ray.origin;
-    const double length = std::hypot(ray.dx, ray.dy);
+    const double length = std::sqrt(ray.dx * ray.dx + ray.dy * ray.dy);
     double dx = ray.dx / length, dy = ray.dy / length;
     path.point[0] = p;
     path.slope[0] = dy / dx;
@@ -125,12 +128,12 @@ void traceOne(const OpticalSystem& system, const SystemRay& ray, SystemRayPath& 
         // The normal of F, oriented towards +x: (1 − c (1 + k) z, −c y), normalised.
         const double c = s.curvature;
         double nx = 1 - c * (1 + s.conic) * z, ny = -c * p.y;
-        const double nl = std::hypot(nx, ny);
+        const double nl = std::sqrt(nx * nx + ny * ny);
         nx /= nl;
         ny /= nl;
         const double nAfter = s.indexAfter;
         const double cosI = nx * dx + ny * dy;
-        path.incidence[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
+        if constexpr (angles) path.incidence[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
         if (nAfter != nBefore) {
             // Vector Snell's law: d' = μ d + (cos θ' − μ cos θ) n with μ = n / n'.
             const double mu = nBefore / nAfter;
@@ -142,7 +145,7 @@ void traceOne(const OpticalSystem& system, const SystemRay& ray, SystemRayPath& 
             const double gamma = std::sqrt(cos2) - mu * cosI;
             dx = mu * dx + gamma * nx;
             dy = mu * dy + gamma * ny;
-            path.refraction[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
+            if constexpr (angles) path.refraction[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
         } else {
             path.refraction[std::size_t(k)] = path.incidence[std::size_t(k)];
         }
@@ -160,7 +163,13 @@ void traceOne(const OpticalSystem& system, const SystemRay& ray, SystemRayPath& 
 void traceSystem(const OpticalSystem& system, std::span<const SystemRay> rays,
                  std::span<SystemRayPath> paths) {
     const std::size_t count = rays.size() < paths.size() ? rays.size() : paths.size();
-    for (std::size_t i = 0; i < count; ++i) traceOne(system, rays[i], paths[i]);
+    for (std::size_t i = 0; i < count; ++i) traceOne<true>(system, rays[i], paths[i]);
+}
+
+void traceSystemPaths(const OpticalSystem& system, std::span<const SystemRay> rays,
+                      std::span<SystemRayPath> paths) {
+    const std::size_t count = rays.size() < paths.size() ? rays.size() : paths.size();
+    for (std::size_t i = 0; i < count; ++i) traceOne<false>(system, rays[i], paths[i]);
 }
 
 }  // namespace ocul

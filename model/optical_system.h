@@ -105,5 +105,9 @@ struct SystemRayPath {
 /// Traces rays[i] into paths[i] for i < min(rays.size(), paths.size()).
 void traceSystem(const OpticalSystem& system, std::span<const SystemRay> rays,
                  std::span<SystemRayPath> paths);
+/// The same without the angles of incidence and refraction (left at 0): for searches that
+/// need only the rays' points and slopes.
+void traceSystemPaths(const OpticalSystem& system, std::span<const SystemRay> rays,
+                      std::span<SystemRayPath> paths);
 
 }  // namespace ocul
