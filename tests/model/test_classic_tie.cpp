@@ -119,7 +119,9 @@ TEST(ClassicTie, GeneralTraceAgreesWhereTheClassicTraceRefractsNormally) {
                         // the general trace the refracted ray where it meets the lens, so near the
                         // edge a ray the classic trace stops may still pass. Every other fallback
                         // is a stopped ray.
-                        if (fallback != Fallback::LensEdge) EXPECT_TRUE(r.stopped) << where;
+                        if (fallback != Fallback::LensEdge) {
+                            EXPECT_TRUE(r.stopped) << where;
+                        }
                         ++fellBack;
                         continue;
                     }

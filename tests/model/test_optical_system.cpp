@@ -122,7 +122,9 @@ TEST(OpticalSystem, AStopPassesTheRimAndStopsBeyondIt) {
         traceSystem(system, std::span(&ray, 1), std::span(&path, 1));
         EXPECT_NEAR(path.point[1].y, y, kExact);
         EXPECT_EQ(path.stopped(), std::fabs(y) > 1.5) << y;
-        if (!path.stopped()) EXPECT_NEAR(path.point[2].y, y - 0.05 * 7.0, kExact) << "unbent";
+        if (!path.stopped()) {
+            EXPECT_NEAR(path.point[2].y, y - 0.05 * 7.0, kExact) << "unbent";
+        }
     }
     EXPECT_EQ(system.find(SurfaceRole::Stop), 0);
     EXPECT_EQ(system.find(SurfaceRole::Retina), -1);
