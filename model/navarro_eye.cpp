@@ -90,6 +90,13 @@ OpticalSystem navarroSystem(const NavarroEye& eye, const Spectacles& glasses) {
     return system;
 }
 
+namespace {
+
+/// The aim searches end when the ray meets its point of the stop to this share of the radius.
+constexpr double kAimTolerance = 1e-10;
+
+}  // namespace
+
 void pupilAimedRays(const OpticalSystem& system, const ObjectPoint& object,
                     std::span<const double> pupilFractions, std::span<SystemRay> rays) {
     const std::size_t count = pupilFractions.size() < rays.size() ? pupilFractions.size() : rays.size();
@@ -105,32 +112,73 @@ void pupilAimedRays(const OpticalSystem& system, const ObjectPoint& object,
     OpticalSystem front = system;
     front.count = stop + 1;
     front.surface[std::size_t(stop)].semiAperture = INFINITY;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double target = pupilFractions[i] * stopRadius;
-        // The stop height of the ray aimed at entrance pupil height h; NaN when it is stopped.
-        auto stopHeight = [&](double h) {
-            const SystemRay ray = rayFromObject(object, {pupil.x, h});
-            SystemRayPath path;
-            traceSystemPaths(front, std::span(&ray, 1), std::span(&path, 1));
-            return path.stopped() ? NAN : path.point[std::size_t(stop + 1)].y;
-        };
-        double h0 = target / pupil.magnification;
-        double f0 = stopHeight(h0);
-        double h = h0, f = f0;
-        const double tolerance = 1e-13 * std::max(1.0, std::fabs(target));
-        if (std::isfinite(f0) && std::fabs(f0 - target) > tolerance) {
-            h = h0 + (target - f0) / pupil.magnification;
-            f = stopHeight(h);
-            for (int step = 0; step < 8 && std::isfinite(f) && std::fabs(f - target) > tolerance && f != f0; ++step) {
-                const double next = h + (target - f) * (h - h0) / (f - f0);
-                h0 = h;
-                f0 = f;
-                h = next;
-                f = stopHeight(h);
+    // The searches of up to 16 rays run side by side: each step traces the rays still searching
+    // together.
+    constexpr std::size_t kBatch = 16;
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = count - first < kBatch ? count - first : kBatch;
+        std::array<double, kBatch> target{}, h0{}, f0{}, h{}, f{};
+        std::array<bool, kBatch> searching{};
+        std::array<std::size_t, kBatch> which{};
+        std::array<SystemRay, kBatch> batch;
+        std::array<SystemRayPath, kBatch> paths;
+        // The stop heights f of the rays aimed at the heights h of the rays still searching;
+        // NaN for a ray that is stopped on the way.
+        auto evaluate = [&](std::array<double, kBatch>& heights, std::array<double, kBatch>& out) {
+            std::size_t m = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!searching[i]) continue;
+                which[m] = i;
+                batch[m++] = rayFromObject(object, {pupil.x, heights[i]});
             }
-            if (!std::isfinite(f)) h = target / pupil.magnification;  // keep the paraxial aim
+            traceSystemPaths(front, std::span(batch.data(), m), std::span(paths.data(), m));
+            for (std::size_t j = 0; j < m; ++j) {
+                const SystemRayPath& path = paths[j];
+                out[which[j]] = path.stopped() ? NAN : path.point[std::size_t(stop + 1)].y;
+            }
+        };
+        const double tolerance = kAimTolerance * stopRadius;
+        auto settle = [&](std::size_t i, double value) {
+            if (!std::isfinite(value)) {
+                h[i] = target[i] / pupil.magnification;  // keep the paraxial aim
+                searching[i] = false;
+            } else if (std::fabs(value - target[i]) <= tolerance) {
+                searching[i] = false;
+            }
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            // A rim ray aims just inside the rim, so that the search's last error cannot take it out.
+            target[i] = pupilFractions[first + i] * stopRadius * (1 - kAimTolerance);
+            h0[i] = h[i] = target[i] / pupil.magnification;
+            searching[i] = true;
         }
-        rays[i] = rayFromObject(object, {pupil.x, h});
+        evaluate(h0, f0);
+        for (std::size_t i = 0; i < n; ++i) settle(i, f0[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            if (searching[i]) h[i] = h0[i] + (target[i] - f0[i]) / pupil.magnification;
+        evaluate(h, f);
+        for (std::size_t i = 0; i < n; ++i)
+            if (searching[i]) settle(i, f[i]);
+        for (int step = 0; step < 8; ++step) {
+            bool any = false;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!searching[i]) continue;
+                if (f[i] == f0[i]) {  // no progress left in doubles
+                    searching[i] = false;
+                    continue;
+                }
+                const double next = h[i] + (target[i] - f[i]) * (h[i] - h0[i]) / (f[i] - f0[i]);
+                h0[i] = h[i];
+                f0[i] = f[i];
+                h[i] = next;
+                any = true;
+            }
+            if (!any) break;
+            evaluate(h, f);
+            for (std::size_t i = 0; i < n; ++i)
+                if (searching[i]) settle(i, f[i]);
+        }
+        for (std::size_t i = 0; i < n; ++i) rays[first + i] = rayFromObject(object, {pupil.x, h[i]});
     }
 }
 

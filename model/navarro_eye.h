@@ -86,9 +86,9 @@ inline constexpr std::array<double, 5> kFiveRayPupilFractions = {-1.0, -0.5, 0.0
 /// Rays from the object point (a point at infinity: from kParallelRayStart in front of the
 /// entrance pupil) aimed so that each crosses the stop at its fraction of the stop's radius:
 /// aimed first at the paraxial entrance pupil (spectacles included), then corrected by the
-/// secant method on the real ray until it meets its point of the stop to 1e-13 mm. The ring of
-/// the pupil a ray stands for is then that of the real pupil, and no aimed ray is stopped by
-/// the iris. A system without a stop is aimed at its first vertex plane, heights as fractions
+/// secant method on the real ray until it meets its point of the stop to 1e-10 of the stop's
+/// radius (a rim ray aims that much inside the rim). The ring of the pupil a ray stands for
+/// is then that of the real pupil, and no aimed ray is stopped by the iris. A system without a stop is aimed at its first vertex plane, heights as fractions
 /// of 1 mm.
 void pupilAimedRays(const OpticalSystem& system, const ObjectPoint& object,
                     std::span<const double> pupilFractions, std::span<SystemRay> rays);

@@ -75,86 +75,103 @@ double angleFrom(double nx, double ny, double dx, double dy) {
     return std::atan2(nx * dy - ny * dx, nx * dx + ny * dy);
 }
 
-/// One ray; without `angles` the angles of incidence and refraction are left at 0 (the aim
-/// searches need only where the rays go).
-template <bool angles>
-void traceOne(const OpticalSystem& system, const SystemRay& ray, SystemRayPath& path) {
+/// A ray on its way: where it is and where it runs (unit vector).
+struct Travel {
+    Point p;
+    double dx = 1, dy = 0;
+    bool done = false;  ///< stopped, or on the image surface
+};
+
+Travel start(const SystemRay& ray, SystemRayPath& path) {
     path = SystemRayPath{};
-    Point p = ray.origin;
+    Travel r;
+    r.p = ray.origin;
     const double length = std::sqrt(ray.dx * ray.dx + ray.dy * ray.dy);
-    double dx = ray.dx / length, dy = ray.dy / length;
-    path.point[0] = p;
-    path.slope[0] = dy / dx;
-    double nBefore = system.indexBefore;
-    auto stopAt = [&](int k, RayStop why) {
+    r.dx = ray.dx / length;
+    r.dy = ray.dy / length;
+    path.point[0] = r.p;
+    path.slope[0] = r.dy / r.dx;
+    if (!std::isfinite(r.p.x) || !std::isfinite(r.p.y) || !std::isfinite(r.dx) || !std::isfinite(r.dy)) {
+        path.stop = RayStop::NotFinite;
+        path.stopSurface = 0;
+        r.done = true;
+    }
+    return r;
+}
+
+/// The ray crosses surface k (from the medium of index nBefore); without `angles` the angles
+/// of incidence and refraction are left at 0 (the aim searches need only where rays go).
+template <bool angles>
+void cross(const OpticalSystem& system, int k, double nBefore, Travel& r, SystemRayPath& path) {
+    auto stopAt = [&](RayStop why) {
         path.stop = why;
         path.stopSurface = k;
+        r.done = true;
     };
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(dx) || !std::isfinite(dy)) {
-        stopAt(0, RayStop::NotFinite);
+    const ConicSurface& s = system.surface[std::size_t(k)];
+    Point& p = r.p;
+    // Solve from the ray's crossing of the vertex plane, so that a ray from far away meets the
+    // surface without the cancellation of large terms; the hit must lie ahead of the ray's last
+    // point, which is tau behind that crossing.
+    double tau = 0;
+    if (r.dx > 0 && p.x < s.vertex) {
+        tau = (s.vertex - p.x) / r.dx;
+        p.y = p.y + tau * r.dy;
+        p.x = s.vertex;
+    }
+    const double z0 = p.x - s.vertex;
+    const double t = intersection(s, z0, p.y, r.dx, r.dy, -tau);
+    if (!std::isfinite(t)) return stopAt(RayStop::Missed);
+    const double z = z0 + t * r.dx;
+    p = {s.vertex + z, p.y + t * r.dy};
+    path.point[std::size_t(k + 1)] = p;
+    path.hits = k + 1;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return stopAt(RayStop::NotFinite);
+    if (std::fabs(p.y) > s.semiAperture * (1 + 1e-12)) return stopAt(RayStop::Aperture);  // the rim passes
+    if (k == system.count - 1) {  // the image surface: the ray ends here
+        r.done = true;
         return;
     }
-    const int last = system.count - 1;
-    for (int k = 0; k <= last; ++k) {
-        const ConicSurface& s = system.surface[std::size_t(k)];
-        // Solve from the ray's crossing of the vertex plane, so that a ray from far away meets
-        // the surface without the cancellation of large terms; the hit must lie ahead of the
-        // ray's last point, which is tau behind that crossing.
-        double tau = 0;
-        if (dx > 0 && p.x < s.vertex) {
-            tau = (s.vertex - p.x) / dx;
-            p.y = p.y + tau * dy;
-            p.x = s.vertex;
+    // The normal of F, oriented towards +x: (1 − c (1 + k) z, −c y), normalised.
+    const double c = s.curvature;
+    double nx = 1 - c * (1 + s.conic) * z, ny = -c * p.y;
+    const double nl = std::sqrt(nx * nx + ny * ny);
+    nx /= nl;
+    ny /= nl;
+    const double nAfter = s.indexAfter;
+    const double cosI = nx * r.dx + ny * r.dy;
+    if constexpr (angles) path.incidence[std::size_t(k)] = angleFrom(nx, ny, r.dx, r.dy);
+    if (nAfter != nBefore) {
+        // Vector Snell's law: d' = μ d + (cos θ' − μ cos θ) n with μ = n / n'.
+        const double mu = nBefore / nAfter;
+        const double cos2 = 1 - mu * mu * (1 - cosI * cosI);
+        if (!(cos2 >= 0)) return stopAt(RayStop::TotalReflection);
+        const double gamma = std::sqrt(cos2) - mu * cosI;
+        r.dx = mu * r.dx + gamma * nx;
+        r.dy = mu * r.dy + gamma * ny;
+        if constexpr (angles) path.refraction[std::size_t(k)] = angleFrom(nx, ny, r.dx, r.dy);
+    } else {
+        path.refraction[std::size_t(k)] = path.incidence[std::size_t(k)];
+    }
+    path.slope[std::size_t(k + 1)] = r.dy / r.dx;
+    if (!std::isfinite(path.slope[std::size_t(k + 1)])) stopAt(RayStop::NotFinite);
+}
+
+/// All rays surface by surface, so that their independent chains of square roots and
+/// divisions overlap; each ray's arithmetic is the same as alone.
+template <bool angles>
+void traceAll(const OpticalSystem& system, std::span<const SystemRay> rays, std::span<SystemRayPath> paths) {
+    const std::size_t count = rays.size() < paths.size() ? rays.size() : paths.size();
+    constexpr std::size_t kBatch = 16;
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = count - first < kBatch ? count - first : kBatch;
+        std::array<Travel, kBatch> travel;
+        for (std::size_t i = 0; i < n; ++i) travel[i] = start(rays[first + i], paths[first + i]);
+        for (int k = 0; k < system.count; ++k) {
+            const double nBefore = system.indexBeforeSurface(k);
+            for (std::size_t i = 0; i < n; ++i)
+                if (!travel[i].done) cross<angles>(system, k, nBefore, travel[i], paths[first + i]);
         }
-        const double z0 = p.x - s.vertex;
-        const double t = intersection(s, z0, p.y, dx, dy, -tau);
-        if (!std::isfinite(t)) {
-            stopAt(k, RayStop::Missed);
-            return;
-        }
-        const double z = z0 + t * dx;
-        p = {s.vertex + z, p.y + t * dy};
-        path.point[std::size_t(k + 1)] = p;
-        path.hits = k + 1;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            stopAt(k, RayStop::NotFinite);
-            return;
-        }
-        if (std::fabs(p.y) > s.semiAperture * (1 + 1e-12)) {  // a ray aimed at the rim passes
-            stopAt(k, RayStop::Aperture);
-            return;
-        }
-        if (k == last) break;  // the image surface: the ray ends here
-        // The normal of F, oriented towards +x: (1 − c (1 + k) z, −c y), normalised.
-        const double c = s.curvature;
-        double nx = 1 - c * (1 + s.conic) * z, ny = -c * p.y;
-        const double nl = std::sqrt(nx * nx + ny * ny);
-        nx /= nl;
-        ny /= nl;
-        const double nAfter = s.indexAfter;
-        const double cosI = nx * dx + ny * dy;
-        if constexpr (angles) path.incidence[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
-        if (nAfter != nBefore) {
-            // Vector Snell's law: d' = μ d + (cos θ' − μ cos θ) n with μ = n / n'.
-            const double mu = nBefore / nAfter;
-            const double cos2 = 1 - mu * mu * (1 - cosI * cosI);
-            if (!(cos2 >= 0)) {
-                stopAt(k, RayStop::TotalReflection);
-                return;
-            }
-            const double gamma = std::sqrt(cos2) - mu * cosI;
-            dx = mu * dx + gamma * nx;
-            dy = mu * dy + gamma * ny;
-            if constexpr (angles) path.refraction[std::size_t(k)] = angleFrom(nx, ny, dx, dy);
-        } else {
-            path.refraction[std::size_t(k)] = path.incidence[std::size_t(k)];
-        }
-        path.slope[std::size_t(k + 1)] = dy / dx;
-        if (!std::isfinite(path.slope[std::size_t(k + 1)])) {
-            stopAt(k, RayStop::NotFinite);
-            return;
-        }
-        nBefore = nAfter;
     }
 }
 
@@ -162,14 +179,12 @@ void traceOne(const OpticalSystem& system, const SystemRay& ray, SystemRayPath& 
 
 void traceSystem(const OpticalSystem& system, std::span<const SystemRay> rays,
                  std::span<SystemRayPath> paths) {
-    const std::size_t count = rays.size() < paths.size() ? rays.size() : paths.size();
-    for (std::size_t i = 0; i < count; ++i) traceOne<true>(system, rays[i], paths[i]);
+    traceAll<true>(system, rays, paths);
 }
 
 void traceSystemPaths(const OpticalSystem& system, std::span<const SystemRay> rays,
                       std::span<SystemRayPath> paths) {
-    const std::size_t count = rays.size() < paths.size() ? rays.size() : paths.size();
-    for (std::size_t i = 0; i < count; ++i) traceOne<false>(system, rays[i], paths[i]);
+    traceAll<false>(system, rays, paths);
 }
 
 }  // namespace ocul

@@ -118,7 +118,7 @@ TEST(NavarroEye, FiveRaysCrossThePupilAtTheirFractions) {
                 for (std::size_t i = 0; i < 5; ++i) {
                     ASSERT_FALSE(paths[i].stopped()) << pupil << " mm, ray " << i << ", glass " << g.power;
                     EXPECT_NEAR(paths[i].point[std::size_t(stop + 1)].y, kFiveRayPupilFractions[i] * stopRadius,
-                                1e-12)
+                                2e-10 * stopRadius)
                         << pupil << " mm, ray " << i;
                     EXPECT_FALSE(five.rays[i].stopped);
                     EXPECT_EQ(five.rays[i].point[4], paths[i].point[std::size_t(system.count)]);
