@@ -51,11 +51,12 @@ BothTraces traceBoth(const Eye& eye, const Spectacles& glasses, const ObjectPoin
 enum class Fallback { None, LensEdge, GuardedArcsine, CircleMissed, StretchedRetinaMissed };
 
 Fallback classicFallback(const Eye& eye, const RayPath& ray) {
-    if (ray.stopped) return Fallback::LensEdge;
+    // The angles are kept for a ray stopped at the lens edge, its points are not.
     for (double angle : ray.refraction)
         if (angle == 1e-06) return Fallback::GuardedArcsine;
     for (double angle : ray.glassRefraction)
         if (angle == 1e-06) return Fallback::GuardedArcsine;
+    if (ray.stopped) return Fallback::LensEdge;
     for (int k = 2; k <= 4; ++k)  // a missed circle gives the abscissa 0
         if (ray.point[std::size_t(k)].x == 0.0) return Fallback::CircleMissed;
     if (eye.retinaStretch != 1) {
@@ -152,6 +153,12 @@ TEST(ClassicTie, GeneralTraceAgreesWhereTheClassicTraceRefractsNormally) {
     EXPECT_GT(compared, 1500);
 }
 
+// The classic trace's third fallback, the circle hit kept where the line misses the stretched
+// retina, has no row: a line from inside the retina's circle that meets its rear half crosses
+// the segment x = centre, |y| < radius, which the ellipse of any stretch contains, so no ray
+// from the lens reaches it. The general trace has no such fallback: a missed surface is a
+// stopped ray (the tests of model/optical_system.h), and the tie table above requires a stopped
+// ray wherever it would occur.
 TEST(ClassicTie, TheClassicFallbacksAreStoppedRays) {
     struct Case {
         const char* name;
@@ -173,6 +180,10 @@ TEST(ClassicTie, TheClassicFallbacksAreStoppedRays) {
         {"guarded arcsine at the cornea", [] { Eye e = startEye(); e.index[0] = 3.5; return e; }, 0.0,
          ObjectPoint::infinitelyFar(), {-3.0, 3.0}, Fallback::GuardedArcsine, RayStop::TotalReflection,
          SurfaceRole::Cornea},
+        // Out of a strong convex glass, steeply from a point high above: beyond asin(1 / 1.523)
+        // = 41° at the glass's back.
+        {"guarded arcsine at the glass", [] { return startEye(); }, 9.0, ObjectPoint::at(-12, 30),
+         {-3.0, -1.5, 1.5, 3.0}, Fallback::GuardedArcsine, RayStop::TotalReflection, SurfaceRole::GlassBack},
         // A retina circle too small for the rays from the lens: the line misses it.
         {"missed retina circle", [] { Eye e = startEye(); e.radius[3] = 0.5; e.centre[3] = 23.5; return e; }, 0.0,
          ObjectPoint::at(-40, 0), wide, Fallback::CircleMissed, RayStop::Missed, SurfaceRole::Retina},
