@@ -154,9 +154,9 @@ TEST(ClassicTie, GeneralTraceAgreesWhereTheClassicTraceRefractsNormally) {
 }
 
 // The classic trace's third fallback, the circle hit kept where the line misses the stretched
-// retina, has no row: a line from inside the retina's circle that meets its rear half crosses
-// the segment x = centre, |y| < radius, which the ellipse of any stretch contains, so no ray
-// from the lens reaches it. The general trace has no such fallback: a missed surface is a
+// retina, has no row: a line from a point inside the retina's circle and in front of its centre
+// (where the lens lies) to the circle's rear half crosses the segment x = centre, |y| < radius,
+// which the ellipse of any stretch contains, so no ray from the lens reaches it. The general trace has no such fallback: a missed surface is a
 // stopped ray (the tests of model/optical_system.h), and the tie table above requires a stopped
 // ray wherever it would occur.
 TEST(ClassicTie, TheClassicFallbacksAreStoppedRays) {
