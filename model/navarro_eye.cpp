@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/classic_system.h"
+#include "model/paraxial.h"
 
 namespace ocul {
 
@@ -58,7 +59,7 @@ OpticalSystem eyeAlone(const NavarroEye& eye) {
     const NavarroShape s = navarroShape(A);
     const EyeMedia& n = eye.media;
     OpticalSystem system;
-    system.indexBefore = 1.0;
+    system.indexBefore = eye.outsideIndex;
     const double corneaBack = s.corneaThickness;
     const double lensFront = corneaBack + s.anteriorChamber;
     const double lensBack = lensFront + s.lensThickness;
@@ -182,19 +183,29 @@ void pupilAimedRays(const OpticalSystem& system, const ObjectPoint& object,
     }
 }
 
-FiveRayTrace traceNavarroFiveRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object) {
+void traceNavarroRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object,
+                      std::span<const double> pupilFractions, std::span<RayPath> paths) {
+    const std::size_t count = pupilFractions.size() < paths.size() ? pupilFractions.size() : paths.size();
     const OpticalSystem system = navarroSystem(eye, glasses);
-    std::array<SystemRay, 5> rays;
-    pupilAimedRays(system, object, kFiveRayPupilFractions, rays);
-    std::array<SystemRayPath, 5> paths;
-    traceSystem(system, rays, paths);
-    FiveRayTrace trace;
-    std::array<Point, 5> retina;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const Point start = object.atInfinity ? rays[i].origin : Point{object.x, object.y};
-        trace.rays[i] = asRayPath(system, paths[i], start);
-        retina[i] = trace.rays[i].point[4];
+    constexpr std::size_t kBatch = 16;
+    std::array<SystemRay, kBatch> rays;
+    std::array<SystemRayPath, kBatch> traced;
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = count - first < kBatch ? count - first : kBatch;
+        pupilAimedRays(system, object, pupilFractions.subspan(first, n), std::span(rays.data(), n));
+        traceSystem(system, std::span(rays.data(), n), std::span(traced.data(), n));
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point start = object.atInfinity ? rays[i].origin : Point{object.x, object.y};
+            paths[first + i] = asRayPath(system, traced[i], start);
+        }
     }
+}
+
+FiveRayTrace traceNavarroFiveRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object) {
+    FiveRayTrace trace;
+    traceNavarroRays(eye, glasses, object, kFiveRayPupilFractions, trace.rays);
+    std::array<Point, 5> retina;
+    for (std::size_t i = 0; i < 5; ++i) retina[i] = trace.rays[i].point[4];
     trace.blurArea = blurArea(retina);
     return trace;
 }

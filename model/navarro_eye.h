@@ -11,7 +11,6 @@
 
 #include "model/eye.h"
 #include "model/optical_system.h"
-#include "model/paraxial.h"
 #include "model/ray_trace.h"
 
 namespace ocul {
@@ -46,6 +45,7 @@ struct NavarroEye {
     double axialLength = kNavarroAxialLength;   ///< mm, x of the retina's vertex
     double pupilDiameter = 4.0;                 ///< mm, the entrance pupil (the pupil as seen from outside)
     EyeMedia media = kMedia589;                 ///< indices of the unaccommodated eye
+    double outsideIndex = 1.0;                  ///< the medium in front of the eye (air)
     bool operator==(const NavarroEye&) const = default;
 };
 
@@ -54,7 +54,7 @@ struct NavarroEye {
 /// −6.0 + 0.2294 L, conic −1.0 − 0.125 L; anterior chamber 3.05 − 0.05 L; lens thickness
 /// 4.0 + 0.1 L; lens index n + 9e-5 (10 A + A²). Cornea (Navarro et al. 1985; Escudero-Sanz and
 /// Navarro 1999): front radius 7.72 mm, conic −0.26, thickness 0.55 mm; back radius 6.50 mm,
-/// conic 0. Retina (Escudero-Sanz and Navarro 1999): radius −12.0 mm, a sphere.
+/// conic 0. Retina (Escudero-Sanz and Navarro 1999): radius −12.0 mm, a sphere. For A >= 0.
 struct NavarroShape {
     double corneaFrontRadius, corneaFrontConic, corneaThickness;
     double corneaBackRadius, corneaBackConic;
@@ -92,6 +92,11 @@ inline constexpr std::array<double, 5> kFiveRayPupilFractions = {-1.0, -0.5, 0.0
 /// of 1 mm.
 void pupilAimedRays(const OpticalSystem& system, const ObjectPoint& object,
                     std::span<const double> pupilFractions, std::span<SystemRay> rays);
+
+/// Rays through the pupil at the given fractions of its radius, read as the classic trace's
+/// RayPath (model/classic_system.h): point 1 the cornea's front, 2 and 3 the lens, 4 the retina.
+void traceNavarroRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object,
+                      std::span<const double> pupilFractions, std::span<RayPath> paths);
 
 /// The five rays of the realistic eye in the shape of the classic trace, with their blur area.
 FiveRayTrace traceNavarroFiveRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object);
