@@ -1,9 +1,10 @@
 #pragma once
-/// The sharpest image of a point on the axis by the least root-mean-square spot: a fan of rays
-/// across the pupil, each standing for its ring of the pupil (the system taken as symmetric
-/// about its axis), and the plane behind the last refracting surface where the rings' mean
-/// square landing radius is smallest. With each ray's last segment y = a + b x, the mean square
-/// radius Σ w (a + b X)² / Σ w is smallest at X = −Σ w a b / Σ w b², in closed form.
+/// The sharpest image of a point on the axis for a pupil, and how far (in dioptres) it lies
+/// from the paraxial focus: the spherical aberration as the eye's refraction sees it. A fan of
+/// rays across the pupil, each standing for its ring of the pupil (the system taken as
+/// symmetric about its axis), judged by the least root-mean-square spot or by the least RMS
+/// wavefront error. With each ray's last segment y = a + b x, the spot's mean square radius
+/// Σ w (a + b X)² / Σ w is smallest at X = −Σ w a b / Σ w b², in closed form.
 #include <functional>
 #include <span>
 
