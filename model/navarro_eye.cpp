@@ -43,6 +43,24 @@ EntrancePupil entrancePupil(const OpticalSystem& system) {
 
 namespace {
 
+OpticalSystem eyeAlone(const NavarroEye& eye);
+
+}  // namespace
+
+double axialLengthForFarPoint(const NavarroEye& eye, double farPointVergence) {
+    NavarroEye relaxed = eye;
+    relaxed.accommodation = 0;
+    const ParaxialSystem p = paraxialSystem(eyeAlone(relaxed));
+    // The object at x = 1000 / V (n = 1 in front): reduced vergence L = n / l at the first
+    // vertex, L' = (D L − C) / (A − B L) behind the last, the image n' / L' behind it.
+    const TransferMatrix& M = p.matrix;
+    const double L = farPointVergence / 1000 * p.indexBefore;
+    const double Lprime = (M.D * L - M.C) / (M.A - M.B * L);
+    return p.lastVertex + p.indexAfter / Lprime;
+}
+
+namespace {
+
 ConicSurface surface(double vertex, double radius, double conic, double indexAfter, SurfaceRole role) {
     ConicSurface s;
     s.vertex = vertex;

@@ -67,6 +67,11 @@ struct NavarroShape {
 };
 NavarroShape navarroShape(double accommodation);
 
+/// Axial myopia and hyperopia: the axial length (mm) that puts the retina at the paraxial image
+/// of the far point at vergence V (D at the cornea vertex, as model/refraction.h; 0 emmetropia,
+/// −3 a myope of 3 D) for the eye relaxed; the rest of the eye as it is.
+double axialLengthForFarPoint(const NavarroEye& eye, double farPointVergence);
+
 /// The entrance pupil of a system with a stop: the stop's image through the surfaces in front
 /// of it, paraxially, seen from the object space.
 struct EntrancePupil {

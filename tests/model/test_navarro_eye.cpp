@@ -78,6 +78,28 @@ TEST(NavarroEye, AccommodationFollowsThePublishedFunctions) {
     EXPECT_EQ(navarroSystem(eye, {}), navarroSystem(atAmplitude, {}));
 }
 
+TEST(NavarroEye, AxialLengthForAFarPoint) {
+    // Round trip through the paraxial layer's far point, and the emmetropic eye's length.
+    NavarroEye eye;
+    EXPECT_NEAR(axialLengthForFarPoint(eye, 0.0), cardinals(eye).backFocal, 1e-12);
+    double previous = INFINITY;
+    for (double V : {-10.0, -6.0, -3.0, -0.5, 0.0, 1.0, 4.0}) {
+        eye.axialLength = axialLengthForFarPoint(NavarroEye{}, V);
+        EXPECT_NEAR(paraxialObjectVergence(paraxialSystem(navarroSystem(eye, {})), eye.axialLength), V, 1e-9) << V;
+        EXPECT_LT(eye.axialLength, previous) << "a myope's eye is longer";
+        previous = eye.axialLength;
+    }
+    // The retina drag's range reaches a myope and a hyperope of 7.5 D (0.38 mm per dioptre
+    // near emmetropia).
+    EXPECT_LT(axialLengthForFarPoint(NavarroEye{}, -7.5), kLongestAxialLength);
+    EXPECT_GT(axialLengthForFarPoint(NavarroEye{}, 7.5), kShortestAxialLength);
+    EXPECT_NEAR(axialLengthForFarPoint(NavarroEye{}, -1.0) - axialLengthForFarPoint(NavarroEye{}, 0.0), 0.38, 0.02);
+    // Accommodation does not change the far point's length.
+    NavarroEye accommodating;
+    accommodating.accommodation = 5.0;
+    EXPECT_EQ(axialLengthForFarPoint(accommodating, -3.0), axialLengthForFarPoint(NavarroEye{}, -3.0));
+}
+
 TEST(NavarroEye, AParaxialRaysFocusIsTheParaxialLayers) {
     const Spectacles none, plus = shaped({3.0, 1.523, 0, {}, 7.5}), minus = shaped({-4.0, 1.523, 0, {}, 7.5});
     for (double a : {0.0, 3.0, 10.0}) {
