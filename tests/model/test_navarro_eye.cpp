@@ -168,6 +168,20 @@ TEST(NavarroEye, FiveRaysCrossThePupilAtTheirFractions) {
     EXPECT_EQ(path.stopSurface, stop);
 }
 
+TEST(NavarroEye, ValuesThatAreNotNumbersGiveStoppedRays) {
+    // The model's values may come from dialogs that accept any number: the trace ends and
+    // every ray that meets a number that is not finite is stopped.
+    for (int which = 0; which < 4; ++which) {
+        NavarroEye eye;
+        if (which == 0) eye.accommodation = NAN;
+        if (which == 1) eye.pupilDiameter = NAN;
+        if (which == 2) eye.media.lens = NAN;
+        if (which == 3) eye.outsideIndex = INFINITY;
+        const FiveRayTrace five = traceNavarroFiveRays(eye, {}, ObjectPoint::at(-400, 5));
+        for (const RayPath& ray : five.rays) EXPECT_TRUE(ray.stopped) << which;
+    }
+}
+
 /// The shifts of the sharpest image for a pupil: by least RMS wavefront and least RMS spot.
 struct Shifts {
     double wavefront, spot;
