@@ -85,6 +85,18 @@ ParaxialSystem paraxialEyeWithSpectacles(const Eye& eye, const Spectacles& glass
     return systemOf(surfaces, 5);
 }
 
+ParaxialSystem paraxialSystem(const OpticalSystem& system, int surfaceCount) {
+    const int refracting = system.count - 1;
+    const int count = surfaceCount >= 0 && surfaceCount < refracting ? surfaceCount : refracting;
+    if (count <= 0) return {};
+    Surface surfaces[kMaxSurfaces];
+    for (int k = 0; k < count; ++k) {
+        const ConicSurface& c = system.surface[std::size_t(k)];
+        surfaces[k] = {c.vertex, 1 / c.curvature, system.indexBeforeSurface(k), c.indexAfter};
+    }
+    return systemOf(surfaces, count);
+}
+
 CardinalPoints cardinalPoints(const ParaxialSystem& s) {
     const TransferMatrix& M = s.matrix;
     const double P = -M.C;  // per mm

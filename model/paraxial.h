@@ -4,6 +4,7 @@
 /// the last, the total power and the cardinal points in world x (mm). Built from the same
 /// values as the exact trace, so the two can be compared.
 #include "model/eye.h"
+#include "model/optical_system.h"
 
 namespace ocul {
 
@@ -40,6 +41,10 @@ ParaxialSystem paraxialEye(const Eye& eye);
 /// The glass's two surfaces, the air gap to the cornea, then the eye. Without glasses (power
 /// 0) the eye alone.
 ParaxialSystem paraxialEyeWithSpectacles(const Eye& eye, const Spectacles& glasses);
+/// Any optical system (model/optical_system.h): its refracting surfaces, the image surface left
+/// out; with surfaceCount >= 0 only its first surfaceCount surfaces (those in front of the
+/// pupil, say). The conic constants do not enter: paraxially a conic is its vertex sphere.
+ParaxialSystem paraxialSystem(const OpticalSystem& system, int surfaceCount = -1);
 CardinalPoints cardinalPoints(const ParaxialSystem& system);
 
 /// The object vergence at the cornea vertex (D, as in model/refraction.h) whose paraxial image

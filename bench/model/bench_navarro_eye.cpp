@@ -1,0 +1,64 @@
+// The realistic eye's five-ray trace (a drag step would run it, twice for the object point),
+// beside the classic eye's own trace and the general trace on the classic eye's surfaces.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "model/classic_system.h"
+#include "model/navarro_eye.h"
+#include "model/ray_trace.h"
+
+namespace {
+
+using namespace ocul;
+
+void BM_NavarroFiveRays(benchmark::State& state) {
+    NavarroEye eye;
+    eye.pupilDiameter = 4.0;
+    const ObjectPoint object = ObjectPoint::at(-400, 10);
+    for (auto _ : state) {
+        const FiveRayTrace trace = traceNavarroFiveRays(eye, {}, object);
+        benchmark::DoNotOptimize(trace.blurArea);
+    }
+}
+BENCHMARK(BM_NavarroFiveRays);
+
+void BM_NavarroFiveRaysWithGlass(benchmark::State& state) {
+    NavarroEye eye;
+    eye.accommodation = 2.0;
+    const Spectacles glass = shaped({-3.0, 1.523, 0, {}, 7.5});
+    const ObjectPoint object = ObjectPoint::at(-400, 10);
+    for (auto _ : state) {
+        const FiveRayTrace trace = traceNavarroFiveRays(eye, glass, object);
+        benchmark::DoNotOptimize(trace.blurArea);
+    }
+}
+BENCHMARK(BM_NavarroFiveRaysWithGlass);
+
+void BM_ClassicFiveRays(benchmark::State& state) {
+    const Eye eye = startEye();
+    const ObjectPoint object = ObjectPoint::at(-40, 0);
+    for (auto _ : state) {
+        const FiveRayTrace trace = traceFiveRays(eye, {}, object);
+        benchmark::DoNotOptimize(trace.blurArea);
+    }
+}
+BENCHMARK(BM_ClassicFiveRays);
+
+void BM_GeneralTraceOnTheClassicEye(benchmark::State& state) {
+    const Eye eye = startEye();
+    const ObjectPoint object = ObjectPoint::at(-40, 0);
+    for (auto _ : state) {
+        const OpticalSystem system = classicSystem(eye, {});
+        std::array<SystemRay, 5> rays;
+        classicAimedRays(eye, object, kFiveRayHeights, rays);
+        std::array<SystemRayPath, 5> paths;
+        traceSystem(system, rays, paths);
+        benchmark::DoNotOptimize(paths[4].point[4]);
+    }
+}
+BENCHMARK(BM_GeneralTraceOnTheClassicEye);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,44 @@
+// Either eye behind one interface.
+#include "model/eye_model.h"
+
+#include <array>
+
+#include "model/classic_system.h"
+
+
+namespace ocul {
+
+OpticalSystem modelSystem(const EyeModel& model, const Spectacles& glasses) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) return classicSystem(*eye, glasses);
+    return navarroSystem(std::get<NavarroEye>(model), glasses);
+}
+
+ParaxialSystem modelParaxial(const EyeModel& model, const Spectacles& glasses) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) return paraxialEyeWithSpectacles(*eye, glasses);
+    return paraxialSystem(navarroSystem(std::get<NavarroEye>(model), glasses));
+}
+
+FiveRayTrace traceModelFiveRays(const EyeModel& model, const Spectacles& glasses, const ObjectPoint& object) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) return traceFiveRays(*eye, glasses, object);
+    return traceNavarroFiveRays(std::get<NavarroEye>(model), glasses, object);
+}
+
+void traceModelFan(const EyeModel& model, const Spectacles& glasses, const ObjectPoint& object,
+                   double pupilDiameter, std::span<const double> positions, std::span<RayPath> paths) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) {
+        const std::size_t count = positions.size() < paths.size() ? positions.size() : paths.size();
+        constexpr std::size_t kBatch = 64;
+        std::array<double, kBatch> heights;
+        for (std::size_t first = 0; first < count; first += kBatch) {
+            const std::size_t n = count - first < kBatch ? count - first : kBatch;
+            for (std::size_t i = 0; i < n; ++i) heights[i] = positions[first + i] * pupilDiameter / 2;
+            traceRays(*eye, glasses, object, std::span(heights.data(), n), paths.subspan(first, n));
+        }
+        return;
+    }
+    NavarroEye eye = std::get<NavarroEye>(model);
+    eye.pupilDiameter = pupilDiameter;
+    traceNavarroRays(eye, glasses, object, positions, paths);
+}
+
+}  // namespace ocul

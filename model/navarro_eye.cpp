@@ -1,0 +1,231 @@
+// The accommodating schematic eye of Navarro et al. (1985) with the wide-angle values of
+// Escudero-Sanz and Navarro (1999), as an optical system, and its five rays.
+#include "model/navarro_eye.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/classic_system.h"
+#include "model/paraxial.h"
+
+namespace ocul {
+
+NavarroShape navarroShape(double accommodation) {
+    const double A = accommodation;
+    const double L = std::log(A + 1);
+    NavarroShape s;
+    s.corneaFrontRadius = 7.72;
+    s.corneaFrontConic = -0.26;
+    s.corneaThickness = 0.55;
+    s.corneaBackRadius = 6.50;
+    s.corneaBackConic = 0.0;
+    s.anteriorChamber = 3.05 - 0.05 * L;
+    s.lensFrontRadius = 10.2 - 1.75 * L;
+    s.lensFrontConic = -3.1316 - 0.34 * L;
+    s.lensThickness = 4.0 + 0.1 * L;
+    s.lensBackRadius = -6.0 + 0.2294 * L;
+    s.lensBackConic = -1.0 - 0.125 * L;
+    s.retinaRadius = -12.0;
+    s.lensIndexIncrease = 9e-5 * (10 * A + A * A);
+    return s;
+}
+
+EntrancePupil entrancePupil(const OpticalSystem& system) {
+    const int stop = system.find(SurfaceRole::Stop);
+    if (stop < 0) return {};
+    // The surfaces in front of the stop and the gap to it, as one matrix from the first vertex
+    // to the stop plane. A ray from the axial point E crosses the stop's centre when
+    // A (x_first − x_E) + B n = 0; the stop is E's image, magnified by A.
+    const ParaxialSystem p = paraxialSystem(system, stop + 1);
+    const TransferMatrix& M = p.matrix;
+    return {p.firstVertex + M.B * p.indexBefore / M.A, M.A};
+}
+
+namespace {
+
+OpticalSystem eyeAlone(const NavarroEye& eye);
+
+}  // namespace
+
+double axialLengthForFarPoint(const NavarroEye& eye, double farPointVergence) {
+    NavarroEye relaxed = eye;
+    relaxed.accommodation = 0;
+    const ParaxialSystem p = paraxialSystem(eyeAlone(relaxed));
+    // The object at x = 1000 / V (n = 1 in front): reduced vergence L = n / l at the first
+    // vertex, L' = (D L − C) / (A − B L) behind the last, the image n' / L' behind it.
+    const TransferMatrix& M = p.matrix;
+    const double L = farPointVergence / 1000 * p.indexBefore;
+    const double Lprime = (M.D * L - M.C) / (M.A - M.B * L);
+    return p.lastVertex + p.indexAfter / Lprime;
+}
+
+namespace {
+
+ConicSurface surface(double vertex, double radius, double conic, double indexAfter, SurfaceRole role) {
+    ConicSurface s;
+    s.vertex = vertex;
+    s.curvature = 1 / radius;
+    s.conic = conic;
+    s.indexAfter = indexAfter;
+    s.role = role;
+    return s;
+}
+
+/// The eye's own surfaces, the stop's semi-aperture still open.
+OpticalSystem eyeAlone(const NavarroEye& eye) {
+    const double A = std::clamp(eye.accommodation, 0.0, std::max(0.0, eye.amplitude));
+    const NavarroShape s = navarroShape(A);
+    const EyeMedia& n = eye.media;
+    OpticalSystem system;
+    system.indexBefore = eye.outsideIndex;
+    const double corneaBack = s.corneaThickness;
+    const double lensFront = corneaBack + s.anteriorChamber;
+    const double lensBack = lensFront + s.lensThickness;
+    system.add(surface(0.0, s.corneaFrontRadius, s.corneaFrontConic, n.cornea, SurfaceRole::Cornea));
+    system.add(surface(corneaBack, s.corneaBackRadius, s.corneaBackConic, n.aqueous, SurfaceRole::CorneaBack));
+    ConicSurface stop;  // the iris lies on the lens front's vertex plane (Escudero-Sanz and Navarro 1999)
+    stop.vertex = lensFront;
+    stop.indexAfter = n.aqueous;
+    stop.role = SurfaceRole::Stop;
+    system.add(stop);
+    system.add(surface(lensFront, s.lensFrontRadius, s.lensFrontConic, n.lens + s.lensIndexIncrease,
+                       SurfaceRole::LensFront));
+    system.add(surface(lensBack, s.lensBackRadius, s.lensBackConic, n.vitreous, SurfaceRole::LensBack));
+    system.add(surface(eye.axialLength, s.retinaRadius, 0.0, n.vitreous, SurfaceRole::Retina));
+    return system;
+}
+
+}  // namespace
+
+OpticalSystem navarroSystem(const NavarroEye& eye, const Spectacles& glasses) {
+    OpticalSystem own = eyeAlone(eye);
+    const int stop = own.find(SurfaceRole::Stop);
+    own.surface[std::size_t(stop)].semiAperture = entrancePupil(own).magnification * eye.pupilDiameter / 2;
+    if (!glasses.worn()) return own;
+    OpticalSystem system;
+    system.indexBefore = own.indexBefore;
+    addSpectacles(system, glasses);
+    for (int k = 0; k < own.count; ++k) system.add(own.surface[std::size_t(k)]);
+    return system;
+}
+
+namespace {
+
+/// The aim searches end when the ray meets its point of the stop to this share of the radius.
+constexpr double kAimTolerance = 1e-10;
+
+}  // namespace
+
+void pupilAimedRays(const OpticalSystem& system, const ObjectPoint& object,
+                    std::span<const double> pupilFractions, std::span<SystemRay> rays) {
+    const std::size_t count = pupilFractions.size() < rays.size() ? pupilFractions.size() : rays.size();
+    const int stop = system.find(SurfaceRole::Stop);
+    if (stop < 0) {
+        const double x = system.count > 0 ? system.surface[0].vertex : 0.0;
+        for (std::size_t i = 0; i < count; ++i) rays[i] = rayFromObject(object, {x, pupilFractions[i]});
+        return;
+    }
+    const EntrancePupil pupil = entrancePupil(system);
+    const double stopRadius = system.surface[std::size_t(stop)].semiAperture;
+    // The surfaces up to the stop, the stop as the image surface and open.
+    OpticalSystem front = system;
+    front.count = stop + 1;
+    front.surface[std::size_t(stop)].semiAperture = INFINITY;
+    // The searches of up to 16 rays run side by side: each step traces the rays still searching
+    // together.
+    constexpr std::size_t kBatch = 16;
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = count - first < kBatch ? count - first : kBatch;
+        std::array<double, kBatch> target{}, h0{}, f0{}, h{}, f{};
+        std::array<bool, kBatch> searching{};
+        std::array<std::size_t, kBatch> which{};
+        std::array<SystemRay, kBatch> batch;
+        std::array<SystemRayPath, kBatch> paths;
+        // The stop heights f of the rays aimed at the heights h of the rays still searching;
+        // NaN for a ray that is stopped on the way.
+        auto evaluate = [&](std::array<double, kBatch>& heights, std::array<double, kBatch>& out) {
+            std::size_t m = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!searching[i]) continue;
+                which[m] = i;
+                batch[m++] = rayFromObject(object, {pupil.x, heights[i]});
+            }
+            traceSystemPaths(front, std::span(batch.data(), m), std::span(paths.data(), m));
+            for (std::size_t j = 0; j < m; ++j) {
+                const SystemRayPath& path = paths[j];
+                out[which[j]] = path.stopped() ? NAN : path.point[std::size_t(stop + 1)].y;
+            }
+        };
+        const double tolerance = kAimTolerance * stopRadius;
+        auto settle = [&](std::size_t i, double value) {
+            if (!std::isfinite(value)) {
+                h[i] = target[i] / pupil.magnification;  // keep the paraxial aim
+                searching[i] = false;
+            } else if (std::fabs(value - target[i]) <= tolerance) {
+                searching[i] = false;
+            }
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            // A rim ray aims just inside the rim, so that the search's last error cannot take it out.
+            target[i] = pupilFractions[first + i] * stopRadius * (1 - kAimTolerance);
+            h0[i] = h[i] = target[i] / pupil.magnification;
+            searching[i] = true;
+        }
+        evaluate(h0, f0);
+        for (std::size_t i = 0; i < n; ++i) settle(i, f0[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            if (searching[i]) h[i] = h0[i] + (target[i] - f0[i]) / pupil.magnification;
+        evaluate(h, f);
+        for (std::size_t i = 0; i < n; ++i)
+            if (searching[i]) settle(i, f[i]);
+        for (int step = 0; step < 8; ++step) {
+            bool any = false;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!searching[i]) continue;
+                if (f[i] == f0[i]) {  // no progress left in doubles
+                    searching[i] = false;
+                    continue;
+                }
+                const double next = h[i] + (target[i] - f[i]) * (h[i] - h0[i]) / (f[i] - f0[i]);
+                h0[i] = h[i];
+                f0[i] = f[i];
+                h[i] = next;
+                any = true;
+            }
+            if (!any) break;
+            evaluate(h, f);
+            for (std::size_t i = 0; i < n; ++i)
+                if (searching[i]) settle(i, f[i]);
+        }
+        for (std::size_t i = 0; i < n; ++i) rays[first + i] = rayFromObject(object, {pupil.x, h[i]});
+    }
+}
+
+void traceNavarroRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object,
+                      std::span<const double> pupilFractions, std::span<RayPath> paths) {
+    const std::size_t count = pupilFractions.size() < paths.size() ? pupilFractions.size() : paths.size();
+    const OpticalSystem system = navarroSystem(eye, glasses);
+    constexpr std::size_t kBatch = 16;
+    std::array<SystemRay, kBatch> rays;
+    std::array<SystemRayPath, kBatch> traced;
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = count - first < kBatch ? count - first : kBatch;
+        pupilAimedRays(system, object, pupilFractions.subspan(first, n), std::span(rays.data(), n));
+        traceSystem(system, std::span(rays.data(), n), std::span(traced.data(), n));
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point start = object.atInfinity ? rays[i].origin : Point{object.x, object.y};
+            paths[first + i] = asRayPath(system, traced[i], start);
+        }
+    }
+}
+
+FiveRayTrace traceNavarroFiveRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object) {
+    FiveRayTrace trace;
+    traceNavarroRays(eye, glasses, object, kFiveRayPupilFractions, trace.rays);
+    std::array<Point, 5> retina;
+    for (std::size_t i = 0; i < 5; ++i) retina[i] = trace.rays[i].point[4];
+    trace.blurArea = blurArea(retina);
+    return trace;
+}
+
+}  // namespace ocul

@@ -1,0 +1,271 @@
+// The realistic eye against the figures Navarro et al. (1985) and Escudero-Sanz and Navarro
+// (1999) publish, its accommodation, its paraxial focus, its pupil and its spherical aberration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/classic_system.h"
+#include "model/least_rms_focus.h"
+#include "model/navarro_eye.h"
+#include "model/paraxial.h"
+
+namespace ocul::testing {
+namespace {
+
+CardinalPoints cardinals(const NavarroEye& eye, const Spectacles& glasses = {}) {
+    return cardinalPoints(paraxialSystem(navarroSystem(eye, glasses)));
+}
+
+TEST(NavarroEye, RelaxedEyeAgainstThePublishedFigures) {
+    // Navarro et al. (1985): the unaccommodated eye at 589.3 nm, power 60.416 D, focal points
+    // 14.969 mm in front of the cornea and 24.004 mm behind it, quoted to three decimals.
+    const CardinalPoints c = cardinals(NavarroEye{});
+    constexpr double kThreeDecimals = 5e-4;
+    EXPECT_NEAR(c.power, 60.416, kThreeDecimals);
+    EXPECT_NEAR(c.frontFocal, -14.969, kThreeDecimals);
+    EXPECT_NEAR(c.backFocal, 24.004, kThreeDecimals);
+    // The 1985 eye's 24.00 mm is its emmetropic axial length at 589.3 nm ...
+    EXPECT_NEAR(c.backFocal, kNavarroAxialLength, 0.005);
+    // ... and Escudero-Sanz and Navarro (1999) put the retina at 23.9203 mm for 543 nm.
+    NavarroEye green;
+    green.media = kMedia543;
+    EXPECT_NEAR(cardinals(green).backFocal, kWideAngleAxialLength, 5e-5);
+    // Principal points in the anterior chamber, H' behind H; nodal points near the lens back,
+    // N − H = N' − H' = f' + f for object and image space of different indices.
+    EXPECT_GT(c.frontPrincipal, 1.0);
+    EXPECT_LT(c.backPrincipal, 3.6);
+    EXPECT_GT(c.backPrincipal, c.frontPrincipal);
+    EXPECT_NEAR(c.frontNodal - c.frontPrincipal, (1.336 - 1.0) / c.power * 1000, 1e-9);
+    EXPECT_NEAR(c.backNodal - c.backPrincipal, c.frontNodal - c.frontPrincipal, 1e-9);
+}
+
+TEST(NavarroEye, AccommodationFollowsThePublishedFunctions) {
+    // Navarro et al. (1985), Table 4, at A = 0 and at A = e − 1 (ln(A + 1) = 1).
+    const NavarroShape relaxed = navarroShape(0.0);
+    EXPECT_EQ(relaxed.lensFrontRadius, 10.2);
+    EXPECT_EQ(relaxed.lensFrontConic, -3.1316);
+    EXPECT_EQ(relaxed.lensBackRadius, -6.0);
+    EXPECT_EQ(relaxed.lensBackConic, -1.0);
+    EXPECT_EQ(relaxed.anteriorChamber, 3.05);
+    EXPECT_EQ(relaxed.lensThickness, 4.0);
+    EXPECT_EQ(relaxed.lensIndexIncrease, 0.0);
+    const double A = std::exp(1.0) - 1;
+    const NavarroShape s = navarroShape(A);
+    EXPECT_NEAR(s.lensFrontRadius, 10.2 - 1.75, 1e-12);
+    EXPECT_NEAR(s.lensFrontConic, -3.1316 - 0.34, 1e-12);
+    EXPECT_NEAR(s.lensBackRadius, -6.0 + 0.2294, 1e-12);
+    EXPECT_NEAR(s.lensBackConic, -1.0 - 0.125, 1e-12);
+    EXPECT_NEAR(s.anteriorChamber, 3.05 - 0.05, 1e-12);
+    EXPECT_NEAR(s.lensThickness, 4.1, 1e-12);
+    EXPECT_NEAR(s.lensIndexIncrease, 9e-5 * (10 * A + A * A), 1e-15);
+    // The 1985 eye's A is the vergence it focuses: its paraxial near point over the range of
+    // the functions stays within 0.6 D of −A (1000 / A mm in front), the power rising with A.
+    NavarroEye eye;
+    double previousPower = 0;
+    for (double a : {0.0, 1.0, 2.0, 4.0, 6.0, 8.0, kNavarroMaxAccommodation}) {
+        eye.accommodation = a;
+        const ParaxialSystem p = paraxialSystem(navarroSystem(eye, {}));
+        EXPECT_NEAR(paraxialObjectVergence(p, eye.axialLength), -a, 0.6) << a;
+        EXPECT_GT(p.power(), previousPower) << a;
+        previousPower = p.power();
+    }
+    // Beyond the amplitude the lens stays at its amplitude's shape.
+    eye.amplitude = 4.0;
+    eye.accommodation = 7.0;
+    NavarroEye atAmplitude = eye;
+    atAmplitude.accommodation = 4.0;
+    EXPECT_EQ(navarroSystem(eye, {}), navarroSystem(atAmplitude, {}));
+}
+
+TEST(NavarroEye, AxialLengthForAFarPoint) {
+    // Round trip through the paraxial layer's far point, and the emmetropic eye's length.
+    NavarroEye eye;
+    EXPECT_NEAR(axialLengthForFarPoint(eye, 0.0), cardinals(eye).backFocal, 1e-12);
+    double previous = INFINITY;
+    for (double V : {-10.0, -6.0, -3.0, -0.5, 0.0, 1.0, 4.0}) {
+        eye.axialLength = axialLengthForFarPoint(NavarroEye{}, V);
+        EXPECT_NEAR(paraxialObjectVergence(paraxialSystem(navarroSystem(eye, {})), eye.axialLength), V, 1e-9) << V;
+        EXPECT_LT(eye.axialLength, previous) << "a myope's eye is longer";
+        previous = eye.axialLength;
+    }
+    // The retina drag's range reaches a myope and a hyperope of 7.5 D (0.38 mm per dioptre
+    // near emmetropia).
+    EXPECT_LT(axialLengthForFarPoint(NavarroEye{}, -7.5), kLongestAxialLength);
+    EXPECT_GT(axialLengthForFarPoint(NavarroEye{}, 7.5), kShortestAxialLength);
+    EXPECT_NEAR(axialLengthForFarPoint(NavarroEye{}, -1.0) - axialLengthForFarPoint(NavarroEye{}, 0.0), 0.38, 0.02);
+    // Accommodation does not change the far point's length.
+    NavarroEye accommodating;
+    accommodating.accommodation = 5.0;
+    EXPECT_EQ(axialLengthForFarPoint(accommodating, -3.0), axialLengthForFarPoint(NavarroEye{}, -3.0));
+}
+
+TEST(NavarroEye, AParaxialRaysFocusIsTheParaxialLayers) {
+    const Spectacles none, plus = shaped({3.0, 1.523, 0, {}, 7.5}), minus = shaped({-4.0, 1.523, 0, {}, 7.5});
+    for (double a : {0.0, 3.0, 10.0}) {
+        for (const Spectacles* g : {&none, &plus, &minus}) {
+            NavarroEye eye;
+            eye.accommodation = a;
+            const OpticalSystem system = navarroSystem(eye, *g);
+            const SystemRay ray{{-50.0, 1e-4}, 1.0, 0.0};
+            SystemRayPath path;
+            traceSystem(system, std::span(&ray, 1), std::span(&path, 1));
+            ASSERT_FALSE(path.stopped());
+            const std::size_t last = std::size_t(system.count - 1);  // leaves the lens back
+            const double focus = path.point[last].x - path.point[last].y / path.slope[last];
+            EXPECT_NEAR(focus, cardinalPoints(paraxialSystem(system)).backFocal, 1e-7)
+                << "A " << a << ", glass " << g->power;
+        }
+    }
+}
+
+TEST(NavarroEye, FiveRaysCrossThePupilAtTheirFractions) {
+    const ObjectPoint objects[] = {ObjectPoint::at(-400, 0), ObjectPoint::at(-250, 20), ObjectPoint::infinitelyFar(),
+                                   ObjectPoint::infinitelyFar(-0.1), ObjectPoint::at(500, 0)};
+    const Spectacles glasses[] = {{}, shaped({3.0, 1.523, 0, {}, 7.5}), shaped({-6.0, 1.523, 0, {}, 7.5})};
+    for (double pupil : {2.0, 3.0, 4.5, 6.0}) {
+        for (const ObjectPoint& object : objects) {
+            for (const Spectacles& g : glasses) {
+                NavarroEye eye;
+                eye.pupilDiameter = pupil;
+                eye.accommodation = 2.0;
+                const OpticalSystem system = navarroSystem(eye, g);
+                const int stop = system.find(SurfaceRole::Stop);
+                const double stopRadius = system.surface[std::size_t(stop)].semiAperture;
+                std::array<SystemRay, 5> rays;
+                pupilAimedRays(system, object, kFiveRayPupilFractions, rays);
+                std::array<SystemRayPath, 5> paths;
+                traceSystem(system, rays, paths);
+                const FiveRayTrace five = traceNavarroFiveRays(eye, g, object);
+                for (std::size_t i = 0; i < 5; ++i) {
+                    ASSERT_FALSE(paths[i].stopped()) << pupil << " mm, ray " << i << ", glass " << g.power;
+                    EXPECT_NEAR(paths[i].point[std::size_t(stop + 1)].y, kFiveRayPupilFractions[i] * stopRadius,
+                                2e-10 * stopRadius)
+                        << pupil << " mm, ray " << i;
+                    EXPECT_FALSE(five.rays[i].stopped);
+                    EXPECT_EQ(five.rays[i].point[4], paths[i].point[std::size_t(system.count)]);
+                }
+                EXPECT_GT(five.blurArea, 0.0);
+            }
+        }
+    }
+    // The stop is the pupil: its image from outside has the pupil's diameter, and a ray aimed
+    // beyond its rim is stopped there.
+    NavarroEye eye;
+    eye.pupilDiameter = 5.0;
+    const OpticalSystem system = navarroSystem(eye, {});
+    const EntrancePupil pupil = entrancePupil(system);
+    const int stop = system.find(SurfaceRole::Stop);
+    EXPECT_NEAR(system.surface[std::size_t(stop)].semiAperture / pupil.magnification, 2.5, 1e-12);
+    EXPECT_GT(pupil.x, 2.9);  // the entrance pupil lies a little in front of the iris
+    EXPECT_LT(pupil.x, system.surface[std::size_t(stop)].vertex);
+    const double beyond[] = {1.02};
+    SystemRay ray;
+    pupilAimedRays(system, ObjectPoint::infinitelyFar(), beyond, std::span(&ray, 1));
+    SystemRayPath path;
+    traceSystem(system, std::span(&ray, 1), std::span(&path, 1));
+    EXPECT_EQ(path.stop, RayStop::Aperture);
+    EXPECT_EQ(path.stopSurface, stop);
+}
+
+TEST(NavarroEye, ValuesThatAreNotNumbersGiveStoppedRays) {
+    // The model's values may come from dialogs that accept any number: the trace ends and
+    // every ray that meets a number that is not finite is stopped.
+    for (int which = 0; which < 4; ++which) {
+        NavarroEye eye;
+        if (which == 0) eye.accommodation = NAN;
+        if (which == 1) eye.pupilDiameter = NAN;
+        if (which == 2) eye.media.lens = NAN;
+        if (which == 3) eye.outsideIndex = INFINITY;
+        const FiveRayTrace five = traceNavarroFiveRays(eye, {}, ObjectPoint::at(-400, 5));
+        for (const RayPath& ray : five.rays) EXPECT_TRUE(ray.stopped) << which;
+    }
+}
+
+/// The shifts of the sharpest image for a pupil: by least RMS wavefront and least RMS spot.
+struct Shifts {
+    double wavefront, spot;
+};
+
+Shifts realisticShifts(double pupil) {
+    NavarroEye eye;
+    eye.pupilDiameter = pupil;
+    const OpticalSystem system = navarroSystem(eye, {});
+    const FanAim aim = [&](std::span<const double> heights, std::span<SystemRay> rays) {
+        std::vector<double> fractions(heights.begin(), heights.end());
+        for (double& f : fractions) f /= pupil / 2;
+        pupilAimedRays(system, ObjectPoint::infinitelyFar(), fractions, rays);
+    };
+    return {wavefrontFocusShift(system, aim, pupil / 2), sphericalAberrationShift(system, aim, pupil / 2)};
+}
+
+Shifts classicShifts(double pupil) {
+    const Eye eye = startEye();
+    const OpticalSystem system = classicSystem(eye, {});
+    const FanAim aim = [&](std::span<const double> heights, std::span<SystemRay> rays) {
+        classicAimedRays(eye, ObjectPoint::infinitelyFar(), heights, rays);
+    };
+    return {wavefrontFocusShift(system, aim, pupil / 2), sphericalAberrationShift(system, aim, pupil / 2)};
+}
+
+TEST(NavarroEye, SphericalAberrationIsAnAdultEyes) {
+    // The literature's fourth-order Zernike term of 0.13 ± 0.10 µm at 6 mm, as a dioptric
+    // shift 12√5 c / r²: 0.09 … 0.69 D; it grows with the pupil's area, a quarter at 3 mm.
+    const Shifts wide = realisticShifts(6.0), narrow = realisticShifts(3.0);
+    EXPECT_GT(wide.wavefront, 0.09);
+    EXPECT_LT(wide.wavefront, 0.69);
+    EXPECT_GT(narrow.wavefront / wide.wavefront, 0.2);
+    EXPECT_LT(narrow.wavefront / wide.wavefront, 0.3);
+    // The classic eye's is several times larger, −1.3 … −2.3 D at 6 mm.
+    const Shifts classic = classicShifts(6.0);
+    EXPECT_GT(classic.wavefront, 1.3);
+    EXPECT_LT(classic.wavefront, 2.3);
+    EXPECT_LT(wide.wavefront, classic.wavefront / 2.5);
+    // The least-RMS spot lies farther from the paraxial focus, by 4/3 for fourth-order
+    // aberration alone; the eye's higher orders move it a little.
+    for (const Shifts& s : {wide, narrow, classic}) {
+        EXPECT_GT(s.spot / s.wavefront, 1.25);
+        EXPECT_LT(s.spot / s.wavefront, 1.45);
+    }
+}
+
+TEST(NavarroEye, LeastRmsPlaneIsTheMinimumOfTheSpot) {
+    // The closed form against the spot's RMS radius measured on planes either side.
+    NavarroEye eye;
+    eye.pupilDiameter = 6.0;
+    const OpticalSystem system = navarroSystem(eye, {});
+    const FanAim aim = [&](std::span<const double> heights, std::span<SystemRay> rays) {
+        std::vector<double> fractions(heights.begin(), heights.end());
+        for (double& f : fractions) f /= 3.0;
+        pupilAimedRays(system, ObjectPoint::infinitelyFar(), fractions, rays);
+    };
+    const RmsFocus focus = leastRmsFocus(system, aim, 3.0);
+    ASSERT_EQ(focus.raysPassing, kRmsRings);
+    EXPECT_LT(focus.x, cardinalPoints(paraxialSystem(system)).backFocal);
+    // Moving the image surface to the plane and beside it: the RMS radius there.
+    auto rmsOn = [&](double x) {
+        OpticalSystem moved = system;
+        ConicSurface& image = moved.surface[std::size_t(moved.count - 1)];
+        image.curvature = 0;
+        image.vertex = x;
+        std::array<double, kRmsRings> heights;
+        for (int j = 0; j < kRmsRings; ++j) heights[std::size_t(j)] = (j + 0.5) * 3.0 / kRmsRings;
+        std::array<SystemRay, kRmsRings> rays;
+        std::array<SystemRayPath, kRmsRings> paths;
+        aim(heights, rays);
+        traceSystem(moved, rays, paths);
+        double sum = 0, weights = 0;
+        for (std::size_t j = 0; j < kRmsRings; ++j) {
+            const double y = paths[j].point[std::size_t(moved.count)].y;
+            sum += heights[j] * y * y;
+            weights += heights[j];
+        }
+        return std::sqrt(sum / weights);
+    };
+    EXPECT_NEAR(rmsOn(focus.x), focus.rmsRadius, 1e-9);
+    EXPECT_GT(rmsOn(focus.x - 0.01), focus.rmsRadius);
+    EXPECT_GT(rmsOn(focus.x + 0.01), focus.rmsRadius);
+}
+
+}  // namespace
+}  // namespace ocul::testing
