@@ -26,13 +26,15 @@ Spectrum normalised(const Table& weight) {
     double total = 0;
     for (double w : weight) total += w;
     for (int i = 0; i < kWhiteWavelengths; ++i) {
-        s.wavelength[std::size_t(i)] = 430.0 + 20.0 * i;
-        s.weight[std::size_t(i)] = weight[std::size_t(i)] / total;
+        s.wavelength.push_back(430.0 + 20.0 * i);
+        s.weight.push_back(weight[std::size_t(i)] / total);
     }
     return s;
 }
 
 }  // namespace
+
+Spectrum monochromatic(double wavelength) { return {{wavelength}, {1.0}}; }
 
 const std::array<double, kWhiteWavelengths>& luminosity() { return kYBar; }
 

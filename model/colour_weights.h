@@ -9,6 +9,7 @@
 /// IEC 61966-2-1 (1999): the channel weights of an equal-energy white. They may be negative
 /// (the sRGB primaries lie inside the spectrum locus). Tables at 20 nm from CIE 015:2004.
 #include <array>
+#include <vector>
 
 namespace ocul {
 
@@ -16,9 +17,13 @@ inline constexpr int kWhiteWavelengths = 13;
 
 /// A mixture of wavelengths: nm and weights.
 struct Spectrum {
-    std::array<double, kWhiteWavelengths> wavelength{};
-    std::array<double, kWhiteWavelengths> weight{};
+    std::vector<double> wavelength;
+    std::vector<double> weight;
+    std::size_t size() const { return wavelength.size(); }
 };
+
+/// Light of one wavelength (nm).
+Spectrum monochromatic(double wavelength);
 
 /// The CIE 1924 photopic luminosity function at 430, 450, …, 670 nm.
 const std::array<double, kWhiteWavelengths>& luminosity();

@@ -14,22 +14,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcminPerRadian = 10800.0 / kPi;
-/// Radial samples per diffraction unit λR/(n a): the enclosed light's parabola rule is then
-/// good to 0.1 % of the light at the Airy pattern's core.
+/// Radial samples per diffraction unit λR/(n a): the Airy pattern's 80 % radius comes out
+/// within 1 % of its exact 0.4485 λR/(n a) (0.7 %).
 constexpr double kSamplesPerUnit = 10.0;
 
-/// ∫ over [0, s] (s in steps, 0 … 1) of the parabola through f(−1 + o), f(o), f(1 + o)
-/// placed on the interval [0, 1]: o = 1 when the interval's neighbours are both ahead
-/// (f0, f1, f2 at 0, 1, 2), o = 0 when one lies behind (f0, f1, f2 at −1, 0, 1).
-double parabolaIntegral(double f0, double f1, double f2, bool ahead, double s) {
-    if (ahead) {
-        // p(t) = f0 + t (−3 f0 + 4 f1 − f2) / 2 + t² (f0 − 2 f1 + f2) / 2
-        const double b = (-3 * f0 + 4 * f1 - f2) / 2, c = (f0 - 2 * f1 + f2) / 2;
-        return s * (f0 + s * (b / 2 + s * c / 3));
-    }
-    // p(t) = f1 + t (f2 − f0) / 2 + t² (f0 − 2 f1 + f2) / 2 on [0, 1]
-    const double b = (f2 - f0) / 2, c = (f0 - 2 * f1 + f2) / 2;
-    return s * (f1 + s * (b / 2 + s * c / 3));
+/// ∫ over [0, s] (0 ≤ s ≤ 1) of the cubic through f(−1), f(0), f(1), f(2), by its Lagrange
+/// basis (at s = 1 the weights −1/24, 13/24, 13/24, −1/24).
+double cubicIntegral(double fm, double f0, double f1, double f2, double s) {
+    const double s2 = s * s, s3 = s2 * s, s4 = s3 * s;
+    return -fm * (s4 / 4 - s3 + s2) / 6 + f0 * (s4 / 4 - 2 * s3 / 3 - s2 / 2 + 2 * s) / 2 -
+           f1 * (s4 / 4 - s3 / 3 - s2) / 2 + f2 * (s4 / 4 - s2 / 2) / 6;
 }
 
 /// Linear interpolation of samples at equal steps; 0 beyond the last.
@@ -42,13 +36,15 @@ double sampleAt(const std::vector<double>& values, double step, double x) {
 }
 
 /// The light between radius r_(m−1) and r_(m−1) + s (r_m − r_(m−1)), 0 ≤ s ≤ 1, from the
-/// ring light f = 2π θ I(θ) per arcmin (I θ dθ is the light of the ring in either measure).
+/// ring light f = 2π θ I(θ) per arcmin (I θ dθ is the light of the ring in either measure)
+/// by the cubic through the samples m − 2 … m + 1. f is odd in θ, so f(−Δ) = −f(Δ) at the
+/// centre; beyond the last sample f is taken as continuing its last step.
 double intervalLight(const RadialSpread& spread, std::size_t m, double s) {
+    const std::size_t n = spread.radius.size();
     const auto f = [&](std::size_t i) { return 2 * kPi * spread.radius[i] * spread.intensity[i]; };
-    const double d = spread.radius[m] - spread.radius[m - 1];
-    const bool ahead = m + 1 < spread.radius.size();
-    return ahead ? d * parabolaIntegral(f(m - 1), f(m), f(m + 1), true, s)
-                 : d * parabolaIntegral(f(m - 2), f(m - 1), f(m), false, s);
+    const double before = m >= 2 ? f(m - 2) : -f(1);
+    const double after = m + 1 < n ? f(m + 1) : 2 * f(m) - f(m - 1);
+    return (spread.radius[m] - spread.radius[m - 1]) * cubicIntegral(before, f(m - 1), f(m), after, s);
 }
 
 }  // namespace
@@ -118,8 +114,7 @@ RadialSpread diffractionSpread(const PupilFunction& pupil, const SpreadGrid& gri
         spread.radius[m] = theta;
         spread.intensity[m] = (ur * ur + ui * ui) * norm * areaFactor(theta);
     }
-    // Enclosed light, ∫ 2π r I dr, interval by interval by the parabola through the
-    // interval's ends and the next sample (the last interval: the sample before).
+    // Enclosed light, ∫ 2π θ I dθ, interval by interval.
     for (std::size_t m = 1; m < count; ++m) spread.enclosed[m] = spread.enclosed[m - 1] + intervalLight(spread, m, 1.0);
     spread.perfectPeak = perfect * perfect * norm * areaFactor(0);
     spread.peak = *std::max_element(spread.intensity.begin(), spread.intensity.end());
@@ -134,7 +129,7 @@ double encircledDiameter(const RadialSpread& spread, double share) {
     if (above == e.end()) return INFINITY;
     const std::size_t m = std::size_t(above - e.begin());
     if (m == 0) return 0.0;
-    // Within the interval the enclosed light rises along the parabola's integral: bisection.
+    // Within the interval the enclosed light rises along the cubic's integral: bisection.
     double lo = 0, hi = 1;
     for (int k = 0; k < 40; ++k) {
         const double mid = (lo + hi) / 2;
@@ -214,8 +209,9 @@ RadialSpread monochromaticSpread(const Eye& eye, const Spectacles& glasses, cons
 RadialSpread spectralSpread(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
                             double pupilDiameter, const Spectrum& spectrum, const SpreadLight& light,
                             unsigned threads) {
-    constexpr std::size_t count = kWhiteWavelengths;
-    std::array<PupilFunction, count> pupils;
+    const std::size_t count = spectrum.size();
+    if (count == 0 || spectrum.weight.size() != count) return {};
+    std::vector<PupilFunction> pupils(count);
     parallelFor(count, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             const double wavelength = spectrum.wavelength[i];
@@ -234,7 +230,7 @@ RadialSpread spectralSpread(const Eye& eye, const Spectacles& glasses, const Obj
     }
     SpreadGrid grid{step, int(std::min(double(kMaxSpreadSamples), std::ceil(end / step) + 1))};
     if (grid.count == kMaxSpreadSamples) grid.step = end / (kMaxSpreadSamples - 1);
-    std::array<RadialSpread, count> spreads;
+    std::vector<RadialSpread> spreads(count);
     parallelFor(count, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) spreads[i] = diffractionSpread(pupils[i], grid);
     }, threads, 1);

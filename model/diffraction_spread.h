@@ -82,7 +82,8 @@ RadialSpread monochromaticSpread(const Eye& eye, const Spectacles& glasses, cons
 
 /// The spread of a mixture of wavelengths (white light, a channel of the chart): each
 /// wavelength's spread on the grid of the finest of them, weighted. Cost: one spread per
-/// wavelength (the 13 of white light), split over `threads`.
+/// wavelength (the 13 of white light), split over `threads`. Empty when a wavelength passes
+/// no light.
 RadialSpread spectralSpread(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
                             double pupilDiameter, const Spectrum& spectrum, const SpreadLight& light = {},
                             unsigned threads = 1);
