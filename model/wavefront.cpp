@@ -120,6 +120,19 @@ void setQuadrature(PupilFunction& pupil, double extent, int samples) {
         }
 }
 
+/// x of the exit pupil: the paraxial image of the entrance pupil (the cornea heights, at the
+/// cornea vertex x = 0) through the lens, by reduced vergences L' = L + P surface by surface,
+/// P1 = (n2 − n1) / r1 at the lens front vertex, P2 = (n3 − n2) / (−r2) at the lens back vertex.
+/// The lens back vertex where the image is not finite.
+double exitPupilX(const Eye& eye) {
+    const auto& n = eye.index;
+    const double front = eye.centre[1] - eye.radius[1], back = eye.centre[2] + eye.radius[2];
+    const double l1 = n[2] / (n[1] / (0.0 - front) + (n[2] - n[1]) / eye.radius[1]);
+    const double l2 = n[3] / (n[2] / (l1 - (back - front)) + (n[3] - n[2]) / -eye.radius[2]);
+    const double x = back + l2;
+    return std::isfinite(x) ? x : back;
+}
+
 }  // namespace
 
 PupilFunction tracedWavefront(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
@@ -147,7 +160,7 @@ PupilFunction tracedWavefront(const Eye& eye, const Spectacles& glasses, const O
     }
 
     const Point centre = paths[0].point[4];
-    const double radius = centre.x - (eye.centre[2] + eye.radius[2]);
+    const double radius = centre.x - exitPupilX(eye);
     pupil.retinaX = centre.x;
     pupil.rearNodalX = cardinalPoints(paraxialEyeWithSpectacles(eye, glasses)).backNodal;
     pupil.sphereRadius = radius;

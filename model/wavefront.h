@@ -4,11 +4,13 @@
 /// A fan of rays from the centre of the pupil to its edge is traced (model/ray_trace.h, through
 /// the glasses when worn). Each ray's optical path length runs from the object's wavefront
 /// through every medium to a reference sphere centred on the retina's axial point C (where
-/// the ray along the axis lands), of radius R from C to the lens back vertex:
+/// the ray along the axis lands) through the exit pupil (the paraxial image of the entrance
+/// pupil at the cornea vertex by the lens), of radius R:
 ///   OPL = ±n0 |P1 − P0| + Σ_k n_k |P_(k+1) − P_k| + n3 t,
 /// with + from a real object point, − towards the virtual point of a converging beam, the
-/// first term n0 (x1 − x0) for a plane wave from infinity, and t the distance along the last
-/// ray to the sphere. The wavefront error against the ray along the axis is
+/// first term n0 x1 for a plane wave from infinity, and t the distance along the last ray to
+/// the sphere (negative where the sphere lies before the lens back, reached virtually). With
+/// the two spheres in conjugate planes the defocus of W is that of the object's vergence. The wavefront error against the ray along the axis is
 ///   W(ρ) = OPL(ρ) − OPL(0),   ρ the ray's height on the sphere,
 /// zero for a perfect spherical wave converging on C. The light enters uniformly over the
 /// entrance pupil (the cornea heights of the fan): a ring of the pupil between h and h + dh
@@ -60,7 +62,7 @@ struct WavefrontRay {
 struct PupilFunction {
     double wavelength = 555;  ///< nm, in vacuum
     double imageIndex = 1;    ///< index of the medium before the retina
-    double sphereRadius = 0;  ///< mm, R
+    double sphereRadius = 0;  ///< mm, R, from the exit pupil to C
     double edge = 0;          ///< mm, ρ at the pupil's edge; 0 when no light passes
     double pupilRadius = 0;   ///< mm, cornea height of the pupil's edge (stopped rays cut it)
     /// mm: where the axial ray meets the retina and the eye's rear nodal point (with the
