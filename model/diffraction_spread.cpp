@@ -47,6 +47,14 @@ double intervalLight(const RadialSpread& spread, std::size_t m, double s) {
     return (spread.radius[m] - spread.radius[m - 1]) * cubicIntegral(before, f(m - 1), f(m), after, s);
 }
 
+/// The light within radius r (arcmin): all the spread holds beyond its last sample.
+double enclosedWithin(const RadialSpread& spread, double r) {
+    const double step = spread.radius[1];
+    const std::size_t m = std::size_t(r / step) + 1;
+    if (m >= spread.radius.size()) return spread.enclosed.back();
+    return spread.enclosed[m - 1] + intervalLight(spread, m, r / step - double(m - 1));
+}
+
 }  // namespace
 
 SpreadGrid spreadGrid(const PupilFunction& pupil) {
@@ -172,7 +180,12 @@ PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, in
                     for (int my : {-1, 1})
                         psf.light[std::size_t(c + my * q) * n + std::size_t(c + mx * p)] = value;
         }
-    psf.cutShare = std::clamp(1.0 - sum, 0.0, 1.0);
+    // The points sample a narrow core only roughly: the picture is brought to the light of the
+    // circle of its own area, radius (size / √π) pixels, and the rest is cut off.
+    const double held = enclosedWithin(spread, psf.size / std::sqrt(kPi) / pixelsPerArcmin);
+    if (sum > 0)
+        for (double& l : psf.light) l *= held / sum;
+    psf.cutShare = std::clamp(1.0 - held, 0.0, 1.0);
     return psf;
 }
 

@@ -63,8 +63,8 @@ double encircledDiameter(const RadialSpread& spread, double share = kEncircledSh
 
 /// The spread as the square picture of model/point_spread.h, at the given scale: each pixel
 /// the light falling on it (3 × 3 points per pixel). The picture reaches the radius that
-/// encloses kPictureShare of the light, at most maxSize pixels across; the light outside it
-/// is cutShare, so that the picture sums to 1 − cutShare.
+/// encloses kPictureShare of the light, at most maxSize pixels across, and holds the light of
+/// the circle of its own area; the rest is cutShare, so that the picture sums to 1 − cutShare.
 PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, int maxSize);
 
 /// Σ weight_i spread_i on one grid (Strehl from the mixed peaks); empty when the grids differ.

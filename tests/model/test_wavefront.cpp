@@ -102,10 +102,11 @@ TEST(Wavefront, SamplesResolveThePhaseAtEveryDefocus) {
         if (V == -40.0) {
             EXPECT_GE(p.samples(), 1300);
         }
-        // About a quarter wave from node to node (the count follows the slopes at the traced rays).
+        // At most a wave across each Gauss–Legendre panel: its outer nodes span 86 % of it
+        // (the count follows the slopes at the traced rays, with that much to spare).
         const double k = 2 * kPi / (p.wavelength * 1e-6);
-        for (int j = 1; j < p.samples(); ++j)
-            ASSERT_LE(k * std::fabs(p.error[std::size_t(j)] - p.error[std::size_t(j - 1)]), 0.6 * kPi)
+        for (int j = 0; j + kPanelNodes <= p.samples(); j += kPanelNodes)
+            ASSERT_LE(k * std::fabs(p.error[std::size_t(j + kPanelNodes - 1)] - p.error[std::size_t(j)]), 2 * kPi)
                 << "V " << V << ", node " << j;
         // The light enters uniformly: the pupil function carries the entrance pupil's area.
         EXPECT_NEAR(pupilLight(p), kPi * 9.0, 1e-3 * kPi * 9.0) << V;
