@@ -12,6 +12,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kAcuityStep = 0.25;
 
+/// The optical transfer function (real: the spread is symmetric),
 /// ∫ I(θ) J0(2π f θ) 2π θ dθ by Simpson's rule over the samples (the trapezoid on a last odd
 /// interval), θ in degrees, f in c/deg.
 double transfer(const RadialSpread& spread, double frequency, const BesselJ0& j0) {
@@ -85,8 +86,9 @@ Acuity predictedAcuity(const RadialSpread& spread) {
     const BesselJ0 j0 = besselJ0Table();
     const double total = transfer(spread, 0.0, j0);
     if (!(total > 0)) return acuity;
-    // The margin MTF − T, positive while the grating is seen.
-    const auto margin = [&](double f) { return std::fabs(transfer(spread, f, j0)) / total - contrastThreshold(f); };
+    // The margin OTF − T, positive while the grating is seen (a negative OTF shows it with
+    // its contrast reversed: not resolved).
+    const auto margin = [&](double f) { return transfer(spread, f, j0) / total - contrastThreshold(f); };
     double before = margin(kAcuityStep);
     if (before < 0) return acuity;
     double found = kMtfLargestFrequency;
@@ -105,17 +107,12 @@ Acuity predictedAcuity(const RadialSpread& spread) {
     return acuity;
 }
 
-bool readable(const RadialSpread& spread, double strokeArcmin) {
-    const double f = 30.0 / strokeArcmin;
-    return mtfAt(spread, f) >= contrastThreshold(f);
-}
+bool readable(const Acuity& acuity, double strokeArcmin) { return 30.0 / strokeArcmin <= acuity.frequency; }
 
-int smallestReadableRow(const RadialSpread& spread, std::span<const double> strokesArcmin) {
+int smallestReadableRow(const Acuity& acuity, std::span<const double> strokesArcmin) {
     int row = -1;
-    for (std::size_t i = 0; i < strokesArcmin.size(); ++i) {
-        if (!readable(spread, strokesArcmin[i])) break;
-        row = int(i);
-    }
+    for (std::size_t i = 0; i < strokesArcmin.size(); ++i)
+        if (readable(acuity, strokesArcmin[i])) row = int(i);
     return row;
 }
 

@@ -11,10 +11,12 @@
 ///   A(f) = 2.6 (0.0192 + 0.114 f) e^(−(0.114 f)^1.1)   (peak 0.98 at 8 c/deg),
 /// scaled to a peak contrast sensitivity of kPeakSensitivity:
 ///   T(f) = 1 / (S_peak A(f)),
-/// which exceeds 1 (no contrast is seen) from 58 c/deg on. A grating is resolved while the
-/// retinal image keeps more contrast than the threshold, MTF(f) ≥ T(f); the predicted acuity
-/// is the first frequency where the MTF falls below it, and a letter of stroke s arcmin is
-/// read while its critical frequency 30 / s c/deg (a 1′ stroke: 30 c/deg, 6/6) is resolved.
+/// which exceeds 1 (no contrast is seen) from 59.2 c/deg on. A grating is resolved while the
+/// retinal image keeps more contrast than the threshold, with its own phase: OTF(f) ≥ T(f),
+/// the OTF being real for a symmetric spread (where it is negative the grating is seen
+/// reversed, the spurious resolution of a defocused eye, and counts as lost). The predicted
+/// acuity is the first frequency where it falls below, and a letter of stroke s arcmin is read
+/// while its critical frequency 30 / s c/deg (a 1′ stroke: 30 c/deg, 6/6) lies below that.
 #include <span>
 #include <vector>
 
@@ -56,15 +58,16 @@ struct Acuity {
     double logMAR = 0;     ///< log10(30 / frequency)
     double snellen6 = 0;   ///< the x of 6/x, 6 · 30 / frequency
 };
-/// Found on steps of 0.25 c/deg from 0.25 to kMtfLargestFrequency, the crossing interpolated;
-/// an acuity of 0 frequency (decimal 0, logMAR and 6/x infinite) when even 0.25 c/deg is lost.
+/// Found on steps of 0.25 c/deg from 0.25 to kMtfLargestFrequency, the crossing interpolated
+/// (a sign change of the OTF is a crossing, so no notch is stepped over); an acuity of 0
+/// frequency (decimal 0, logMAR and 6/x infinite) when even 0.25 c/deg is lost. Cost: up to
+/// 240 transforms of the spread's samples.
 Acuity predictedAcuity(const RadialSpread& spread);
 
-/// Whether a letter of the given stroke (arcmin) is read: MTF(30 / stroke) ≥ T(30 / stroke).
-bool readable(const RadialSpread& spread, double strokeArcmin);
-/// The chart's rows by their strokes (arcmin, largest first): the index of the last row read
-/// before the first that is not (a row below an unread one is not read), −1 when not even
-/// the first is read.
-int smallestReadableRow(const RadialSpread& spread, std::span<const double> strokesArcmin);
+/// Whether a letter of the given stroke (arcmin) is read: 30 / stroke ≤ the acuity.
+bool readable(const Acuity& acuity, double strokeArcmin);
+/// The chart's rows by their strokes (arcmin, largest first): the index of the smallest row
+/// read, −1 when none is.
+int smallestReadableRow(const Acuity& acuity, std::span<const double> strokesArcmin);
 
 }  // namespace ocul
