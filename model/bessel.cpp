@@ -1,4 +1,4 @@
-// The table of J0 and J1, and Hankel's expansion beyond it.
+// The table of J0, and Hankel's expansion beyond it.
 #include "model/bessel.h"
 
 #include <vector>
@@ -8,16 +8,11 @@ namespace ocul {
 namespace {
 
 struct Table {
-    std::vector<double> j0, j1;
+    std::vector<double> j0;
     Table() {
         const std::size_t count = std::size_t(kBesselTableEnd * kBesselStepsPerUnit) + 2;
         j0.resize(count);
-        j1.resize(count);
-        for (std::size_t k = 0; k < count; ++k) {
-            const double x = double(k) / kBesselStepsPerUnit;
-            j0[k] = std::cyl_bessel_j(0.0, x);
-            j1[k] = std::cyl_bessel_j(1.0, x);
-        }
+        for (std::size_t k = 0; k < count; ++k) j0[k] = std::cyl_bessel_j(0.0, double(k) / kBesselStepsPerUnit);
     }
 };
 
@@ -35,7 +30,7 @@ double asymptoticJ0(double x) {
 
 BesselJ0 besselJ0Table() {
     static const Table t;
-    return {t.j0.data(), t.j1.data()};
+    return {t.j0.data()};
 }
 
 }  // namespace ocul
