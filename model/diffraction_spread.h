@@ -15,8 +15,10 @@
 /// The radial samples lie a tenth of the diffraction unit λR/(n a) apart (the intensity has
 /// no detail finer than half of it) out to the farthest traced landing plus kSpreadMargin
 /// units, at most kMaxSpreadSamples.
-/// Cost: pupil samples × radial samples values of J0 at about 3 ns; for the start eye at its
-/// best focus about 256 × 150 (0.1 ms), at 3 D of defocus and 6 mm about 1 000 × 1 500.
+/// Cost: pupil nodes × radial samples values of J0, about 3 ns each, growing with the square
+/// of the blur in diffraction units: for the start eye at its sharpest focus 256 × 120–360
+/// (0.1 ms at 1–4 mm, 0.3 ms at 6 mm), 6 mm at 3 D of defocus 256 × 540 (0.4 ms), at 10 D
+/// 572 × 1 431 (2.6 ms), the figure at 25 mm (−40 D) 2 200 × 4 096 (29 ms).
 #include <span>
 #include <vector>
 

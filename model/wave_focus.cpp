@@ -31,10 +31,14 @@ WaveFocus waveFocus(const Eye& eye, const Spectacles& glasses, double pupilDiame
     const auto sharper = [criterion](const WaveFocus& p, const WaveFocus& q) {
         return criterion == FocusCriterion::SmallestDiameter ? p.diameter < q.diameter : p.strehl > q.strehl;
     };
+    // The smallest diameter lies near the geometric one, the brightest core near the paraxial
+    // focus (at 555 nm, the peak of V(λ)).
     const double centre =
-        spreadFocus(eyeAtWavelength(eye, 555.0), spectaclesAtWavelength(glasses, 555.0, how.abbeNumber),
-                    pupilDiameter, threads)
-            .vergence;
+        criterion == FocusCriterion::SmallestDiameter
+            ? spreadFocus(eyeAtWavelength(eye, 555.0), spectaclesAtWavelength(glasses, 555.0, how.abbeNumber),
+                          pupilDiameter, threads)
+                  .vergence
+            : paraxialVergenceAt(eye, glasses, 555.0, how.abbeNumber);
     constexpr int steps = int(2 * kWaveFocusSpan / kGridStep);
     std::array<WaveFocus, steps + 1> grid;
     parallelFor(grid.size(), [&](std::size_t begin, std::size_t end) {

@@ -21,8 +21,10 @@ struct WaveFocus {
 };
 
 /// Searched in ±kWaveFocusSpan D about the geometric sharpest focus of the eye at 555 nm
-/// (model/point_spread.h): a 0.25 D grid, then golden-section refinement to 0.01 D about the
-/// grid's best. Cost: about 35 spreads of the spectrum's wavelengths, split over `threads`.
+/// (model/point_spread.h) for the smallest diameter, about its paraxial far point at 555 nm
+/// for the highest Strehl ratio: a 0.25 D grid, then golden-section refinement to 0.01 D
+/// about the grid's best. Cost: about 30 spreads of the spectrum's wavelengths, split over
+/// `threads` (white light through 6 mm: some 50 ms on all cores).
 inline constexpr double kWaveFocusSpan = 2.0;
 WaveFocus waveFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter, const Spectrum& light,
                     FocusCriterion criterion = FocusCriterion::SmallestDiameter, const SpreadLight& how = {},
