@@ -1,5 +1,5 @@
 // The traced fan's optical path lengths, its wavefront error on the reference sphere and the
-// pupil function sampled at equal steps of ρ².
+// pupil function at the nodes of Gauss–Legendre panels in ρ.
 #include "model/wavefront.h"
 
 #include <algorithm>

@@ -29,7 +29,7 @@
 /// integrates to better than 1e-4), as does the phase of the Hankel kernel at the farthest
 /// radius the diffraction spread samples (model/diffraction_spread.h); both phases run
 /// steadily in ρ (in ρ² the kernel's would crowd at the centre). 40 D of defocus over 6 mm
-/// tilts the marginal ray's wave by about 650 waves of 555 nm per pupil radius: 2 700 nodes.
+/// tilts the marginal ray's wave by about 550 waves of 555 nm per pupil radius: 2 200 nodes.
 #include <vector>
 
 #include "model/eye.h"
@@ -92,8 +92,8 @@ struct WavefrontOptions {
 /// through the pupil of the given diameter. The eye's and the glasses' indices are used as
 /// given: for another wavelength than 589.3 nm pass eyeAtWavelength and
 /// spectaclesAtWavelength (model/dispersion.h). Without any passing ray, or with landings
-/// that are not finite, edge is 0 and there are no samples. Cost: 33 rays traced (about
-/// 15 µs) plus the samples.
+/// that are not finite, edge is 0 and there are no samples. Cost: 33 rays traced and the
+/// nodes interpolated, about 9 µs (twice that where the lens edge cuts the pupil).
 PupilFunction tracedWavefront(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
                               double pupilDiameter, const WavefrontOptions& options = {});
 
