@@ -1,5 +1,5 @@
 // The wave optics of the blur: the traced wavefront, the diffraction spread of one wavelength
-// for the start eye at its sharpest focus (1 to 8 mm) and far from it, white light of 13
+// for the start eye near its sharpest focus (1 to 8 mm) and far from it, white light of 13
 // wavelengths on one core and on all, the picture at the chart's 3 pixels per arcminute, the
 // MTF from 0 to 60 c/deg and the acuity.
 #include <benchmark/benchmark.h>
@@ -12,7 +12,8 @@ namespace {
 
 using namespace ocul;
 
-/// The start eye's sharpest focus at 555 nm by the smallest 80 % diameter (D), by pupil.
+/// The start eye's sharpest focus at 555 nm by the smallest 80 % diameter (D), by pupil; the
+/// spreads below trace the eye's own indices there.
 double focusFor(double pupil) {
     switch (int(pupil)) {
         case 1: return 0.68;
@@ -42,7 +43,7 @@ void BM_Wavefront(benchmark::State& state) {
 }
 BENCHMARK(BM_Wavefront)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
 
-/// The spread at the focus for 1, 2, 3, 4, 6 and 8 mm.
+/// The spread near the focus for 1, 2, 3, 4, 6 and 8 mm.
 void BM_DiffractionSpread(benchmark::State& state) {
     const PupilFunction p = pupilAt(double(state.range(0)), 0.0);
     int samples = 0;
