@@ -142,6 +142,19 @@ TEST(DiffractionSpread, ASmallPupilIsBlurredMoreByDiffractionThanByItsRays) {
     EXPECT_LT(spreadFocus(eye, {}, 1.0).diameter, spreadFocus(eye, {}, 2.0).diameter);
 }
 
+TEST(DiffractionSpread, StilesCrawfordSharpensTheWidePupilOnly) {
+    // The dimmed edge of the pupil carries the worst of the spherical aberration.
+    const Eye eye = startEye();
+    const ObjectPoint object = ObjectPoint::onAxisAtVergence(0.2);
+    const RadialSpread wide = monochromaticSpread(eye, {}, object, 6.0, 555);
+    const RadialSpread dimmed = monochromaticSpread(eye, {}, object, 6.0, 555, {kCrownAbbeNumber, true});
+    EXPECT_GT(dimmed.strehl, 1.2 * wide.strehl);
+    EXPECT_LT(encircledDiameter(dimmed), encircledDiameter(wide));
+    const RadialSpread small = monochromaticSpread(eye, {}, object, 2.0, 555);
+    const RadialSpread smallDimmed = monochromaticSpread(eye, {}, object, 2.0, 555, {kCrownAbbeNumber, true});
+    EXPECT_NEAR(smallDimmed.strehl, small.strehl, 0.02 * small.strehl);
+}
+
 TEST(DiffractionSpread, MixturesAddOnOneGrid) {
     const Eye eye = startEye();
     const ObjectPoint object = ObjectPoint::onAxisAtVergence(-1.0);
