@@ -18,11 +18,18 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
+/// A distance to a tenth of a millimetre, whole millimetres without the ".0": "40", "33.1".
+std::string millimetres(double value) {
+    std::string text = fixed(value, 1);
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+    return text;
+}
+
 std::string wherePointIs(const ObjectPoint& object) {
     if (object.atInfinity) return "from far away";
     if (!std::isfinite(object.x) || !std::isfinite(object.y)) return "from a point that is not a number";
-    std::string words = object.x <= 0 ? "from the figure at " + fixed(-object.x, 0) + " mm"
-                                      : "converging towards a point " + fixed(object.x, 0) + " mm behind the cornea";
+    std::string words = object.x <= 0 ? "from the figure at " + millimetres(-object.x) + " mm"
+                                      : "converging towards a point " + millimetres(object.x) + " mm behind the cornea";
     if (std::fabs(object.y) >= 0.05)
         words += ", " + fixed(std::fabs(object.y), 1) + " mm " + (object.y > 0 ? "above" : "below") + " the axis";
     return words;

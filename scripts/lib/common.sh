@@ -22,12 +22,13 @@ OCUL_RUN_PACKAGES=(
 # Xvfb, openbox (a window manager), xdotool, xprop (x11-utils), ImageMagick, xwd,
 # python3-xlib, desktop-file-utils, appstream, dpkg-dev, lintian, librsvg2-bin (icon
 # renderings), poppler-utils (the printed PDF), git (the install route on a clean clone);
-# locales-all so that the program is also tested in a German locale.
+# locales-all so that the program is also tested in a German locale; the accessibility bus
+# and a client of it (at-spi2-core, dbus, python3-pyatspi) for what a screen reader hears.
 OCUL_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-apps x11-utils imagemagick python3 python3-xlib
   desktop-file-utils appstream dpkg-dev lintian file time librsvg2-bin poppler-utils git
-  locales-all
+  locales-all at-spi2-core dbus python3-pyatspi
 )
 
 ocul_install_missing() {

@@ -79,6 +79,7 @@ TEST_F(ModelTest, SceneWordsForEachKindOfScene) {
         {"below the axis", ObjectPoint::at(-60.0, -2.5), 0.0, "60 mm, 2.5 mm below the axis"},
         {"at infinity", ObjectPoint::infinitelyFar(), 0.0, "rays from far away meet"},
         {"converging", ObjectPoint::at(50.0, 0.0), 0.0, "converging towards a point 50 mm behind the cornea"},
+        {"a tenth of a millimetre", ObjectPoint::at(-33.14, 0.0), 0.0, "rays from the figure at 33.1 mm meet"},
         {"convex glass", ObjectPoint::at(-40.0, 0.0), 2.5, "; convex glasses of 2.5 dpt"},
         {"concave glass", ObjectPoint::at(-40.0, 0.0), -1.0, "; concave glasses of 1.0 dpt"},
         {"far point", ObjectPoint::infinitelyFar(), 0.0, " the retina; blur area"},
