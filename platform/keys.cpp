@@ -29,7 +29,10 @@ bool contextMenuKey(const QKeyEvent& event) {
 
 /// Opens the right-button menu of the window's drawing area as the keyboard does it.
 bool openContextMenu(QWidget* window) {
-    auto* area = window->findChild<internal::DrawingArea*>();
+    // DrawingArea has no meta-object of its own: findChild would take any widget for it.
+    internal::DrawingArea* area = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if ((area = dynamic_cast<internal::DrawingArea*>(child)) != nullptr) break;
     if (area == nullptr || !area->isVisible()) return false;
     const QPoint middle = area->rect().center();
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, middle, area->mapToGlobal(middle));

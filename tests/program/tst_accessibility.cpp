@@ -30,6 +30,13 @@ QString accessibleText(QObject* object, QAccessible::Text which) {
 /// How often a window's area has announced its value so far.
 int announcements(CPWindow* window) { return CP::testing::accessibleAnnouncements(*window); }
 
+/// The whole Text a reader gets through the area's text interface.
+QString readerText(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface* text = iface != nullptr ? iface->textInterface() : nullptr;
+    return text == nullptr ? QStringLiteral("<no text interface>") : text->text(0, text->characterCount());
+}
+
 QWidget* refractionWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("RefractionWindow") && w->isVisible()) return w;
@@ -100,6 +107,38 @@ private slots:
         QVERIFY(accessibleText(numericArea(), QAccessible::Value).endsWith(QStringLiteral("dpt glasses: 1.0 dpt")));
         QTest::keyClick(area(), Qt::Key_Escape);
         QCOMPARE(accessibleText(area(), QAccessible::Value), QStringLiteral("Selected: nothing"));
+    }
+
+    // (Qt hands no updates on without a platform bridge: what AT-SPI receives is checked
+    // on a real desktop by tests/e2e/screen_reader.py.)
+    void readersGetTheValuesThroughTheTextInterface() {
+        // The values are a Text, read through the text interface, never a Value (a number).
+        QCOMPARE(readerText(numericArea()), QString::fromStdString(ocul::valuesText()));
+        QCOMPARE(readerText(area()), QStringLiteral("Selected: nothing"));
+        QVERIFY(QAccessible::queryAccessibleInterface(numericArea())->valueInterface() == nullptr);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(numericArea())->textInterface();
+        QCOMPARE(text->text(0, 7), QStringLiteral("x-coord"));
+        QCOMPARE(text->text(9, -1), readerText(numericArea()).mid(9));
+        press(ocul::a0, ocul::b0);
+        drag(-37.0, 0.0);
+        release(-37.0, 0.0);
+        QVERIFY(readerText(numericArea()).startsWith(QStringLiteral("x-coord: -37.0 mm")));
+    }
+
+    void f2TellsTheSceneInWords() {
+        ocul::convexCommands[3]();  // 2.0 dpt
+        const int main = announcements(ocul::pWnd1);
+        QTest::keyClick(area(), Qt::Key_F2);
+        QCOMPARE(announcements(ocul::pWnd1) - main, 1);
+        const QString words = readerText(area());
+        QVERIFY2(words.startsWith(QStringLiteral("rays from the figure at 40 mm meet ")), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("; blur area ") + QString::fromUtf8(ocul::shownBoxText(3)) +
+                                QStringLiteral(" mm\u00B2; ")),
+                 qPrintable(words));
+        QVERIFY2(words.endsWith(QStringLiteral("; convex glasses of 2.0 dpt")), qPrintable(words));
+        // Selecting a handle says what the arrows move again.
+        QTest::keyClick(area(), Qt::Key_1);
+        QCOMPARE(readerText(area()), QStringLiteral("Selected: object point"));
     }
 
     void refractionFiguresAreNamedByTheirCaptionsAndFollowWhenADragEnds() {
