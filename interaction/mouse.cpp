@@ -181,14 +181,13 @@ void dragLensEdgeTo(double Y) {
     // A lens height outside the accommodation range is ignored as a whole.
     if (!accommodationAccepts(Y, &clampedY)) return;
     drawRays0();
-    accommodate(clampedY);
     // In the kept scene, which holds no rays and no axes for the fill to run along: repaint
     // the old lens in the colour of the eye's inside, then draw the new one.
     CPWindow& c = *pWnd1;
     const bool wasIntoScene = c.drawIntoScene(true);
-    c.fillColor(eyeColor);
-    c.floodFill(u, 0.0, eyeColor);
     const int oldWidth = c.penWidthM(lineWidth());  // the outline's pen of a full redraw
+    eraseLens();
+    accommodate(clampedY);
     drawLense();
     drawMuscles();
     c.penWidthM(oldWidth);
