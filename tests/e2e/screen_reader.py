@@ -6,6 +6,7 @@
 The test starts its own session bus and accessibility bus on its own X server, a listener in
 a process of its own (atspi_listener.py, as a screen reader listens) and OCUL with Qt's
 accessibility on. An AT-SPI client reads the numeric window's seven values as Text; the
+client finds the menus' switches as check boxes and the glass in place (none) checked; the
 listener must hear the new values after a key step, nothing while the figure is dragged and
 the values once the drag ends, and the scene in words after F2. Qt's bridge must drop
 nothing (it names what it drops on standard error).
@@ -169,6 +170,14 @@ def main():
                   "numeric window's text: %r" % values)
             check(len(values.split("; ")) == 7, "seven values: %r" % values)
             check(text(area) == "Selected: nothing", "main area's text: %r" % text(area))
+            # A switch of the menus is a check box; the glasses menus tell the glass on.
+            switch = find_named(app, "Projector Mode")
+            check(switch is not None and switch.getRoleName() == "check box",
+                  "Projector Mode: %s" % (switch.getRoleName() if switch else None))
+            no_glass = find_named(app, "No Glasses")
+            check(no_glass is not None and no_glass.getRoleName() == "radio button"
+                  and no_glass.getState().contains(pyatspi.STATE_CHECKED),
+                  "No Glasses is not the checked choice at start")
 
             # A key step: heard at once.
             xs.focus(main_win)
