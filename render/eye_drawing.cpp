@@ -63,7 +63,16 @@ bool drawLensOutline(CPColor colour) {
     return closed;
 }
 
-void drawMusclesIn(CPColor colour);
+/// The two ciliary muscles at x = u, from the lens edge to the eye wall.
+void drawMusclesIn(CPColor colour) {
+    CPCanvas& canvas = *pWnd1;
+    canvas.penColor(colour);
+    WorldPath muscle(canvas);
+    muscle.moveTo(u, v);  // upper muscle: from the lens edge to the eye wall
+    muscle.lineTo(u, w);
+    muscle.moveTo(u, -v);  // lower muscle
+    muscle.lineTo(u, -w);
+}
 
 }  // namespace
 
@@ -160,19 +169,5 @@ void eraseLens() {
 }
 
 void drawMuscles() { drawMusclesIn(CPColor(lensEdgeColor())); }
-
-namespace {
-
-void drawMusclesIn(CPColor colour) {
-    CPCanvas& canvas = *pWnd1;
-    canvas.penColor(colour);
-    WorldPath muscle(canvas);
-    muscle.moveTo(u, v);  // upper muscle: from the lens edge to the eye wall
-    muscle.lineTo(u, w);
-    muscle.moveTo(u, -v);  // lower muscle
-    muscle.lineTo(u, -w);
-}
-
-}  // namespace
 
 }  // namespace ocul
