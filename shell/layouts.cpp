@@ -53,6 +53,7 @@ const MenuItemLayout exploreItems[] = {
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
     {"True Proportions (E&qual Axes)", trueProportionsId, CP::MenuItemKind::Check},
     {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
+    {"Sound of the &Blur While Dragging", dragToneId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
     {"&Normal-Sighted Eye", normalEyeId},

@@ -11,12 +11,12 @@ OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 # Defocus Curve window's plot and its SVG export (libqcustomplot-dev also brings Qt 5
 # headers, which the build does not use), Qt's translations for Qt's own dialogs,
 # nlohmann/json (scene files), and the fonts the layouts name (metric-compatible Arial and a
-# sans for the dialogs).
+# sans for the dialogs); ALSA's library for the optional tone (opened only when it sounds).
 OCUL_RUN_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libxcb1-dev libqt6svg6 qt6-translations-l10n nlohmann-json3-dev
   qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6 libfftw3-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core libasound2
 )
 # And to test it: GoogleTest and Google Benchmark; for the end-to-end and packaging checks
 # Xvfb, openbox (a window manager), xdotool, xprop (x11-utils), ImageMagick, xwd,
