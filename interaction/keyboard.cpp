@@ -3,11 +3,16 @@
 // from where the handle is: the same limits, redraws and value boxes.
 #include "interaction/keyboard.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "interaction/key_table.h"
 #include "interaction/mouse.h"
 #include "model/change_notice.h"
+#include "model/scene_words.h"
 #include "model/state.h"
+#include "model/state_values.h"
 #include "platform/accessible.h"
 #include "platform/keys.h"
 #include "platform/window.h"
@@ -19,8 +24,13 @@ namespace ocul {
 
 namespace {
 
-/// The lens edge and the retina can be grabbed only in the magnified view.
-bool grabbable(Handle handle) { return handle == Handle::ObjectPoint || !normalView; }
+/// The object point can be selected in a view that can show it (the magnified view
+/// starts right of the -25 mm it keeps to); the lens edge and the retina only in the
+/// magnified view, where the mouse can grab them.
+bool grabbable(Handle handle) {
+    if (handle == Handle::ObjectPoint) return xleft <= -25.0;
+    return !normalView;
+}
 
 const char* handleName(Handle handle) {
     switch (handle) {
@@ -34,7 +44,7 @@ const char* handleName(Handle handle) {
 
 /// Tells assistive technology what the arrows move now.
 void describeSelection(bool announce) {
-    CP::setAccessibleValue(*pWnd1, std::string("Selected: ") + handleName(selectedHandle), announce);
+    CP::setAccessibleText(*pWnd1, std::string("Selected: ") + handleName(selectedHandle), announce);
 }
 
 void select(Handle handle) {
@@ -44,16 +54,33 @@ void select(Handle handle) {
     describeSelection(true);
 }
 
+/// One key step of a coordinate from `from` by `by` within [low, high]: it stops at a
+/// limit it reaches, and a limit it is already past holds it where it is instead of
+/// throwing it back across the view.
+double stepWithin(double from, double by, double low, double high) {
+    const double to = from + by;
+    if (by > 0) return std::max(from, std::min(to, high));
+    if (by < 0) return std::min(from, std::max(to, low));
+    return from;
+}
+
+/// The object point's step: the limits of its drag (the view shown, at least 25 mm in
+/// front of the cornea, within atan(1 / 1.38) of the axis), the step along one axis only.
+void stepObjectPoint(double hx, double hy, int dx, int dy, double step) {
+    const CP::WorldMap& view = pWnd1->worldMap();
+    const double toX = stepWithin(hx, dx * step, xleft, std::min(-25.0, -1.38 * std::fabs(hy)));
+    const double toY = stepWithin(hy, dy * step, std::max(view.bottom(), hx / 1.38), std::min(view.top(), -hx / 1.38));
+    placeObjectPoint(toX, toY);
+}
+
 /// One arrow press on the selected handle; dx, dy in steps (-1, 0, 1).
 void moveSelected(int dx, int dy, bool shift) {
     double hx = 0, hy = 0;
     handlePosition(selectedHandle, &hx, &hy);
     switch (selectedHandle) {
-        case Handle::ObjectPoint: {
-            const double step = keyStep(false, shift);
-            moveObjectPointTo(hx + dx * step, hy + dy * step);
+        case Handle::ObjectPoint:
+            stepObjectPoint(hx, hy, dx, dy, keyStep(false, shift));
             break;
-        }
         case Handle::LensEdge:
             // The drag follows the height of the mouse only.
             if (dy == 0) return;
@@ -84,7 +111,11 @@ bool handleKey(CP::KeyPress press) {
     if (selectedHandle != Handle::None && !grabbable(selectedHandle)) select(Handle::None);
     using CP::Key;
     switch (press.key) {
+        case Key::F2:
+            CP::setAccessibleText(*pWnd1, sceneInWords(currentEye(), currentSpectacles(), currentObjectPoint()), true);
+            return true;
         case Key::Digit1:
+            if (!grabbable(Handle::ObjectPoint)) return false;
             select(Handle::ObjectPoint);
             return true;
         case Key::Digit2:
@@ -111,12 +142,11 @@ bool handleKey(CP::KeyPress press) {
 void initKeys() {
     selectedHandle = Handle::None;
     CP::setKeyHandler(*pWnd1, handleKey);
+    std::string keys;
+    for (const KeyEntry& entry : keyTable()) keys += std::string(" ") + entry.keys + " " + entry.action + ".";
     CP::setAccessibleName(*pWnd1, "Eye cross-section",
                           "The eye in section, in millimetres, with the figure at the object point and five "
-                          "rays refracted to the retina. Keys: 1 selects the object point, 2 the lens edge "
-                          "and 3 the retina (these two in the magnified view); the arrow keys move it by "
-                          "1 mm, with Shift by 0.1 mm (the lens edge by 0.05 mm, with Shift 0.01 mm); "
-                          "Escape lets it go.");
+                          "rays refracted to the retina. Keys:" + keys);
     describeSelection(false);
 }
 

@@ -143,19 +143,25 @@ void dragObjectPointTo(double X, double Y) {
 void moveFct1() { moveObjectPointTo(pMouse->userX(), pMouse->userY()); }
 
 void moveObjectPointTo(double X, double Y) {
-    rayCalculation();
-    drawRays0();
     // The view shown: with true proportions its height is not the view's step's.
     const CP::WorldMap& view = pWnd1->worldMap();
-    a0 = X;
-    if (a0 < xleft) a0 = xleft;
-    if (a0 >= -25.0) a0 = -25.0;  // wins over the view when the view starts right of -25
-    b0 = Y;
-    if (b0 < view.bottom()) b0 = view.bottom();
-    if (b0 > view.top()) b0 = view.top();
+    double x0 = X;
+    if (x0 < xleft) x0 = xleft;
+    if (x0 >= -25.0) x0 = -25.0;  // wins over the view when the view starts right of -25
+    double y0 = Y;
+    if (y0 < view.bottom()) y0 = view.bottom();
+    if (y0 > view.top()) y0 = view.top();
     // Seen from the cornea vertex the object point stays within atan(1 / 1.38) of the axis;
     // it is pushed to the left, possibly out of the view.
-    if (std::fabs(a0) < 1.38 * std::fabs(b0)) a0 = -1.38 * std::fabs(b0);
+    if (std::fabs(x0) < 1.38 * std::fabs(y0)) x0 = -1.38 * std::fabs(y0);
+    placeObjectPoint(x0, y0);
+}
+
+void placeObjectPoint(double X, double Y) {
+    rayCalculation();
+    drawRays0();
+    a0 = X;
+    b0 = Y;
     rayCalculation();
     drawRays1();
     showObjectPoint();
@@ -168,14 +174,13 @@ void dragLensEdgeTo(double Y) {
     // A lens height outside the accommodation range is ignored as a whole.
     if (!accommodationAccepts(Y, &clampedY)) return;
     drawRays0();
-    accommodate(clampedY);
     // In the kept scene, which holds no rays and no axes for the fill to run along: repaint
     // the old lens in the colour of the eye's inside, then draw the new one.
     CPWindow& c = *pWnd1;
     const bool wasIntoScene = c.drawIntoScene(true);
-    c.fillColor(eyeColor);
-    c.floodFill(u, 0.0, eyeColor);
     const int oldWidth = c.penWidthM(lineWidth());  // the outline's pen of a full redraw
+    eraseLens();
+    accommodate(clampedY);
     drawLense();
     drawMuscles();
     c.penWidthM(oldWidth);

@@ -25,6 +25,9 @@ void endDrag();
 /// limits, a press or move of the lens edge (height Y), of the retina (rear vertex at X).
 void dragObjectPointTo(double X, double Y);
 void moveObjectPointTo(double X, double Y);
+/// Puts the object point at (X, Y) as a move of its drag does, without the drag's limits
+/// (the keys keep them in their own way: interaction/keyboard.cpp).
+void placeObjectPoint(double X, double Y);
 void dragLensEdgeTo(double Y);
 void dragRetinaTo(double X);
 }  // namespace ocul

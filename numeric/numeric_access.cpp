@@ -65,7 +65,7 @@ void initNumericAccess() {
                           "The scene's values: the object point's x and y, the area of the blur spot on "
                           "the retina, the radii of the lens's front and back surfaces, the eye's length "
                           "and the power of the glasses.");
-    CP::setAccessibleValue(*pWnd2, valuesText(), false);
+    CP::setAccessibleText(*pWnd2, valuesText(), false);
     // One listener however often the program is started in one process.
     if (listener != 0) removeChangeListener(listener);
     static std::string announced;
@@ -77,7 +77,7 @@ void initNumericAccess() {
         // marks leaves them as they are).
         const bool announce = !dragStep(change) && now != announced;
         if (announce) announced = now;
-        CP::setAccessibleValue(*pWnd2, now, announce);
+        CP::setAccessibleText(*pWnd2, now, announce);
     });
 }
 

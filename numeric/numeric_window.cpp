@@ -2,6 +2,7 @@
 // the model's main numbers.
 #include "numeric/numeric_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -32,6 +33,9 @@ const CPColor darkYellow(191, 191, 0);
 
 void setFont() { pWnd2->textFont("Arial", 1.0, 1.0); }
 
+/// The longest value the boxes show in their own format, by which the digits are sized.
+constexpr const char* widestValue = "-1252.0";
+
 /// Extent of a text in world units of the numeric window.
 double worldWidth(const char* text) {
     return std::fabs(pWnd2->textWidth(text) / pWnd2->worldMap().scaleX());
@@ -47,6 +51,38 @@ void copyText(char* out, std::size_t size, const char* text) {
     if (length >= size) length = size - 1;
     std::memcpy(out, text, length);
     out[length] = '\0';
+}
+
+/// The font of the values: the labels' font, or in projector mode the tallest (in steps of
+/// a twentieth of a unit) at which the widest value fits inside the part of the box a value
+/// is erased from, its characters narrowed for that at most to 3/4 of the labels' width
+/// (the labels' font is stretched by about 4/3 over the face's own proportions).
+/// Found again only when the window's scale changes.
+void setValueFont() {
+    if (!contrastFrames) {
+        setFont();
+        return;
+    }
+    static double scaleX = 0, scaleY = 0, height = 1.0, width = 1.0;
+    const CP::WorldMap& map = pWnd2->worldMap();
+    if (map.scaleX() != scaleX || map.scaleY() != scaleY) {
+        scaleX = map.scaleX();
+        scaleY = map.scaleY();
+        const double roomX = 0.88 * 9.0, roomY = 0.8 * 3.0;
+        height = width = 1.0;
+        for (double h = roomY; h > 1.0; h -= 0.05) {
+            pWnd2->textFont("Arial", h, h);
+            const double w = std::min(h, h * roomX / worldWidth(widestValue));
+            if (w < 0.75 * h) continue;
+            pWnd2->textFont("Arial", h, w);
+            if (worldWidth(widestValue) <= roomX && worldHeight(widestValue) <= roomY) {
+                height = h;
+                width = w;
+                break;
+            }
+        }
+    }
+    pWnd2->textFont("Arial", height, width);
 }
 
 }  // namespace
@@ -116,7 +152,7 @@ void newButton(int nr, double xy) {
     canvas.penColor(CPColor(backColor2));
     canvas.fillColor(CPColor(backColor2));
     canvas.rectangle(xl + 0.06 * (xr - xl), yt - 0.1 * (yt - yb), xr - 0.06 * (xr - xl), yb + 0.1 * (yt - yb));
-    setFont();
+    setValueFont();
 
     // The trace collapses a ray blocked at the lens edge onto the object point: when an
     // outermost ray does not reach the retina the blur spot has no finite size.

@@ -1,7 +1,8 @@
 #pragma once
 /// What assistive technology (a screen reader) is told about a window's drawing area: a
 /// name, a description of what it shows and how it is used, and the text of what it shows
-/// now (its accessible value), which is announced only when asked to.
+/// now. The text is the area's accessible Text (what AT-SPI clients read and hear change);
+/// listening screen readers are told of a change only when asked to.
 #include <string>
 
 class CPWindow;
@@ -9,10 +10,10 @@ class CPWindow;
 namespace CP {
 
 void setAccessibleName(CPWindow& window, const std::string& name, const std::string& description);
-/// Sets the area's accessible value; with `announce`, listening screen readers are told
-/// that it changed.
-void setAccessibleValue(CPWindow& window, const std::string& text, bool announce);
-/// The value set last.
-std::string accessibleValue(const CPWindow& window);
+/// Sets the area's text; with `announce`, listening screen readers are told that it
+/// changed (a text update from the old text to the new one).
+void setAccessibleText(CPWindow& window, const std::string& text, bool announce);
+/// The text set last.
+std::string accessibleText(const CPWindow& window);
 
 }  // namespace CP

@@ -1,5 +1,6 @@
 // Building the widgets of a dialog or panel from its layout: one widget per control at
 // its place in pixels, in layout order (which is the tab order).
+#include <algorithm>
 #include <climits>
 
 #include <QAbstractButton>
@@ -140,6 +141,33 @@ void applyControlText(QWidget* control, const std::string& text) {
 
 }  // namespace CP::internal
 
+namespace {
+
+/// An edit field is named for assistive technology by the label on its row to its left
+/// (the one that overlaps it most in height), its colon left off: "Brechzahl Linse".
+void nameFieldsByTheirLabels(const CP::DialogLayout& layout, QWidget* frame) {
+    for (const CP::ControlLayout& field : layout.controls) {
+        if (field.kind != ControlKind::Edit || field.id == 0) continue;
+        const CP::ControlLayout* best = nullptr;
+        int bestOverlap = 0;
+        for (const CP::ControlLayout& label : layout.controls) {
+            if (label.kind != ControlKind::Label || label.text == nullptr || label.x + label.w > field.x) continue;
+            const int overlap = std::min(label.y + label.h, field.y + field.h) - std::max(label.y, field.y);
+            if (overlap > bestOverlap) {
+                best = &label;
+                bestOverlap = overlap;
+            }
+        }
+        auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("control%1").arg(field.id));
+        if (best == nullptr || edit == nullptr) continue;
+        QString name = QString::fromUtf8(best->text).trimmed();
+        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        edit->setAccessibleName(name);
+    }
+}
+
+}  // namespace
+
 QWidget* CPDialog::Impl::ensureWidget(QWidget* parent, bool modal) {
     if (widget != nullptr) {
         const bool isModal = qobject_cast<QDialog*>(widget.data()) != nullptr;
@@ -202,6 +230,7 @@ QWidget* CPDialog::Impl::ensureWidget(QWidget* parent, bool modal) {
             previous = control;
         }
     }
+    nameFieldsByTheirLabels(*layout, frame);
     widget = frame;
     return frame;
 }

@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
@@ -12,11 +13,32 @@
 #include <optional>
 
 #include "platform/internal/bridge.h"
+#include "platform/internal/canvas_impl.h"
 #include "platform/window.h"
 
 namespace CP {
 
 namespace {
+
+/// Shift+F10 or the Menu key (without other modifiers).
+bool contextMenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Menu) return mods == Qt::NoModifier;
+    return event.key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
+}
+
+/// Opens the right-button menu of the window's drawing area as the keyboard does it.
+bool openContextMenu(QWidget* window) {
+    // DrawingArea has no meta-object of its own: findChild would take any widget for it.
+    internal::DrawingArea* area = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if ((area = dynamic_cast<internal::DrawingArea*>(child)) != nullptr) break;
+    if (area == nullptr || !area->isVisible()) return false;
+    const QPoint middle = area->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, middle, area->mapToGlobal(middle));
+    QCoreApplication::sendEvent(area, &menuEvent);
+    return true;
+}
 
 std::optional<Key> keyOf(const QKeyEvent& event, bool* shift) {
     *shift = event.modifiers().testFlag(Qt::ShiftModifier);
@@ -33,6 +55,7 @@ std::optional<Key> keyOf(const QKeyEvent& event, bool* shift) {
         case Qt::Key_1: return Key::Digit1;
         case Qt::Key_2: return Key::Digit2;
         case Qt::Key_3: return Key::Digit3;
+        case Qt::Key_F2: return Key::F2;
         default: break;
     }
     return std::nullopt;
@@ -48,6 +71,7 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         // The menu bar's own keyboard navigation keeps its arrows and Escape.
         if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
+        if (contextMenuKey(*static_cast<QKeyEvent*>(event))) return openContextMenu(widget->window());
         const auto found = handlers.find(widget->window());
         if (found == handlers.end() || found->second == nullptr) return false;
         bool shift = false;
@@ -70,6 +94,8 @@ KeyFilter* filter() {
 }
 
 }  // namespace
+
+void enableKeyboardContextMenus() { filter(); }
 
 void setKeyHandler(CPWindow& window, KeyHandler handler) {
     QWidget* top = internal::topLevelWidget(&window);

@@ -6,9 +6,9 @@ class CPWindow;
 
 namespace CP {
 
-/// The keys a window can take: the arrows, Escape and the digits 1, 2, 3 (of the main
-/// keyboard or the keypad).
-enum class Key { Left, Right, Up, Down, Escape, Digit1, Digit2, Digit3 };
+/// The keys a window can take: the arrows, Escape, the digits 1, 2, 3 (of the main
+/// keyboard or the keypad) and F2.
+enum class Key { Left, Right, Up, Down, Escape, Digit1, Digit2, Digit3, F2 };
 
 struct KeyPress {
     Key key = Key::Escape;
@@ -21,5 +21,9 @@ using KeyHandler = bool (*)(KeyPress press);
 
 /// Sets the window's handler (nullptr: none).
 void setKeyHandler(CPWindow& window, KeyHandler handler);
+
+/// Shift+F10 and the Menu key open a window's right-button menu over the middle of its
+/// drawing area, in every window with one; each drawing area calls this when it is made.
+void enableKeyboardContextMenus();
 
 }  // namespace CP

@@ -8,6 +8,7 @@ namespace CP {
 enum class MenuItemKind {
     Command,    ///< runs its handler
     Check,      ///< a switch: choosing it flips its check mark, then runs its handler
+    Choice,     ///< a command that is one of a choice (CPMenu::setChoiceOn says which is on)
     Separator,  ///< a line between groups of items (text and id unused)
 };
 

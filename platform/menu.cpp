@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "platform/internal/bridge.h"
+#include "platform/internal/menu_access.h"
 
 struct CPMenu::Impl {
     struct Binding {
@@ -77,6 +78,11 @@ bool CPMenu::isChecked(int item) const {
     return found != d_->checked.end() && found->second;
 }
 
+void CPMenu::setChoiceOn(int item, bool on) {
+    for (auto& entry : d_->items)
+        if (entry.id == item && entry.action) CP::internal::setChoiceItemOn(entry.action, on);
+}
+
 void CPMenu::setChecked(int item, bool checked) {
     if (d_->checked.find(item) == d_->checked.end()) return;  // not a check item
     d_->checked[item] = checked;
@@ -86,6 +92,7 @@ void CPMenu::setChecked(int item, bool checked) {
 namespace CP::internal {
 
 QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
+    tellMenuItemsToAssistiveTechnology();
     auto* bar = new QMenuBar(parent);
     // The menu bar stays inside the window on every desktop, so the window's outer
     // height is always frame + caption + menu bar + drawing area.
@@ -114,6 +121,7 @@ QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
             action->setMenuRole(QAction::NoRole);
             if (entry.shortcut != nullptr)
                 action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut), QKeySequence::PortableText));
+            if (entry.kind == CP::MenuItemKind::Choice) makeChoiceItem(action);
             if (check) {
                 impl->checked.emplace(id, false);
                 action->setChecked(impl->checked[id]);

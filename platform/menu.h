@@ -18,6 +18,9 @@ public:
     bool isChecked(int item) const;
     /// Sets the check mark without running the handler.
     void setChecked(int item, bool checked);
+    /// Says whether a choice item is the choice on now. The menu shows no mark; assistive
+    /// technology hears the item as a radio button, checked while it is on.
+    void setChoiceOn(int item, bool on);
 
     struct Impl;
     Impl* impl() const { return d_; }

@@ -13,3 +13,11 @@ namespace CP::testing {
 /// technology (the headless platform has none to listen).
 int accessibleAnnouncements(const CPWindow& window);
 }  // namespace CP::testing
+
+namespace CP::testing {
+/// The tone (platform/sound.h): how many times one was asked for, its last pitch, and whether
+/// it is asked to sound now (whether or not a device plays it).
+int tonesPlayed();
+double tonePitch();
+bool tonePlaying();
+}  // namespace CP::testing

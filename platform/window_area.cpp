@@ -20,6 +20,7 @@
 #include "platform/internal/accessible_area.h"
 #include "platform/internal/canvas_impl.h"
 #include "platform/internal/overlay_paint.h"
+#include "platform/keys.h"
 
 namespace CP::internal {
 
@@ -53,6 +54,7 @@ DrawingArea::DrawingArea(CPCanvas* canvas, QWidget* parent)
     setMouseTracking(true);  // moves are reported with and without a button held
     setContextMenuPolicy(Qt::DefaultContextMenu);
     makeAccessibleArea(this);
+    CP::enableKeyboardContextMenus();
     if (parent != nullptr) parent->window()->installEventFilter(this);
 }
 

@@ -31,6 +31,49 @@ bool axisArc(double cx, double radius, double x3, double y3, double x4, double y
     return true;
 }
 
+/// The radius of the discs over the eye outline's joints.
+double jointRadius() { return markerScale() * (xright - xleft) / 300; }
+
+/// The discs where the cornea meets the front of the retina, in the eye's outline
+/// colour (with the pen set); false when one is left out.
+bool drawEyeJoints() {
+    CPCanvas& canvas = *pWnd1;
+    canvas.fillColor(CPColor(eyeEdgeColor()));
+    bool drawn = marker(canvas, u, w, jointRadius());
+    drawn &= marker(canvas, u, -w, jointRadius());
+    return drawn;
+}
+
+/// The lens's two surfaces and the discs at its edge, in one colour (pen and discs);
+/// false when a part is left out and the outline is not closed.
+bool drawLensOutline(CPColor colour) {
+    CPCanvas& canvas = *pWnd1;
+    canvas.penColor(colour);
+    // Front surface: the left part of its circle, through the front vertex.
+    bool closed = true;
+    const double radius1 = std::sqrt((x[1] - u) * (x[1] - u) + v * v);
+    closed &= axisArc(x[1], radius1, u, v, u, -v);
+    // Back surface: the right part of its circle, through the back vertex.
+    const double radius2 = std::sqrt((x[2] - u) * (x[2] - u) + v * v);
+    closed &= axisArc(x[2], radius2, u, -v, u, v);
+    canvas.fillColor(colour);
+    const double circRadius = markerScale() * (xright - xleft) / 400;
+    closed &= marker(canvas, u, v, circRadius);
+    closed &= marker(canvas, u, -v, circRadius);
+    return closed;
+}
+
+/// The two ciliary muscles at x = u, from the lens edge to the eye wall.
+void drawMusclesIn(CPColor colour) {
+    CPCanvas& canvas = *pWnd1;
+    canvas.penColor(colour);
+    WorldPath muscle(canvas);
+    muscle.moveTo(u, v);  // upper muscle: from the lens edge to the eye wall
+    muscle.lineTo(u, w);
+    muscle.moveTo(u, -v);  // lower muscle
+    muscle.lineTo(u, -w);
+}
+
 }  // namespace
 
 void drawEye() {
@@ -60,7 +103,7 @@ void drawEye() {
 void drawRetinaHornskin() {
     CPCanvas& canvas = *pWnd1;
     canvas.fillStyle(HS_SOLID);
-    canvas.penColor(CPColor(eyeColor));
+    canvas.penColor(CPColor(eyeEdgeColor()));
 
     // Cornea: the left part of its circle, from (u, w) through the vertex (0, 0) to (u, -w).
     // Only a closed outline is filled: through a gap the fill would run over the window.
@@ -82,55 +125,49 @@ void drawRetinaHornskin() {
     closed &= rear.complete();
 
     // Discs over the joints close the outline for the flood fill.
-    const double circRadius = markerScale() * (xright - xleft) / 300;
-    canvas.fillColor(CPColor(eyeColor));
-    closed &= marker(canvas, u, w, circRadius);
-    closed &= marker(canvas, u, -w, circRadius);
-    canvas.fillColor(CPColor(eyeColor));
-    closed &= marker(canvas, x[3], radius2, circRadius / 2);
-    closed &= marker(canvas, x[3], -radius2, circRadius / 2);
+    closed &= drawEyeJoints();
+    canvas.fillColor(CPColor(eyeEdgeColor()));
+    closed &= marker(canvas, x[3], radius2, jointRadius() / 2);
+    closed &= marker(canvas, x[3], -radius2, jointRadius() / 2);
 
     // Aqueous humour, lens region and vitreous body; the lens is painted over it next.
     canvas.fillColor(CPColor(eyeColor));
-    if (closed) fillFrom(canvas, u, 0, CPColor(eyeColor));
+    if (closed) fillFrom(canvas, u, 0, CPColor(eyeEdgeColor()));
 
     // Where the back of the eye can be grabbed in the magnified view.
     if (!normalView) {
         canvas.fillColor(CPColor(lenseColor));
-        marker(canvas, x[3] + tFactor * r[3], 0, circRadius);
+        marker(canvas, x[3] + tFactor * r[3], 0, jointRadius());
     }
 }
 
 void drawLense() {
     CPCanvas& canvas = *pWnd1;
-    canvas.penColor(CPColor(lenseColor));
-
-    // Front surface: the left part of its circle, through the front vertex.
-    bool closed = true;
-    const double radius1 = std::sqrt((x[1] - u) * (x[1] - u) + v * v);
-    closed &= axisArc(x[1], radius1, u, v, u, -v);
-    // Back surface: the right part of its circle, through the back vertex.
-    const double radius2 = std::sqrt((x[2] - u) * (x[2] - u) + v * v);
-    closed &= axisArc(x[2], radius2, u, -v, u, v);
-
+    const bool closed = drawLensOutline(CPColor(lensEdgeColor()));
     // The lens edge lies between the two vertices, so (u, 0) is inside the lens.
     const double mid = u;
     canvas.fillColor(CPColor(lenseColor));
-    const double circRadius = markerScale() * (xright - xleft) / 400;
-    closed &= marker(canvas, u, v, circRadius);
-    closed &= marker(canvas, u, -v, circRadius);
-    canvas.fillColor(CPColor(lenseColor));
-    if (closed) fillFrom(canvas, mid, 0, CPColor(lenseColor));
+    if (closed) fillFrom(canvas, mid, 0, CPColor(lensEdgeColor()));
 }
 
-void drawMuscles() {
+void eraseLens() {
     CPCanvas& canvas = *pWnd1;
-    canvas.penColor(CPColor(lenseColor));
-    WorldPath muscle(canvas);
-    muscle.moveTo(u, v);  // upper muscle: from the lens edge to the eye wall
-    muscle.lineTo(u, w);
-    muscle.moveTo(u, -v);  // lower muscle
-    muscle.lineTo(u, -w);
+    const bool outlined = lensEdgeColor() != lenseColor;
+    // An outline of its own would let the fill below run out along the muscles into the
+    // eye's outline: the outline and the muscles go first, in the colour of the eye's inside.
+    if (outlined) {
+        drawLensOutline(CPColor(eyeColor));
+        drawMusclesIn(CPColor(eyeColor));
+    }
+    canvas.fillColor(CPColor(eyeColor));
+    canvas.floodFill(u, 0.0, CPColor(eyeColor));
+    // The muscles ended on the eye's joints: they are drawn again as a full redraw has them.
+    if (outlined) {
+        canvas.penColor(CPColor(eyeEdgeColor()));
+        drawEyeJoints();
+    }
 }
+
+void drawMuscles() { drawMusclesIn(CPColor(lensEdgeColor())); }
 
 }  // namespace ocul

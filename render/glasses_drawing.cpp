@@ -49,7 +49,7 @@ bool drawSurface(CPCanvas& canvas, Surface surface, double gh, double top) {
 void drawGlasses() {
     CPCanvas& canvas = *pWnd1;
     const double gh = 19.0;  // half the height of the glass
-    canvas.penColor(CPColor(glassesColor));
+    canvas.penColor(CPColor(glassesEdgeColor()));
     canvas.fillColor(CPColor(glassesColor));
     if (!(dpt > 0) && !(dpt < 0)) return;
     if (!std::isfinite(rg) || !std::isfinite(xg[0]) || !std::isfinite(xg[1])) return;
@@ -73,7 +73,7 @@ void drawGlasses() {
 
     // Discs over the corners, where the surfaces and the edges meet.
     const double circRadius = markerScale() * (xright - xleft) / 500;
-    canvas.fillColor(CPColor(glassesColor));
+    canvas.fillColor(CPColor(glassesEdgeColor()));
     closed &= marker(canvas, frontCorner, top, circRadius);
     closed &= marker(canvas, backCorner, top, circRadius);
     closed &= marker(canvas, frontCorner, -top, circRadius);
@@ -93,7 +93,8 @@ void drawGlasses() {
     const double frontVertex = shape.front(0.0), backVertex = shape.back(0.0);
     closed &= rg > 0;
     closed &= xleft <= frontVertex && frontVertex < seed && seed < backVertex && backVertex <= xright;
-    if (closed) fillFrom(canvas, seed, 0, CPColor(glassesColor));
+    canvas.fillColor(CPColor(glassesColor));
+    if (closed) fillFrom(canvas, seed, 0, CPColor(glassesEdgeColor()));
 }
 
 }  // namespace ocul

@@ -6,6 +6,7 @@
 
 #include "explore/explore.h"
 #include "model/change_notice.h"
+#include "model/drag_tone.h"
 #include "model/eye_presets.h"
 #include "model/geometry.h"
 #include "model/glasses.h"
@@ -17,6 +18,7 @@
 #include "interaction/views.h"
 #include "platform/menu.h"
 #include "platform/settings.h"
+#include "platform/sound.h"
 #include "platform/app.h"
 #include "platform/window.h"
 #include "render/axis_marks.h"
@@ -31,6 +33,8 @@
 #include "shell/scene_commands.h"
 
 namespace ocul {
+
+bool dragTone = false;
 
 namespace {
 
@@ -58,15 +62,31 @@ void applyPreset(EyePreset preset) {
 
 namespace {
 int marksListener = 0;
+
+/// The steps of a drag (and of a key) sound the tone of the blur; their end silences it.
+void followWithTone(SceneChange change) {
+    if (!dragTone) return;
+    if (change == SceneChange::DragEnd) {
+        CP::stopTone();
+        return;
+    }
+    if (change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina)
+        CP::playTone(tonePitch(f()));
+}
+
 constexpr const char* trueProportionsKey = "view/trueProportions";
 constexpr const char* projectorModeKey = "view/projectorMode";
+constexpr const char* dragToneKey = "sound/dragTone";
 }
 
 void registerExploreMenu() {
     // The marks on the axis follow every change of the scene (at most one listener, however
     // often the program is started in one process).
     if (marksListener != 0) removeChangeListener(marksListener);
-    marksListener = addChangeListener([](SceneChange) { updateAxisMarks(); });
+    marksListener = addChangeListener([](SceneChange change) {
+        updateAxisMarks();
+        followWithTone(change);
+    });
     constexpr bool greyWhileRunning = true;
     pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
     pMenu->registerMenuItem(layouts::defocusCurveId, openDefocusCurve, greyWhileRunning);
@@ -79,6 +99,8 @@ void registerExploreMenu() {
     trueProportions = CP::settingFlag(trueProportionsKey, false);
     projectorMode = CP::settingFlag(projectorModeKey, false);
     contrastFrames = projectorMode;
+    pMenu->registerMenuItem(layouts::dragToneId, toggleDragTone, greyWhileRunning);
+    dragTone = CP::settingFlag(dragToneKey, false);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
@@ -92,6 +114,7 @@ void registerExploreMenu() {
 void showExploreChecks() {
     pMenu->setChecked(layouts::trueProportionsId, trueProportions);
     pMenu->setChecked(layouts::projectorModeId, projectorMode);
+    pMenu->setChecked(layouts::dragToneId, dragTone);
 }
 
 void openExploreWindow(explore::Window window) {
@@ -134,6 +157,12 @@ void toggleProjectorMode() {
     showData();
     rewriteValueBoxes();
     announceChange(SceneChange::Marks);
+}
+
+void toggleDragTone() {
+    dragTone = pMenu->isChecked(layouts::dragToneId);
+    CP::setSettingFlag(dragToneKey, dragTone);
+    if (!dragTone) CP::stopTone();
 }
 
 void startEyePreset() { applyPreset(EyePreset::Start); }

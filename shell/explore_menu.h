@@ -6,6 +6,10 @@
 
 namespace ocul {
 
+/// The tone that follows a drag, higher as the blur shrinks: a switch of the Explore menu,
+/// off at first, kept between runs.
+extern bool dragTone;
+
 /// Binds the Explore menu's items (called by initMenu).
 void registerExploreMenu();
 /// Shows the switches read from the settings as the menu's check marks (after initWindow,
@@ -21,6 +25,7 @@ void toggleFarNearMarks();
 void toggleCardinalMarks();
 void toggleTrueProportions();
 void toggleProjectorMode();
+void toggleDragTone();
 void startEyePreset();
 void normalEyePreset();
 void shortSightedEyePreset();

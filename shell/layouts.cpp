@@ -24,21 +24,23 @@ const MenuItemLayout fileItems[] = {
     {"E&xit", exitId},
 };
 
-// The glasses menus list the same texts; only the item numbers differ.
-#define OCUL_GLASSES_ITEMS(ID)                                                        \
-    {"0.5 dpt", glassesItems[0].ID},  {"1.0 dpt", glassesItems[1].ID},                \
-    {"1.5 dpt", glassesItems[2].ID},  {"2.0 dpt", glassesItems[3].ID},                \
-    {"2.5 dpt", glassesItems[4].ID},  {"3.0 dpt", glassesItems[5].ID},                \
-    {"3.5 dpt", glassesItems[6].ID},  {"4.0 dpt", glassesItems[7].ID},                \
-    {"4.5 dpt", glassesItems[8].ID},  {"5.0 dpt", glassesItems[9].ID},                \
-    {"5.5 dpt", glassesItems[10].ID}, {"6.0 dpt", glassesItems[11].ID},               \
-    {"6.5 dpt", glassesItems[12].ID}, {"7.0 dpt", glassesItems[13].ID},               \
-    {"7.5 dpt", glassesItems[14].ID}, {"8.0 dpt", glassesItems[15].ID},               \
-    {"8.5 dpt", glassesItems[16].ID}, {"9.0 dpt", glassesItems[17].ID}
+// The glasses menus list the same texts; only the item numbers differ. Their items are a
+// choice: assistive technology hears which glass is on.
+#define OCUL_GLASS(TEXT, ROW, ID) {TEXT, glassesItems[ROW].ID, CP::MenuItemKind::Choice}
+#define OCUL_GLASSES_ITEMS(ID)                                                              \
+    OCUL_GLASS("0.5 dpt", 0, ID), OCUL_GLASS("1.0 dpt", 1, ID), OCUL_GLASS("1.5 dpt", 2, ID),    \
+    OCUL_GLASS("2.0 dpt", 3, ID), OCUL_GLASS("2.5 dpt", 4, ID), OCUL_GLASS("3.0 dpt", 5, ID),    \
+    OCUL_GLASS("3.5 dpt", 6, ID), OCUL_GLASS("4.0 dpt", 7, ID), OCUL_GLASS("4.5 dpt", 8, ID),    \
+    OCUL_GLASS("5.0 dpt", 9, ID), OCUL_GLASS("5.5 dpt", 10, ID), OCUL_GLASS("6.0 dpt", 11, ID),  \
+    OCUL_GLASS("6.5 dpt", 12, ID), OCUL_GLASS("7.0 dpt", 13, ID), OCUL_GLASS("7.5 dpt", 14, ID), \
+    OCUL_GLASS("8.0 dpt", 15, ID), OCUL_GLASS("8.5 dpt", 16, ID), OCUL_GLASS("9.0 dpt", 17, ID)
 
-const MenuItemLayout convexItems[] = {OCUL_GLASSES_ITEMS(convexId), {"No Glasses", noGlassesId}};
-const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId), {"No Glasses", noGlassesMId}};
+const MenuItemLayout convexItems[] = {OCUL_GLASSES_ITEMS(convexId),
+                                      {"No Glasses", noGlassesId, CP::MenuItemKind::Choice}};
+const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId),
+                                       {"No Glasses", noGlassesMId, CP::MenuItemKind::Choice}};
 #undef OCUL_GLASSES_ITEMS
+#undef OCUL_GLASS
 
 // Its mnemonics keep clear of the letters the other menus and the panels use
 // (F, V, C, I, O, M, Z, L), but for the lesson sheet's L: every other letter of its name is
@@ -52,6 +54,7 @@ const MenuItemLayout exploreItems[] = {
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
     {"True Proportions (E&qual Axes)", trueProportionsId, CP::MenuItemKind::Check},
     {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
+    {"Sound of the &Blur While Dragging", dragToneId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
     {"&Normal-Sighted Eye", normalEyeId},

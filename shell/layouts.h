@@ -44,5 +44,6 @@ constexpr int lessonSheetId = 333;
 constexpr int findPrescriptionId = 341;
 constexpr int trueProportionsId = 351;
 constexpr int projectorModeId = 352;
+constexpr int dragToneId = 353;
 
 }  // namespace ocul::layouts

@@ -20,6 +20,24 @@ namespace ocul {
 
 CPMenu* pMenu = nullptr;
 
+namespace {
+
+int glassesListener = 0;
+double shownPower = 0.0;  ///< the power the glasses menus' marks show
+
+}  // namespace
+
+void showGlassesChoice() {
+    if (pMenu == nullptr) return;
+    shownPower = dpt;
+    for (const layouts::GlassesItem& item : layouts::glassesItems) {
+        pMenu->setChoiceOn(item.convexId, dpt == item.power);
+        pMenu->setChoiceOn(item.concaveId, dpt == -item.power);
+    }
+    pMenu->setChoiceOn(layouts::noGlassesId, dpt == 0.0);
+    pMenu->setChoiceOn(layouts::noGlassesMId, dpt == 0.0);
+}
+
 void initMenu() {
     pMenu = new CPMenu(CPResourceId(layouts::eyeSimulation));
     // Every item greys while its handler runs, so no command can be chosen again before
@@ -36,6 +54,11 @@ void initMenu() {
     for (std::size_t row = 0; row < glassesRows; ++row)
         pMenu->registerMenuItem(layouts::glassesItems[row].concaveId, concaveCommands[row], greyWhileRunning);
     pMenu->registerMenuItem(layouts::noGlassesMId, noGlassesM, greyWhileRunning);
+    // The glasses menus tell assistive technology which glass is on, whatever put it on.
+    if (glassesListener != 0) removeChangeListener(glassesListener);
+    glassesListener = addChangeListener([](SceneChange) {
+        if (dpt != shownPower) showGlassesChoice();
+    });
     registerExploreMenu();
 }
 

@@ -16,6 +16,8 @@ void initMouse();
 void showButtons();
 void deletePointers();
 void initMenu();
+/// Marks in the glasses menus, for assistive technology, the item of the glass in place.
+void showGlassesChoice();
 void aboutInfo();
 void shutAboutBox();
 void noGlasses();

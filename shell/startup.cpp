@@ -24,6 +24,7 @@ void startUp() {
     initMenu();  // before the windows: the main window is created with this menu
     initWindow();
     showExploreChecks();
+    showGlassesChoice();
     registerRedraws();
     initMouse();
     initKeys();

@@ -13,23 +13,25 @@ OCUL_JOBS=$(nproc 2>/dev/null || echo 2)
 # nlohmann/json (scene files), and the fonts the layouts name (metric-compatible Arial and a
 # sans for the dialogs), the shared MIME and desktop databases' tools that the README's
 # install and uninstall run, and Qt Linguist's lupdate and lrelease for the program's
-# translations.
+# translations; ALSA's library for
+# the optional tone (opened only when it sounds).
 OCUL_RUN_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libxcb1-dev libqt6svg6 qt6-translations-l10n nlohmann-json3-dev
   qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6 libfftw3-dev
-  fonts-liberation2 fonts-dejavu-core shared-mime-info desktop-file-utils qt6-tools-dev qt6-l10n-tools
+  fonts-liberation2 fonts-dejavu-core shared-mime-info desktop-file-utils qt6-tools-dev qt6-l10n-tools libasound2
 )
 # And to test it: GoogleTest and Google Benchmark; for the end-to-end and packaging checks
 # Xvfb, openbox (a window manager), xdotool, xprop (x11-utils), ImageMagick, xwd,
 # python3-xlib, desktop-file-utils, appstream, dpkg-dev, lintian, librsvg2-bin (icon
 # renderings), poppler-utils (the printed PDF), git (the install route on a clean clone);
-# locales-all so that the program is also tested in a German locale.
+# locales-all so that the program is also tested in a German locale; the accessibility bus
+# and a client of it (at-spi2-core, dbus, python3-pyatspi) for what a screen reader hears.
 OCUL_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-apps x11-utils imagemagick python3 python3-xlib
   desktop-file-utils appstream dpkg-dev lintian file time librsvg2-bin poppler-utils git
-  locales-all
+  locales-all at-spi2-core dbus python3-pyatspi
 )
 
 ocul_install_missing() {

@@ -328,13 +328,14 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 class Program:
     """One run of ocul exactly as a user starts it: no arguments."""
 
-    def __init__(self, xserver, exe, lang="C.UTF-8", args=()):
+    def __init__(self, xserver, exe, lang="C.UTF-8", args=(), env=None):
+        """env: variables added to the clean environment (a session bus, accessibility)."""
         self.x = xserver
         self.err_path = tempfile.mktemp(prefix="ocul-stderr-", dir=xserver.tmp)
         self.err = open(self.err_path, "w")
         self.started = time.monotonic()
         self.proc = subprocess.Popen([os.path.abspath(exe), *args],
-                                     env=xserver.env(lang, sanitizer_env()),
+                                     env=xserver.env(lang, {**sanitizer_env(), **(env or {})}),
                                      cwd=xserver.tmp, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=self.err)
 

@@ -2,6 +2,7 @@
 // the About box and the two panels. Their texts fit the controls in the fonts the
 // layouts name, the focus starts on the first control, Tab follows the layout, Enter
 // presses the default button and the panels sit flush in the corners of the drawing area.
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,20 @@ private slots:
         QCOMPARE(code, 1);
         QCOMPARE(shutCount, 1);
         QCOMPARE(cancelCount + defaultCount, 0);
+    }
+
+    void setupDialogFieldsAreNamedByTheirLabels() {
+        QStringList names;
+        run(setupDialog, [&](QWidget* dlg) {
+            for (int id : {101, 102, 103, 104, 108}) {
+                QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dlg->findChild<QLineEdit*>(
+                    QStringLiteral("control%1").arg(id)));
+                names << (field != nullptr ? field->text(QAccessible::Name) : QStringLiteral("<none>"));
+            }
+            dlg->close();
+        });
+        QCOMPARE(names, (QStringList{"Brechzahl Aussenraum", "Brechz. Kammerwasser", "Brechzahl Linse",
+                                     QString::fromUtf8("Brechzahl Glask\u00f6rper"), "Brechzahl Brillenglas"}));
     }
 
     void setupDialogEscapeCallsNothing() {

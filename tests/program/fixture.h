@@ -16,6 +16,7 @@
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "render/main_window.h"
+#include "render/projector.h"
 #include "shell/layouts.h"
 #include "shell/ocul.h"
 #include "shell/oculwind.h"
@@ -132,10 +133,11 @@ inline Difference compare(const Picture& now, const Picture& reference) {
     return d;
 }
 
-/// The colours the main window's scene is painted with.
+/// The colours the main window's scene is painted with (the regions, their outlines, the lines).
 inline bool sceneColour(std::uint32_t c) {
     return c == ocul::backColor || c == ocul::eyeColor || c == ocul::lenseColor || c == ocul::glassesColor ||
-           c == ocul::lineColor;
+           c == ocul::lineColor || c == ocul::eyeEdgeColor() || c == ocul::lensEdgeColor() ||
+           c == ocul::glassesEdgeColor();
 }
 
 }  // namespace programtest

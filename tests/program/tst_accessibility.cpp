@@ -4,6 +4,8 @@
 // never at a drag's steps.
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QtTest>
 
@@ -29,6 +31,33 @@ QString accessibleText(QObject* object, QAccessible::Text which) {
 
 /// How often a window's area has announced its value so far.
 int announcements(CPWindow* window) { return CP::testing::accessibleAnnouncements(*window); }
+
+/// The whole Text a reader gets through the area's text interface.
+QString readerText(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface* text = iface != nullptr ? iface->textInterface() : nullptr;
+    return text == nullptr ? QStringLiteral("<no text interface>") : text->text(0, text->characterCount());
+}
+
+/// The actions of a drop-down menu of the main window's menu bar.
+QList<QAction*> popupActions(const char* popup) {
+    QWidget* top = menutest::mainWindowWidget();
+    for (QMenuBar* bar : top->findChildren<QMenuBar*>())
+        for (QAction* drop : bar->actions())
+            if (drop->text() == QString::fromUtf8(popup) && drop->menu() != nullptr) return drop->menu()->actions();
+    return {};
+}
+
+/// A menu item as its menu's accessible interface gives it to a reader.
+QAccessibleInterface* itemOf(QAction* action) {
+    for (QObject* owner : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+            for (int k = 0; k < iface->childCount(); ++k)
+                if (iface->child(k)->object() == action) return iface->child(k);
+        }
+    return nullptr;
+}
 
 QWidget* refractionWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -100,6 +129,68 @@ private slots:
         QVERIFY(accessibleText(numericArea(), QAccessible::Value).endsWith(QStringLiteral("dpt glasses: 1.0 dpt")));
         QTest::keyClick(area(), Qt::Key_Escape);
         QCOMPARE(accessibleText(area(), QAccessible::Value), QStringLiteral("Selected: nothing"));
+    }
+
+    // (Qt hands no updates on without a platform bridge: what AT-SPI receives is checked
+    // on a real desktop by tests/e2e/screen_reader.py.)
+    void readersGetTheValuesThroughTheTextInterface() {
+        // The values are a Text, read through the text interface, never a Value (a number).
+        QCOMPARE(readerText(numericArea()), QString::fromStdString(ocul::valuesText()));
+        QCOMPARE(readerText(area()), QStringLiteral("Selected: nothing"));
+        QVERIFY(QAccessible::queryAccessibleInterface(numericArea())->valueInterface() == nullptr);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(numericArea())->textInterface();
+        QCOMPARE(text->text(0, 7), QStringLiteral("x-coord"));
+        QCOMPARE(text->text(9, -1), readerText(numericArea()).mid(9));
+        press(ocul::a0, ocul::b0);
+        drag(-37.0, 0.0);
+        release(-37.0, 0.0);
+        QVERIFY(readerText(numericArea()).startsWith(QStringLiteral("x-coord: -37.0 mm")));
+    }
+
+    void f2TellsTheSceneInWords() {
+        ocul::convexCommands[3]();  // 2.0 dpt
+        const int main = announcements(ocul::pWnd1);
+        QTest::keyClick(area(), Qt::Key_F2);
+        QCOMPARE(announcements(ocul::pWnd1) - main, 1);
+        const QString words = readerText(area());
+        QVERIFY2(words.startsWith(QStringLiteral("rays from the figure at 40 mm meet ")), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("; blur area ") + QString::fromUtf8(ocul::shownBoxText(3)) +
+                                QStringLiteral(" mm\u00B2; ")),
+                 qPrintable(words));
+        QVERIFY2(words.endsWith(QStringLiteral("; convex glasses of 2.0 dpt")), qPrintable(words));
+        // Selecting a handle says what the arrows move again.
+        QTest::keyClick(area(), Qt::Key_1);
+        QCOMPARE(readerText(area()), QStringLiteral("Selected: object point"));
+    }
+
+    void checkItemsAreCheckBoxesAndTheGlassesMenusTellTheGlassOn() {
+        const auto item = [](const char* menu, const char* text) { return itemOf(menutest::menuAction(menu, text)); };
+        QAccessibleInterface* projector = item("&Explore", "Pro&jector Mode");
+        QCOMPARE(projector->role(), QAccessible::CheckBox);
+        QVERIFY(projector->state().checkable && !projector->state().checked);
+        QCOMPARE(projector->text(QAccessible::Name), QStringLiteral("Projector Mode"));
+        QVERIFY(qobject_cast<QMenu*>(projector->parent()->object()) != nullptr);
+        // Plain commands keep Qt's own menu items.
+        QCOMPARE(item("&Explore", "&Refraction")->role(), QAccessible::MenuItem);
+        // The glasses: one item of each menu on, the one of the glass worn, or No Glasses.
+        const auto onItems = [&] {
+            QStringList on;
+            for (const char* menu : {"Con&vex Lense", "Con&cav Lense"})
+                for (QAction* a : popupActions(menu)) {
+                    if (a->isSeparator()) continue;
+                    QAccessibleInterface* i = itemOf(a);
+                    if (i->role() != QAccessible::RadioButton) return QStringList{QStringLiteral("not a choice: ") + a->text()};
+                    if (i->state().checked) on << QString::fromUtf8(menu).remove('&') + QStringLiteral(": ") + a->text();
+                }
+            return on;
+        };
+        QCOMPARE(onItems(), (QStringList{"Convex Lense: No Glasses", "Concav Lense: No Glasses"}));
+        ocul::convexCommands[3]();  // 2.0 dpt
+        QCOMPARE(onItems(), (QStringList{"Convex Lense: 2.0 dpt"}));
+        ocul::concaveCommands[0]();
+        QCOMPARE(onItems(), (QStringList{"Concav Lense: 0.5 dpt"}));
+        menutest::menuAction("Con&vex Lense", "No Glasses")->trigger();
+        QCOMPARE(onItems(), (QStringList{"Convex Lense: No Glasses", "Concav Lense: No Glasses"}));
     }
 
     void refractionFiguresAreNamedByTheirCaptionsAndFollowWhenADragEnds() {

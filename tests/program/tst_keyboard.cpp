@@ -10,6 +10,7 @@
 #include "interaction/keyboard.h"
 #include "menu_fixture.h"
 #include "model/geometry.h"
+#include "model/view_table.h"
 #include "mouse_fixture.h"
 #include "platform/keys.h"
 #include "platform/overlay.h"
@@ -122,6 +123,8 @@ private slots:
 
     void keySequences_data();
     void keySequences();
+    void objectPointStepsInEveryView_data();
+    void objectPointStepsInEveryView();
     void lensEdgeKeysCoverItsRange();
     void keyMovesEqualAMouseDragThroughTheSamePoints_data();
     void keyMovesEqualAMouseDragThroughTheSamePoints();
@@ -166,13 +169,71 @@ void TestKeyboard::keySequences_data() {
         {"retina shorter, Shift: 0.1 mm", "m3ll", "r", 0, 0, 23.8, ocul::Handle::Retina},
         {"retina: up and down move nothing", "m3UD", "r", 0, 0, startRear, ocul::Handle::Retina},
         {"zoom out lets the retina go", "m3oR", "r", 0, 0, startRear, ocul::Handle::None},
-        {"object point in the magnified view: the view's left edge, then the 25 mm", "m1R", "ab", -25.0, 0.0,
-         startRear, ocul::Handle::ObjectPoint},
+        {"object point not selectable in the magnified view, which cannot show it", "m1R", "ab", startA0, 0.0,
+         startRear, ocul::Handle::None},
+        {"a zoom into the magnified view lets the object point go", "1iiR", "ab", startA0, 0.0, startRear,
+         ocul::Handle::None},
         {"selection moves from handle to handle", "m13R2", "r", 0, 0, 25.0, ocul::Handle::LensEdge},
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << QString::fromStdString(row.keys) << QString(row.expect) << row.a0 << row.b0
                                 << row.rear << int(row.selected);
+}
+
+void TestKeyboard::objectPointStepsInEveryView_data() {
+    QTest::addColumn<int>("view");  // a step of the zoom table
+    QTest::addColumn<double>("fromX");
+    QTest::addColumn<double>("fromY");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("toX");
+    QTest::addColumn<double>("toY");
+    // The zoom table's views that can show the object point, from the widest to the one
+    // that starts at -28.6 mm: from the start point each arrow moves it by exactly its step;
+    // in the view that starts right of it, Left is held where the point is (it was thrown to
+    // the view's left edge, 11 mm the other way), and Right moves 1 mm, not to that edge.
+    for (int view = ocul::kWidestViewStep; view < ocul::kMagnifiedViewStep; ++view) {
+        const bool startsRightOfPoint = ocul::viewOfStep(view).left > -40.0;
+        const struct {
+            const char* name;
+            const char* keys;
+            double dx, dy;
+        } moves[] = {{"left", "L", startsRightOfPoint ? 0.0 : -1.0, 0.0}, {"right", "R", 1.0, 0.0},
+                     {"up", "U", 0.0, 1.0},   {"down", "D", 0.0, -1.0},
+                     {"Shift left", "l", startsRightOfPoint ? 0.0 : -0.1, 0.0}, {"Shift up", "u", 0.0, 0.1}};
+        for (const auto& m : moves)
+            QTest::addRow("view %d, %s", view, m.name) << view << -40.0 << 0.0 << QString(m.keys) << -40.0 + m.dx << m.dy;
+    }
+    // At the limits of the drag a step stops there and moves nothing across: 25 mm in front
+    // of the cornea, the view's top and bottom, the angle of atan(1 / 1.38) from the axis
+    // (where the drag pushes the point to the left, the key stops it instead).
+    const double top = ocul::viewOfStep(0).top;
+    QTest::newRow("right to 25 mm") << 0 << -25.5 << 0.0 << "R" << -25.0 << 0.0;
+    QTest::newRow("right at 25 mm") << 0 << -25.0 << 0.0 << "R" << -25.0 << 0.0;
+    QTest::newRow("up to the view's top") << 0 << -40.0 << top - 0.5 << "U" << -40.0 << top;
+    QTest::newRow("down to the view's bottom") << 0 << -40.0 << 0.5 - top << "D" << -40.0 << -top;
+    QTest::newRow("up to the angle") << 0 << -26.0 << 18.5 << "U" << -26.0 << 26.0 / 1.38;
+    QTest::newRow("right to the angle") << 0 << -26.0 << 18.5 << "R" << -1.38 * 18.5 << 18.5;
+    QTest::newRow("left along the view's top") << 0 << -30.0 << top << "L" << -31.0 << top;
+}
+
+void TestKeyboard::objectPointStepsInEveryView() {
+    QFETCH(int, view);
+    QFETCH(double, fromX);
+    QFETCH(double, fromY);
+    QFETCH(QString, keys);
+    QFETCH(double, toX);
+    QFETCH(double, toY);
+    fixture_.start(1920, 1080);
+    for (int k = 0; k < std::abs(view); ++k) type(view > 0 ? "i" : "o");
+    ocul::a0 = fromX;
+    ocul::b0 = fromY;
+    ocul::redrawView();
+    type("1" + keys.toStdString());
+    QCOMPARE(int(ocul::selectedHandle), int(ocul::Handle::ObjectPoint));
+    constexpr double tolerance = 1e-9;
+    QVERIFY2(std::fabs(ocul::a0 - toX) < tolerance, qPrintable(QString::number(ocul::a0, 'g', 17)));
+    QVERIFY2(std::fabs(ocul::b0 - toY) < tolerance, qPrintable(QString::number(ocul::b0, 'g', 17)));
+    QCOMPARE(std::string(ocul::shownBoxText(1)), mousetest::boxText(1, ocul::a0));
 }
 
 void TestKeyboard::keySequences() {

@@ -1,0 +1,90 @@
+// The scene in words: one sentence built from the five-ray trace.
+#include "model/scene_words.h"
+
+#include <cmath>
+
+#include "model/text.h"
+
+namespace ocul {
+
+namespace {
+
+/// Crossings closer to the retina than this (mm) are on it: the sentence's one decimal.
+constexpr double kOnRetina = 0.05;
+
+std::string fixed(double value, int decimals) {
+    char text[32] = "";
+    if (!std::isfinite(value) || !formatFixed(text, sizeof text, value, 1, decimals)) return "\xE2\x80\x93";
+    return text;
+}
+
+/// A distance to a tenth of a millimetre, whole millimetres without the ".0": "40", "33.1".
+std::string millimetres(double value) {
+    std::string text = fixed(value, 1);
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+    return text;
+}
+
+std::string wherePointIs(const ObjectPoint& object) {
+    if (object.atInfinity) return "from far away";
+    if (!std::isfinite(object.x) || !std::isfinite(object.y)) return "from a point that is not a number";
+    std::string words = object.x <= 0 ? "from the figure at " + millimetres(-object.x) + " mm"
+                                      : "converging towards a point " + millimetres(object.x) + " mm behind the cornea";
+    if (std::fabs(object.y) >= 0.05)
+        words += ", " + fixed(std::fabs(object.y), 1) + " mm " + (object.y > 0 ? "above" : "below") + " the axis";
+    return words;
+}
+
+std::string whereRaysMeet(const RayMeeting& meeting) {
+    if (!meeting.meet) return "do not meet behind the lens";
+    const double d = meeting.behindRetina;
+    if (!std::isfinite(d)) return "meet far from the retina";
+    if (std::fabs(d) < kOnRetina) return "meet on the retina";
+    return "meet " + fixed(std::fabs(d), 1) + " mm " + (d > 0 ? "behind" : "in front of") + " the retina";
+}
+
+std::string blurWords(const FiveRayTrace& trace) {
+    // The value box shows no finite blur when an outermost ray stops at the lens edge.
+    if (trace.rays[0].stopped || trace.rays[4].stopped) return "blur area without bound, the outer rays stop at the lens edge";
+    return "blur area " + fixed(trace.blurArea, 3) + " mm\u00B2";
+}
+
+std::string glassesWords(const Spectacles& glasses) {
+    if (!glasses.worn()) return "no glasses";
+    return std::string(glasses.power > 0 ? "convex" : "concave") + " glasses of " + fixed(std::fabs(glasses.power), 1) +
+           " dpt";
+}
+
+}  // namespace
+
+RayMeeting rayMeeting(const Eye& eye, const FiveRayTrace& trace) {
+    const RayPath* first = nullptr;
+    const RayPath* last = nullptr;
+    for (const RayPath& ray : trace.rays) {
+        if (ray.stopped) continue;
+        if (first == nullptr) first = &ray;
+        last = &ray;
+    }
+    RayMeeting meeting;
+    if (first == nullptr || first == last) return meeting;
+    // Behind the lens each ray runs straight from its lens-back point with its slope there.
+    const Point p = first->point[3], q = last->point[3];
+    const double m = first->slope[3], n = last->slope[3];
+    if (!(m != n) || !std::isfinite(m) || !std::isfinite(n)) return meeting;
+    const double x = (q.y - p.y + m * p.x - n * q.x) / (m - n);
+    meeting.meet = std::isfinite(x);
+    meeting.at = {x, p.y + m * (x - p.x)};
+    // The retina: circle 3, stretched about its centre; beyond its height, its rear vertex.
+    const double radius = eye.radius[3], y = meeting.at.y;
+    const double half = radius * radius > y * y ? std::sqrt(radius * radius - y * y) : 0.0;
+    meeting.behindRetina = x - (eye.centre[3] + eye.retinaStretch * half);
+    return meeting;
+}
+
+std::string sceneInWords(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object) {
+    const FiveRayTrace trace = traceFiveRays(eye, glasses, object);
+    return "rays " + wherePointIs(object) + " " + whereRaysMeet(rayMeeting(eye, trace)) + "; " + blurWords(trace) +
+           "; " + glassesWords(glasses);
+}
+
+}  // namespace ocul
