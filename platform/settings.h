@@ -9,4 +9,13 @@ namespace CP {
 bool settingFlag(const char* key, bool fallback);
 void setSettingFlag(const char* key, bool value);
 
+/// A window's place and size on the screen, outer frame, in device-independent pixels.
+struct SettingRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const SettingRect&) const = default;
+};
+/// The rectangle kept under a key, or false when none (or no rectangle) is kept.
+bool settingRect(const char* key, SettingRect& rect);
+void setSettingRect(const char* key, SettingRect rect);
+
 }  // namespace CP

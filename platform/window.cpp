@@ -211,3 +211,10 @@ CPSize CPWindow::frameSize() const {
     const QRect frame = d_->top->frameGeometry();
     return CPSize{frame.width(), frame.height()};
 }
+
+QWidget* CPWindow::topLevel() const { return d_->top.data(); }
+
+void CPWindow::takeFocus() {
+    if (!d_->top) return;
+    d_->top->activateWindow();
+}

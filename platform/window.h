@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 class CPMenu;
+class QWidget;
 
 class CPWindow : public CPCanvas {
 public:
@@ -23,6 +24,11 @@ public:
     /// window manager draws them), for placing other windows beside it.
     CPPosition frameTopLeft() const;
     CPSize frameSize() const;
+    /// The window's top-level widget, to own the windows kept above it (the analysis
+    /// windows are its tool windows).
+    QWidget* topLevel() const;
+    /// Gives the window the keyboard focus (its drawing area takes the keys).
+    void takeFocus();
 
     /// Draws the whole picture afresh from the program's state, as a full redraw does.
     /// When set, the framework calls it to draw the picture again at a higher resolution

@@ -2,9 +2,12 @@
 // replaces the eye by one to start a lesson from.
 #include "shell/explore_menu.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "explore/explore.h"
+#include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/eye_presets.h"
 #include "model/geometry.h"
@@ -65,9 +68,8 @@ void registerExploreMenu() {
     if (marksListener != 0) removeChangeListener(marksListener);
     marksListener = addChangeListener([](SceneChange) { updateAxisMarks(); });
     constexpr bool greyWhileRunning = true;
-    pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
-    pMenu->registerMenuItem(layouts::defocusCurveId, openDefocusCurve, greyWhileRunning);
-    pMenu->registerMenuItem(layouts::eyeSeesId, openEyeSees, greyWhileRunning);
+    for (const explore::WindowKind& kind : explore::kWindowKinds)
+        if (kind.menuId != 0) pMenu->registerMenuItem(kind.menuId, openWindowCommand(kind.window), greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::trueProportionsId, toggleTrueProportions, greyWhileRunning);
@@ -90,16 +92,28 @@ void showExploreChecks() {
     pMenu->setChecked(layouts::projectorModeId, projectorMode);
 }
 
-void openExploreWindow(explore::Window window) {
+explore::Workspace workspace() {
     const CPPosition at = pWnd1->frameTopLeft();
     const CPSize size = pWnd1->frameSize();
-    explore::showWindow(window, {at.x, at.y, size.width, size.height},
-                        {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
+    return {pWnd1->topLevel(), {at.x, at.y, size.width, size.height},
+            {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()}};
 }
 
-void openRefraction() { openExploreWindow(explore::Window::Refraction); }
-void openDefocusCurve() { openExploreWindow(explore::Window::DefocusCurve); }
-void openEyeSees() { openExploreWindow(explore::Window::EyeSees); }
+void openExploreWindow(explore::Window window) { explore::showWindow(window, workspace()); }
+
+namespace {
+
+template <std::size_t... K>
+constexpr auto openCommands(std::index_sequence<K...>) {
+    return std::array<CPMenu::Handler, sizeof...(K)>{[] { openExploreWindow(explore::Window(K)); }...};
+}
+
+}  // namespace
+
+CPMenu::Handler openWindowCommand(explore::Window window) {
+    static constexpr auto commands = openCommands(std::make_index_sequence<std::size_t(explore::Window::Count)>());
+    return commands[std::size_t(window)];
+}
 
 void toggleFarNearMarks() {
     showFarNearMarks = pMenu->isChecked(layouts::farNearMarksId);

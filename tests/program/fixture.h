@@ -93,9 +93,7 @@ inline Picture picture(const CPWindow* window) {
     const CPSize size = window->drawingAreaSize();
     pic.width = size.width;
     pic.height = size.height;
-    pic.pixels.reserve(std::size_t(size.width) * std::size_t(size.height));
-    for (int py = 0; py < size.height; ++py)
-        for (int px = 0; px < size.width; ++px) pic.pixels.push_back(window->pixel(px, py));
+    pic.pixels = window->pixels();
     return pic;
 }
 

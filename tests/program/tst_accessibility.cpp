@@ -103,7 +103,7 @@ private slots:
     }
 
     void refractionFiguresAreNamedByTheirCaptionsAndFollowWhenADragEnds() {
-        ocul::openRefraction();
+        ocul::openExploreWindow(ocul::explore::Window::Refraction);
         QWidget* window = refractionWindow();
         QVERIFY(window != nullptr);
         auto* far = window->findChild<QLabel*>(QStringLiteral("far"));

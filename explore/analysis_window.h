@@ -1,0 +1,49 @@
+#pragma once
+/// What every analysis window does alike: it follows the scene's change notice while it is
+/// shown (and costs nothing while it is closed), it is a tool window of the main window that
+/// owns it (a window manager keeps it above the picture being dragged), Escape closes it, and
+/// its place and size are kept between runs in the program's settings.
+#include <QWidget>
+
+#include "explore/explore.h"
+#include "model/change_notice.h"
+
+namespace ocul::explore {
+
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// owner: the main window's top-level widget, or none (a window of its own).
+    AnalysisWindow(Window kind, QWidget* owner);
+    ~AnalysisWindow() override;
+
+    Window kind() const { return kind_; }
+
+    /// Reads the whole scene again and shows it.
+    virtual void refresh() = 0;
+    /// One change of the scene, heard while the window is shown. By default a change of the
+    /// optics reads the scene again (changesOptics), any other changes nothing.
+    virtual void follow(SceneChange change);
+    /// Called once, after the window was first shown and placed (its size is final then).
+    virtual void firstShown() {}
+
+    /// Keeps the window's place and size for the next run (when it is hidden or closed).
+    void keepPlace() const;
+    /// The place (the frame's top-left corner) and size (its own area) kept from an earlier
+    /// run; false when none is kept.
+    bool keptPlace(QRect& place) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Window kind_;
+    int listener_ = 0;
+};
+
+/// The window of a kind while it is shown, else nullptr (for tests and benchmarks).
+AnalysisWindow* shownWindow(Window window);
+
+}  // namespace ocul::explore
