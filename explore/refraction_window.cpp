@@ -160,6 +160,7 @@ void RefractionWindow::refresh() {
         for (const char* name : {"objectRange", "aberration"}) figures_.at(name)->clear();
         for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
             figures_.at(std::string(name) + "+glasses")->clear();
+        withGlassesHeading_->setVisible(false);
         putOn_->setEnabled(false);
         putOn_->setText(QStringLiteral("Put On"));
         bestPower_ = 0;

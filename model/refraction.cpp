@@ -198,11 +198,18 @@ std::optional<BestFocus> RefractionCache::find(const Eye& eye, const Spectacles&
 }
 
 std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& wanted) {
+    // What is kept is read before the new searches are stored: they replace the oldest
+    // entries, which may be among those asked for now.
+    std::vector<std::optional<BestFocus>> kept;
+    std::vector<std::size_t> searchOf;  // for each one wanted and not kept, its place in `missing`
     std::vector<FocusSearch> missing;
     for (const FocusSearch& w : wanted) {
-        bool known = find(w.eye, w.glasses).has_value();
-        for (const FocusSearch& m : missing) known = known || (m.eye == w.eye && m.glasses == w.glasses);
-        if (!known) missing.push_back(w);
+        kept.push_back(find(w.eye, w.glasses));
+        std::size_t m = 0;
+        while (m < missing.size() && !(missing[m].eye == w.eye && missing[m].glasses == w.glasses)) ++m;
+        // An eye of non-finite values never equals itself: it gets a search of its own.
+        if (!kept.back() && m == missing.size()) missing.push_back(w);
+        searchOf.push_back(m);
     }
     const std::vector<BestFocus> found = bestFoci(missing, threads_);
     for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -211,7 +218,7 @@ std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& w
         ++searches_;
     }
     std::vector<BestFocus> out;
-    for (const FocusSearch& w : wanted) out.push_back(*find(w.eye, w.glasses));
+    for (std::size_t k = 0; k < wanted.size(); ++k) out.push_back(kept[k] ? *kept[k] : found[searchOf[k]]);
     return out;
 }
 

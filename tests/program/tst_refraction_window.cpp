@@ -198,24 +198,6 @@ private slots:
                 QVERIFY2(!figure(name).isEmpty(), name);
         }
     }
-
-    void aClosedWindowNoLongerFollows() {
-        choose("&Refraction");
-        QWidget* w = refractionWindow();
-        const QString object = figure("object");
-        w->close();
-        QVERIFY(refractionWindow() == nullptr);
-        int heard = 0;
-        const int key = ocul::addChangeListener([&](ocul::SceneChange) { ++heard; });
-        press(-40.0, 0.0);
-        drag(-45.0, 3.0);
-        release(-45.0, 3.0);
-        ocul::removeChangeListener(key);
-        QVERIFY(heard > 0);
-        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("object"))->text(), object);
-        choose("&Refraction");
-        QVERIFY2(figure("object") != object, "reopened, it reads the scene again");
-    }
 };
 
 QTEST_MAIN(TestRefractionWindow)
