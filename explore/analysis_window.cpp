@@ -3,14 +3,53 @@
 #include "explore/analysis_window.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <string>
 
 #include "explore/window_kinds.h"
+#include "explore/window_place.h"
 #include "platform/settings.h"
 
 namespace ocul::explore {
 
+namespace {
+
+/// Further than this from the place it was given, the window was moved by the user (a window
+/// manager may nudge a window by a pixel or two).
+constexpr int kMovedByUser = 4;
+
+std::string movedKey(Window kind) { return std::string(windowKind(kind).settingsKey) + "Moved"; }
+
+}  // namespace
+
 AnalysisWindow::AnalysisWindow(Window kind, QWidget* owner)
-    : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window), kind_(kind) {}
+    : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window), kind_(kind) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    body_ = new QWidget;
+    scroll->setWidget(body_);
+    layout->addWidget(scroll);
+}
+
+bool AnalysisWindow::placedByUser() const {
+    return userPlace_ || (arrangedAt_ && (geometry().topLeft() - *arrangedAt_).manhattanLength() > kMovedByUser);
+}
+
+void AnalysisWindow::arrangeAt(QRect area) {
+    setGeometry(area);
+    arrangedAt_ = area.topLeft();
+    userPlace_ = false;
+}
+
+void AnalysisWindow::placeAsTheUserDid(QRect area) {
+    setGeometry(area);
+    userPlace_ = true;
+}
 
 AnalysisWindow::~AnalysisWindow() {
     if (listener_ != 0) removeChangeListener(listener_);
@@ -33,6 +72,7 @@ void AnalysisWindow::hideEvent(QHideEvent* event) {
     if (listener_ != 0) removeChangeListener(listener_);
     listener_ = 0;
     QWidget::hideEvent(event);
+    if (!event->spontaneous()) windowClosed();
 }
 
 void AnalysisWindow::keyPressEvent(QKeyEvent* event) {
@@ -44,12 +84,14 @@ void AnalysisWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void AnalysisWindow::keepPlace() const {
-    const QPoint at = pos();  // the frame's top-left corner
-    CP::setSettingRect(windowKind(kind_).settingsKey, {at.x(), at.y(), width(), height()});
+    const QRect area = geometry();
+    CP::setSettingRect(windowKind(kind_).settingsKey, {area.x(), area.y(), area.width(), area.height()});
+    CP::setSettingFlag(movedKey(kind_).c_str(), placedByUser());
 }
 
 bool AnalysisWindow::keptPlace(QRect& place) const {
     CP::SettingRect kept;
+    if (!CP::settingFlag(movedKey(kind_).c_str(), false)) return false;
     if (!CP::settingRect(windowKind(kind_).settingsKey, kept)) return false;
     place = QRect(kept.x, kept.y, kept.width, kept.height);
     return true;

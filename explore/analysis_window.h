@@ -2,8 +2,11 @@
 /// What every analysis window does alike: it follows the scene's change notice while it is
 /// shown (and costs nothing while it is closed), it is a tool window of the main window that
 /// owns it (a window manager keeps it above the picture being dragged), Escape closes it, and
-/// its place and size are kept between runs in the program's settings.
+/// its place and size are kept between runs in the program's settings. Its content is built
+/// on body(), which scrolls when the workspace gives the window less room than it wants.
 #include <QWidget>
+
+#include <optional>
 
 #include "explore/explore.h"
 #include "model/change_notice.h"
@@ -18,6 +21,21 @@ public:
     ~AnalysisWindow() override;
 
     Window kind() const { return kind_; }
+    /// What the window shows, in a scroll area that fills the window.
+    QWidget* body() const { return body_; }
+    /// The size the window wants (its own area): what it was given by its constructor, else
+    /// what its content asks for.
+    QSize naturalSize() const { return natural_; }
+    void setNaturalSize(QSize size) { natural_ = size; }
+
+    /// Whether the user moved the window from the place the workspace gave it (or chose its
+    /// place in an earlier run).
+    bool placedByUser() const;
+    /// Gives the window's own area (inside the frame) a place in the workspace, remembered
+    /// as such.
+    void arrangeAt(QRect area);
+    /// The place is the user's (kept from an earlier run where the user had moved it).
+    void placeAsTheUserDid(QRect area);
 
     /// Reads the whole scene again and shows it.
     virtual void refresh() = 0;
@@ -29,8 +47,8 @@ public:
 
     /// Keeps the window's place and size for the next run (when it is hidden or closed).
     void keepPlace() const;
-    /// The place (the frame's top-left corner) and size (its own area) kept from an earlier
-    /// run; false when none is kept.
+    /// The window's own area on the screen kept from an earlier run where the user had moved
+    /// it; false when none is kept.
     bool keptPlace(QRect& place) const;
 
 protected:
@@ -40,6 +58,10 @@ protected:
 
 private:
     Window kind_;
+    QWidget* body_ = nullptr;
+    QSize natural_;
+    std::optional<QPoint> arrangedAt_;  ///< where the workspace put it last
+    bool userPlace_ = false;            ///< placed where the user had put it in an earlier run
     int listener_ = 0;
 };
 

@@ -133,7 +133,7 @@ AnalysisWindow* makeDefocusWindow(QWidget* owner) { return new DefocusWindow(own
 DefocusWindow::DefocusWindow(QWidget* owner) : AnalysisWindow(Window::DefocusCurve, owner) {
     setWindowTitle(QStringLiteral("Defocus Curve"));
     setObjectName(QStringLiteral("DefocusWindow"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body());
 
     auto* controls = new QHBoxLayout;
     auto* blurLabel = new QLabel(QStringLiteral("&Blur shown as:"));

@@ -42,7 +42,7 @@ AnalysisWindow* makeExerciseWindow(QWidget* owner) { return new ExerciseWindow(o
 ExerciseWindow::ExerciseWindow(QWidget* owner) : AnalysisWindow(Window::Exercise, owner) {
     setWindowTitle(QStringLiteral("Find the Prescription"));
     setObjectName(QStringLiteral("ExerciseWindow"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body());
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("exercise"));
     QFont bold = title_->font();
@@ -96,7 +96,7 @@ ExerciseWindow::ExerciseWindow(QWidget* owner) : AnalysisWindow(Window::Exercise
     connect(make, &QPushButton::clicked, this, [this] { makeEye(); });
     layout->addWidget(fresh);
     layout->addStretch(1);
-    setMinimumWidth(360);
+    body()->setMinimumWidth(360);
     refresh();
 }
 

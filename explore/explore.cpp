@@ -26,17 +26,29 @@ const char* windowName(Window window) { return windowKind(window).sceneName; }
 void showWindow(Window window, const Workspace& workspace) {
     QPointer<AnalysisWindow>& w = slot(window);
     const bool first = w == nullptr;
-    if (first) w = windowKind(window).make(workspace.owner);
-    w->show();
     if (first) {
-        placeFirstTime(*w, workspace);
-        w->firstShown();
+        w = windowKind(window).make(workspace.owner);
+        // The size its constructor gave it, else the one its content asks for.
+        const QWidget* body = w->body();
+        if (!w->testAttribute(Qt::WA_Resized))
+            w->resize(body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize()));
+        w->setNaturalSize(w->size());
     }
+    w->show();
+    if (first) placeFirstTime(*w, workspace);
+    arrangeWindows(workspace);
+    if (first) w->firstShown();
     w->raise();
     w->activateWindow();
 }
 
 bool windowOpen(Window window) { return shownWindow(window) != nullptr; }
+
+int openWindows() {
+    int open = 0;
+    for (const WindowKind& kind : kWindowKinds) open += windowOpen(kind.window);
+    return open;
+}
 
 AnalysisWindow* shownWindow(Window window) {
     AnalysisWindow* w = slot(window).data();

@@ -15,12 +15,25 @@ struct ScreenRect {
 };
 
 /// Where analysis windows open: the main window that owns them (its tool windows, which a
-/// window manager keeps above it), its frame, and the screen.
+/// window manager keeps above it), the main window's frame, which no window is put over,
+/// the column beside it where they stand one below the other, and the screen.
 struct Workspace {
     QWidget* owner = nullptr;  ///< the main window's top-level widget; none: windows of their own
     ScreenRect mainFrame;
+    ScreenRect column;
     ScreenRect screen;
 };
+
+/// Told after the user opened or closed an analysis window (the shell makes room for them,
+/// or gives it back when the last one closed, and has them arranged again).
+using WindowsChanged = void (*)();
+void setWindowsChanged(WindowsChanged command);
+/// How many analysis windows are open.
+int openWindows();
+/// Puts every open window the user has not moved into the column, one below the other in
+/// the order of the table, each as large as it wants to be or, when they do not all fit,
+/// as tall as its share of the column (its content scrolls then).
+void arrangeWindows(const Workspace& workspace);
 
 /// Puts on the menu glasses of the given power (negative: concave) as the menu item does.
 using GlassesCommand = void (*)(double power);
@@ -39,7 +52,8 @@ enum class Window {
 /// exercise's window, which a scene keeps as its exercise.
 const char* windowName(Window window);
 
-/// Opens a window, or raises it when it is open, placed by the workspace.
+/// Opens a window, or raises it when it is open: where the user put it last time when that
+/// is clear of the main window, else in the workspace's column.
 void showWindow(Window window, const Workspace& workspace);
 bool windowOpen(Window window);
 /// Closes a window if it is open (its place is kept for the next run).

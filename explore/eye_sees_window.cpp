@@ -149,7 +149,7 @@ AnalysisWindow* makeEyeSeesWindow(QWidget* owner) { return new EyeSeesWindow(own
 EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, owner) {
     setWindowTitle(QStringLiteral("What the Eye Sees"));
     setObjectName(QStringLiteral("EyeSeesWindow"));
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(body());
     view_ = new ChartView;
     layout->addWidget(view_);
 
@@ -217,7 +217,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(320);
 
     refresh();
-    resize(sizeHint().width(), 620);
+    resize(body()->sizeHint().width(), 620);
 }
 
 QLabel* EyeSeesWindow::addFigure(const char* name) {

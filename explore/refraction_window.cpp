@@ -42,7 +42,7 @@ AnalysisWindow* makeRefractionWindow(QWidget* owner) { return new RefractionWind
 RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refraction, owner) {
     setWindowTitle(QStringLiteral("Refraction"));
     setObjectName(QStringLiteral("RefractionWindow"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body());
 
     rangeBox_ = box("Range of clear vision", layout);
     addRow(rangeBox_, 0, "far", "Far point (relaxed lens):");
@@ -97,7 +97,7 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
 
     layout->addStretch(1);
     refresh();
-    setMinimumWidth(sizeHint().width());
+    body()->setMinimumWidth(body()->sizeHint().width());
 }
 
 QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption) {

@@ -1,14 +1,17 @@
 #pragma once
-/// Where an analysis window opens the first time in a run.
+/// Where analysis windows stand: the place the user chose, or the workspace's column.
 #include "explore/explore.h"
 
 namespace ocul::explore {
 
 class AnalysisWindow;
 
-/// Moves a window that has just been shown (its frame's size is final then) to the place and
-/// size kept from an earlier run, moved and shrunk onto the screen, else to its place in the
-/// workspace.
+/// A window that has just been shown the first time in a run (its frame is known then): the
+/// place and size the user gave it in an earlier run, moved and shrunk onto the screen, when
+/// that is clear of the main window; else it is left to arrangeWindows.
 void placeFirstTime(AnalysisWindow& window, const Workspace& workspace);
+
+/// The user closed an analysis window: the shell is told (setWindowsChanged).
+void windowClosed();
 
 }  // namespace ocul::explore

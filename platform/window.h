@@ -27,6 +27,10 @@ public:
     /// The window's top-level widget, to own the windows kept above it (the analysis
     /// windows are its tool windows).
     QWidget* topLevel() const;
+    /// Gives the drawing area another size, its outer top-left corner staying where it is:
+    /// the world window keeps its edges, the picture is blank (white) until drawn again, and
+    /// panels shown on the area stay where they were put.
+    void resizeDrawingArea(CPSize drawingArea);
     /// Gives the window the keyboard focus (its drawing area takes the keys).
     void takeFocus();
 

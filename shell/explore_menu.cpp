@@ -31,6 +31,7 @@
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
 #include "shell/scene_commands.h"
+#include "shell/workspace.h"
 
 namespace ocul {
 
@@ -84,6 +85,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::farSightedEyeId, farSightedEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
+    explore::setWindowsChanged(analysisWindowsChanged);
     registerSceneMenu();
 }
 
@@ -92,14 +94,10 @@ void showExploreChecks() {
     pMenu->setChecked(layouts::projectorModeId, projectorMode);
 }
 
-explore::Workspace workspace() {
-    const CPPosition at = pWnd1->frameTopLeft();
-    const CPSize size = pWnd1->frameSize();
-    return {pWnd1->topLevel(), {at.x, at.y, size.width, size.height},
-            {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()}};
+void openExploreWindow(explore::Window window) {
+    makeRoomForAnalyses();
+    explore::showWindow(window, workspace());
 }
-
-void openExploreWindow(explore::Window window) { explore::showWindow(window, workspace()); }
 
 namespace {
 
@@ -137,12 +135,8 @@ void toggleProjectorMode() {
     CP::setSettingFlag(projectorModeKey, projectorMode);
     applyPalette();
     redrawView();
-    // The numeric window in its new frames, with every value, drawn as at start (where the
-    // background's rectangle has the canvas's first pen, black, around it).
-    pWnd2->penColor(CPColor(0, 0, 0));
-    drawSecondWindow();
-    showData();
-    rewriteValueBoxes();
+    // The numeric window in its new frames, with every value.
+    redrawNumericWindow();
     announceChange(SceneChange::Marks);
 }
 

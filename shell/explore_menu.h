@@ -13,8 +13,6 @@ void registerExploreMenu();
 /// which builds the menu bar).
 void showExploreChecks();
 
-/// Where analysis windows open: owned by the main window, placed beside it on the screen.
-explore::Workspace workspace();
 /// Opens an analysis window, or raises it when it is open.
 void openExploreWindow(explore::Window window);
 /// The command that opens a window (its menu item's).

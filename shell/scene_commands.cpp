@@ -28,6 +28,7 @@
 #include "shell/explore_menu.h"
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
+#include "shell/workspace.h"
 
 namespace ocul {
 
@@ -122,6 +123,7 @@ void applyScene(const Scene& scene) {
         openExploreWindow(explore::Window::Exercise);
     else
         explore::closeWindow(explore::Window::Exercise);
+    analysisWindowsChanged();
     announceChange(SceneChange::Exercise);
 }
 

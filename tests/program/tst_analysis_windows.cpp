@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -101,6 +102,9 @@ QStringList differences(QWidget* shown, QWidget* fresh) {
             if (different) found << name + QStringLiteral(": ") + QString::fromLatin1(what);
         };
         if (name == QStringLiteral("verdict")) continue;
+        // Scroll bars are where the user left them (freshLike scrolls the same), shown as the
+        // window's size asks.
+        if (qobject_cast<QScrollBar*>(x) != nullptr || name.startsWith(QStringLiteral("qt_scrollarea"))) continue;
         differ(x->isVisibleTo(shown) != y->isVisibleTo(fresh), "shown");
         differ(x->isEnabled() != y->isEnabled(), "enabled");
         if (auto* l = qobject_cast<QLabel*>(x)) {
@@ -147,6 +151,10 @@ std::unique_ptr<AnalysisWindow> freshLike(AnalysisWindow* shown) {
     fresh->resize(shown->size());
     fresh->show();
     fresh->firstShown();
+    QApplication::processEvents();
+    const QList<QScrollBar*> from = shown->findChildren<QScrollBar*>();
+    const QList<QScrollBar*> to = fresh->findChildren<QScrollBar*>();
+    for (qsizetype k = 0; k < from.size() && k < to.size(); ++k) to[k]->setValue(from[k]->value());
     QApplication::processEvents();
     return fresh;
 }

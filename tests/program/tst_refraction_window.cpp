@@ -59,8 +59,10 @@ private slots:
         QWidget* window = refractionWindow();
         QVERIFY(window != nullptr);
         const QPoint besideMain = window->pos();
-        const QPoint chosen = besideMain + QPoint(-40, 30);
+        const QPoint chosen = besideMain + QPoint(40, 30);
         window->move(chosen);
+        window->resize(window->size() - QSize(20, 10));
+        const QSize size = window->size();
         QCOMPARE(window->pos(), chosen);
         ocul::a0 = -30.0;
         closeProgram();
@@ -69,6 +71,13 @@ private slots:
         QVERIFY(refractionWindow() == nullptr);  // which windows are open belongs to scenes
         choose("&Refraction");
         QCOMPARE(refractionWindow()->pos(), chosen);
+        QCOMPARE(refractionWindow()->size(), size);
+        // A place over the main window is not kept: the workspace puts it beside it again.
+        refractionWindow()->move(40, 40);
+        closeProgram();
+        openProgram();
+        choose("&Refraction");
+        QCOMPARE(refractionWindow()->pos(), besideMain);
     }
 
     void opensFromTheExploreMenuWithTheStartEyesFigures() {
@@ -83,11 +92,11 @@ private slots:
         QCOMPARE(figure("best"), minus + QStringLiteral("0.5 dpt (concave)"));
         QVERIFY(figure("aberration").contains(QStringLiteral("+2.19 D")));
         QVERIFY(figure("power").endsWith(QStringLiteral(" D")));
-        // Over the right-hand part of the main window: the screen has no room beside it.
+        // Beside the main window, which made room for it, wholly on the screen.
         const QRect main = menutest::mainWindowWidget()->frameGeometry();
         const QRect own = refractionWindow()->frameGeometry();
-        QVERIFY(own.right() <= main.right() + 1);
-        QVERIFY(own.left() > main.center().x());
+        QVERIFY(own.left() > main.right());
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(own));
         // Choosing it again raises the same window.
         QWidget* first = refractionWindow();
         choose("&Refraction");
