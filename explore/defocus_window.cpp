@@ -126,6 +126,9 @@ int sampleNear(double vergence) {
 
 constexpr double kNoSample = std::numeric_limits<double>::quiet_NaN();
 
+/// The plot's size when the window opens where the screen has room.
+constexpr QSize kPlotSize(720, 420);
+
 }  // namespace
 
 AnalysisWindow* makeDefocusWindow(QWidget* owner) { return new DefocusWindow(owner); }
@@ -146,10 +149,10 @@ DefocusWindow::DefocusWindow(QWidget* owner) : AnalysisWindow(Window::DefocusCur
     zoom_->setObjectName(QStringLiteral("zoom"));
     controls->addWidget(blurLabel);
     controls->addWidget(blurChoice_);
-    controls->addSpacing(16);
-    controls->addWidget(zoom_);
     controls->addStretch(1);
     layout->addLayout(controls);
+    // On a line of its own: the window fits a narrow column of the workspace.
+    layout->addWidget(zoom_, 0, Qt::AlignLeft);
 
     buildPlot();
     layout->addWidget(plot_, 1);
@@ -169,12 +172,15 @@ DefocusWindow::DefocusWindow(QWidget* owner) : AnalysisWindow(Window::DefocusCur
             [this](int index) { showBlur(index == 1 ? Blur::Diameter : Blur::Area); });
     connect(zoom_, &QCheckBox::toggled, this, [this](bool on) { zoomToClearVision(on); });
     refresh();
+    // Where there is room the plot opens at its full size.
+    resize(body()->sizeHint() + kPlotSize - plot_->minimumSize());
 }
 
 void DefocusWindow::buildPlot() {
     plot_ = new QCustomPlot;
     plot_->setObjectName(QStringLiteral("plot"));
-    plot_->setMinimumSize(720, 420);
+    // Half its first size at least: the plot fits a narrow column of the workspace.
+    plot_->setMinimumSize(kPlotSize / 2);
     plot_->setLocale(QLocale::c());  // tick numbers as the other windows write them
     plot_->setMouseTracking(true);
     plot_->setFocusPolicy(Qt::NoFocus);

@@ -11,9 +11,12 @@ namespace ocul {
 
 namespace {
 
-/// The drawing areas' sizes at start, while the room is made.
+/// The drawing areas' sizes at start, while the room is made, and where the narrowed main
+/// window's frame ends (reckoned from its frame before: a frame is measured only some time
+/// after a window changed).
 bool narrowed = false;
 CPSize mainSize, numericSize;
+int narrowedFrameRight = 0;
 
 void resizeBoth(CPSize main, CPSize numeric) {
     pWnd1->resizeDrawingArea(main);
@@ -31,7 +34,7 @@ explore::Workspace workspace() {
     const CPPosition at = pWnd1->frameTopLeft();
     const CPSize size = pWnd1->frameSize();
     const int screenWidth = CPWindow::screenWidth(), screenHeight = CPWindow::screenHeight();
-    const int columnLeft = narrowed ? at.x + size.width : 0;
+    const int columnLeft = narrowed ? narrowedFrameRight : 0;
     return {pWnd1->topLevel(),
             {at.x, at.y, size.width, size.height},
             {columnLeft, 0, screenWidth - columnLeft, screenHeight},
@@ -43,6 +46,7 @@ void makeRoomForAnalyses() {
     mainSize = pWnd1->drawingAreaSize();
     numericSize = pWnd2->drawingAreaSize();
     const int width = int(CPWindow::screenWidth() * kNarrowedShare);
+    narrowedFrameRight = pWnd1->frameTopLeft().x + pWnd1->frameSize().width - (mainSize.width - width);
     narrowed = true;
     resizeBoth({width, mainSize.height}, {width, numericSize.height});
 }
