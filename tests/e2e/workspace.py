@@ -162,7 +162,9 @@ def main():
                 if w:
                     xs.close_request(w[0])
                     xs.wait_window_gone(t)
-            time.sleep(0.5)
+            deadline = time.monotonic() + 5
+            while xs.client_rect(s.main) != start_main and time.monotonic() < deadline:
+                time.sleep(0.1)
             check(xs.client_rect(s.main) == start_main, "with every analysis window closed the main window "
                   "is %s, not its start size %s" % (xs.client_rect(s.main), start_main))
             log("ok   the last window closed, the main window has its start size back")

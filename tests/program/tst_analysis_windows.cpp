@@ -34,6 +34,7 @@
 #include "mouse_fixture.h"
 #include "shell/explore_menu.h"
 #include "shell/scene_commands.h"
+#include "shell/workspace.h"
 
 using namespace mousetest;
 using ocul::SceneChange;
@@ -343,6 +344,39 @@ private slots:
         commands(folder.path())[std::size_t(command)].run();
         QVERIFY2(!differencesFromFresh(planted.get()).isEmpty(), "the comparison sees the change it ignored");
         QVERIFY(differencesFromFresh(ocul::explore::shownWindow(Window(window))).isEmpty());
+    }
+
+    void theMainWindowMakesRoomWhileAWindowIsOpenAndIsAsBeforeWhenTheLastCloses() {
+        const CPSize main = ocul::pWnd1->drawingAreaSize(), numeric = ocul::pWnd2->drawingAreaSize();
+        const CP::WorldMap view = ocul::pWnd1->worldMap();
+        const programtest::Picture before = programtest::picture(ocul::pWnd1);
+        const programtest::Picture numbersBefore = programtest::picture(ocul::pWnd2);
+        openEveryWindow();
+        QCOMPARE(ocul::pWnd1->drawingAreaSize().width, int(1920 * ocul::kNarrowedShare));
+        QCOMPARE(ocul::pWnd1->drawingAreaSize().height, main.height);
+        QCOMPARE(ocul::pWnd2->drawingAreaSize().width, int(1920 * ocul::kNarrowedShare));
+        const CP::WorldMap narrowed = ocul::pWnd1->worldMap();
+        QCOMPARE(narrowed.left(), view.left());
+        QCOMPARE(narrowed.right(), view.right());
+        QCOMPARE(narrowed.top(), view.top());
+        const QRect mainFrame = menutest::mainWindowWidget()->frameGeometry();
+        std::vector<QRect> frames;
+        for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds) {
+            const QRect own = ocul::explore::shownWindow(kind.window)->geometry();
+            // (Less the frame of a pixel or two the headless platform pretends and tells late.)
+            QVERIFY2(!own.intersects(mainFrame.adjusted(0, 0, -2, 0)), kind.settingsKey);
+            QVERIFY2(QRect(0, 0, 1920, 1080).contains(own), kind.settingsKey);
+            for (const QRect& other : frames) QVERIFY2(!own.intersects(other), kind.settingsKey);
+            frames.push_back(own);
+        }
+        for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds) {
+            QCOMPARE(ocul::pWnd1->drawingAreaSize().width, int(1920 * ocul::kNarrowedShare));
+            ocul::explore::shownWindow(kind.window)->close();
+        }
+        QCOMPARE(ocul::pWnd1->drawingAreaSize().width, main.width);
+        QCOMPARE(ocul::pWnd2->drawingAreaSize().width, numeric.width);
+        QVERIFY2(programtest::picture(ocul::pWnd1) == before, "the picture as it was before");
+        QVERIFY2(programtest::picture(ocul::pWnd2) == numbersBefore, "the numeric window as it was before");
     }
 
     void aClosedWindowFollowsNothingAndReadsTheSceneWhenReopened() {
