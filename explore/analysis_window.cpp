@@ -36,6 +36,10 @@ AnalysisWindow::AnalysisWindow(Window kind, QWidget* owner)
     layout->addWidget(scroll);
 }
 
+AnalysisWindow::~AnalysisWindow() {
+    if (listener_ != 0) removeChangeListener(listener_);
+}
+
 bool AnalysisWindow::placedByUser() const {
     return userPlace_ || (arrangedAt_ && (geometry().topLeft() - *arrangedAt_).manhattanLength() > kMovedByUser);
 }
@@ -49,10 +53,6 @@ void AnalysisWindow::arrangeAt(QRect area) {
 void AnalysisWindow::placeAsTheUserDid(QRect area) {
     setGeometry(area);
     userPlace_ = true;
-}
-
-AnalysisWindow::~AnalysisWindow() {
-    if (listener_ != 0) removeChangeListener(listener_);
 }
 
 void AnalysisWindow::follow(SceneChange change) {

@@ -35,8 +35,9 @@ explore::Workspace workspace() {
     const CPSize size = pWnd1->frameSize();
     const int screenWidth = CPWindow::screenWidth(), screenHeight = CPWindow::screenHeight();
     const int columnLeft = narrowed ? narrowedFrameRight : 0;
+    const int mainWidth = narrowed ? narrowedFrameRight - at.x : size.width;
     return {pWnd1->topLevel(),
-            {at.x, at.y, size.width, size.height},
+            {at.x, at.y, mainWidth, size.height},
             {columnLeft, 0, screenWidth - columnLeft, screenHeight},
             {0, 0, screenWidth, screenHeight}};
 }

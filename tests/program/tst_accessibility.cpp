@@ -41,11 +41,7 @@ QWidget* refractionWindow() {
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        // No window's place kept from an earlier run.
-        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
-        openProgram();
-    }
+    void init() { openProgramAfresh(); }
     void cleanup() { closeProgram(); }
 
     void drawingAreasHaveNamesAndDescriptions() {

@@ -11,11 +11,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -30,6 +32,7 @@
 #include "explore/window_kinds.h"
 #include "interaction/views.h"
 #include "menu_fixture.h"
+#include "model/exercise.h"
 #include "model/geometry.h"
 #include "mouse_fixture.h"
 #include "shell/explore_menu.h"
@@ -272,10 +275,7 @@ private:
 class TestAnalysisWindows : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
-        openProgram();
-    }
+    void init() { openProgramAfresh(); }
     void cleanup() { closeProgram(); }
 
     void everyOpenWindowShowsWhatAFreshOneShowsAfterEveryCommand_data() {
@@ -371,12 +371,43 @@ private slots:
         }
         for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds) {
             QCOMPARE(ocul::pWnd1->drawingAreaSize().width, int(1920 * ocul::kNarrowedShare));
-            ocul::explore::shownWindow(kind.window)->close();
+            QTest::keyClick(ocul::explore::shownWindow(kind.window), Qt::Key_Escape);
+            QVERIFY2(!ocul::explore::windowOpen(kind.window), "Escape closes it");
         }
         QCOMPARE(ocul::pWnd1->drawingAreaSize().width, main.width);
         QCOMPARE(ocul::pWnd2->drawingAreaSize().width, numeric.width);
         QVERIFY2(programtest::picture(ocul::pWnd1) == before, "the picture as it was before");
         QVERIFY2(programtest::picture(ocul::pWnd2) == numbersBefore, "the numeric window as it was before");
+    }
+
+    void theExerciseComesBackFromTheMenuAndANewEyeAfterTriesIsAskedFor() {
+        ocul::startExercise(4711, false);
+        AnalysisWindow* w = ocul::explore::shownWindow(Window::Exercise);
+        QVERIFY(w != nullptr);
+        click(Window::Exercise, "check");
+        w->hide();  // behind the other windows, minimised
+        choose("&Explore", "E&xercise: Find the Prescription");
+        QCOMPARE(ocul::explore::shownWindow(Window::Exercise), w);
+        QCOMPARE(ocul::exercise->seed, 4711u);
+        QCOMPARE(ocul::exercise->tries, 1);
+        w->findChild<QSpinBox*>(QStringLiteral("seed"))->setValue(1234);
+        const auto answer = [](QMessageBox::StandardButton button) {
+            QTimer::singleShot(0, [button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                box->button(button)->click();
+            });
+        };
+        answer(QMessageBox::No);
+        click(Window::Exercise, "make");
+        QCOMPARE(ocul::exercise->seed, 4711u);
+        answer(QMessageBox::Yes);
+        click(Window::Exercise, "make");
+        QCOMPARE(ocul::exercise->seed, 1234u);
+        QCOMPARE(ocul::exercise->tries, 0);
+        click(Window::Exercise, "make");  // no tries on this eye: no question
+        QCOMPARE(ocul::exercise->seed, 1234u);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void aClosedWindowFollowsNothingAndReadsTheSceneWhenReopened() {

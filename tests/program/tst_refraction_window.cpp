@@ -47,11 +47,7 @@ const QString minus = QString::fromUtf8("\u2212");
 class TestRefractionWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        // No window's place kept from an earlier run.
-        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
-        openProgram();
-    }
+    void init() { openProgramAfresh(); }
     void cleanup() { closeProgram(); }
 
     void itsPlaceIsKeptBetweenRunsTheSceneIsNot() {
