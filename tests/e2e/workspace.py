@@ -64,14 +64,12 @@ def main():
     sw, sh = map(int, args.screen.split("x"))
     with h.XServer(sw, sh, args.wm) as xs:
         log("Xvfb %dx%d on %s, %s" % (sw, sh, xs.display, args.wm))
-        s = Session(xs, args.program, "C.UTF-8")
+        with Session(xs, args.program, "C.UTF-8") as s:
+            def save(img, name):
+                if args.shots:
+                    os.makedirs(args.shots, exist_ok=True)
+                    img.save_ppm(os.path.join(args.shots, "%s-%s.ppm" % (args.screen, name)))
 
-        def save(img, name):
-            if args.shots:
-                os.makedirs(args.shots, exist_ok=True)
-                img.save_ppm(os.path.join(args.shots, "%s-%s.ppm" % (args.screen, name)))
-
-        try:
             s.start()
             s.check_windows()
             start_main = xs.client_rect(s.main)
@@ -169,9 +167,6 @@ def main():
                   "is %s, not its start size %s" % (xs.client_rect(s.main), start_main))
             log("ok   the last window closed, the main window has its start size back")
             log("ok   File, Exit: status 0 after %.2f s" % s.exit_by_menu())
-        finally:
-            if hasattr(s, "prog"):
-                s.prog.kill()
     return 0
 
 
