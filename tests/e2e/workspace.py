@@ -9,7 +9,8 @@ Refraction, Defocus Curve and What the Eye Sees windows and the exercise with no
 every analysis window's frame lies on the screen, no two overlap, and of the eye's pixels
 (its magenta and the lens's cyan in the main window) the share shown while they are open,
 counted again with the windows moved off the screen, is at least --min-eye. After a glasses
-choice the exercise's window is still above the main window. A window closed and opened again
+choice the exercise's window is still above the main window, and no window grew past the
+screen or over another. A window closed and opened again
 comes back where it was, and when the last one closes the main window has its start size back.
 """
 import argparse
@@ -143,6 +144,8 @@ def main():
             check(ex in order and s.main in order and order.index(ex) > order.index(s.main),
                   "after a glasses choice the exercise's window is below the main window (%s)" % order)
             log("ok   the exercise's window stays above the main window after a glasses choice")
+            # Longer texts with the glasses on: no window grew past the screen or over another.
+            check_frames("glasses-on")
 
             before = xs.frame_rect(wids["Refraction"])
             xs.close_request(wids["Refraction"])
