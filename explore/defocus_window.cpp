@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -24,8 +23,8 @@
 #include <string>
 
 #include "explore/figure_text.h"
+#include "explore/window_kinds.h"
 #include "platform/save_whole.h"
-#include "explore/window_place.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -136,12 +135,17 @@ int sampleNear(double vergence) {
 
 constexpr double kNoSample = std::numeric_limits<double>::quiet_NaN();
 
+/// The plot's size when the window opens where the screen has room.
+constexpr QSize kPlotSize(720, 420);
+
 }  // namespace
 
-DefocusWindow::DefocusWindow(QWidget* owner) : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window) {
+AnalysisWindow* makeDefocusWindow(QWidget* owner) { return new DefocusWindow(owner); }
+
+DefocusWindow::DefocusWindow(QWidget* owner) : AnalysisWindow(Window::DefocusCurve, owner) {
     setWindowTitle(QStringLiteral("Defocus Curve"));
     setObjectName(QStringLiteral("DefocusWindow"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body());
 
     auto* controls = new QHBoxLayout;
     auto* blurLabel = new QLabel(QStringLiteral("&Blur shown as:"));
@@ -154,10 +158,10 @@ DefocusWindow::DefocusWindow(QWidget* owner) : QWidget(owner, owner != nullptr ?
     zoom_->setObjectName(QStringLiteral("zoom"));
     controls->addWidget(blurLabel);
     controls->addWidget(blurChoice_);
-    controls->addSpacing(16);
-    controls->addWidget(zoom_);
     controls->addStretch(1);
     layout->addLayout(controls);
+    // On a line of its own: the window fits a narrow column of the workspace.
+    layout->addWidget(zoom_, 0, Qt::AlignLeft);
 
     buildPlot();
     layout->addWidget(plot_, 1);
@@ -177,16 +181,15 @@ DefocusWindow::DefocusWindow(QWidget* owner) : QWidget(owner, owner != nullptr ?
             [this](int index) { showBlur(index == 1 ? Blur::Diameter : Blur::Area); });
     connect(zoom_, &QCheckBox::toggled, this, [this](bool on) { zoomToClearVision(on); });
     refresh();
-}
-
-DefocusWindow::~DefocusWindow() {
-    if (listener_ != 0) removeChangeListener(listener_);
+    // Where there is room the plot opens at its full size.
+    resize(body()->sizeHint() + kPlotSize - plot_->minimumSize());
 }
 
 void DefocusWindow::buildPlot() {
     plot_ = new QCustomPlot;
     plot_->setObjectName(QStringLiteral("plot"));
-    plot_->setMinimumSize(720, 420);
+    // Half its first size at least: the plot fits a narrow column of the workspace.
+    plot_->setMinimumSize(kPlotSize / 2);
     plot_->setLocale(QLocale::c());  // tick numbers as the other windows write them
     plot_->setMouseTracking(true);
     plot_->setFocusPolicy(Qt::NoFocus);
@@ -300,32 +303,13 @@ void DefocusWindow::buildPlot() {
             [this](const QPoint& at) { menu_->popup(plot_->mapToGlobal(at)); });
 }
 
-void DefocusWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange change) { follow(change); });
-    refresh();
-    QWidget::showEvent(event);
-}
-
-void DefocusWindow::hideEvent(QHideEvent* event) {
-    // A closed window costs nothing: it no longer follows the scene.
-    if (listener_ != 0) removeChangeListener(listener_);
-    listener_ = 0;
-    QWidget::hideEvent(event);
-}
-
 void DefocusWindow::follow(SceneChange change) {
-    switch (change) {
-        case SceneChange::ObjectPoint:
-            moveFigureMark();
-            figureLayer_->replot();
-            ++markReplots_;
-            return;
-        case SceneChange::View:
-        case SceneChange::Marks:
-        case SceneChange::DragEnd:
-            return;  // the picture's view and marks, a drag's end: no change of the optics
-        default:
-            refresh();
+    if (change == SceneChange::ObjectPoint) {
+        moveFigureMark();
+        figureLayer_->replot();
+        ++markReplots_;
+    } else if (changesOptics(change)) {
+        refresh();
     }
 }
 
@@ -580,32 +564,6 @@ bool DefocusWindow::saveSvg(const QString& path, QString* reason) {
 
 void DefocusWindow::copyToClipboard() { QApplication::clipboard()->setPixmap(plot_->toPixmap()); }
 
-namespace {
-
-// Deleted with its owner when the program's windows go first.
-QPointer<DefocusWindow> theWindow;
-
-}  // namespace
-
-void showDefocusWindow(ScreenRect mainFrame, ScreenRect screen) {
-    const bool first = theWindow == nullptr;
-    // A tool window of the window whose menu opened it: the window manager keeps the plot
-    // above the main window while the figure, the lens or the retina is dragged there
-    // (a window of its own would go under it at the click that starts the drag).
-    if (first) theWindow = new DefocusWindow(QApplication::activeWindow());
-    theWindow->show();
-    if (first) placeBesideMainWindow(*theWindow, mainFrame, screen);
-    theWindow->raise();
-    theWindow->activateWindow();
-}
-
-bool defocusWindowOpen() { return theWindow != nullptr && theWindow->isVisible(); }
-
-void closeDefocusWindow() {
-    delete theWindow;
-    theWindow = nullptr;
-}
-
-DefocusWindow* defocusWindow() { return theWindow.data(); }
+DefocusWindow* defocusWindow() { return qobject_cast<DefocusWindow*>(shownWindow(Window::DefocusCurve)); }
 
 }  // namespace ocul::explore

@@ -7,12 +7,10 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
-#include <QWidget>
 
 #include <vector>
 
-#include "explore/explore.h"
-#include "model/change_notice.h"
+#include "explore/analysis_window.h"
 #include "model/defocus_curve.h"
 
 class QCheckBox;
@@ -30,21 +28,20 @@ class QMouseEvent;
 
 namespace ocul::explore {
 
-class DefocusWindow : public QWidget {
+class DefocusWindow : public AnalysisWindow {
     Q_OBJECT
 public:
     enum class Blur { Area, Diameter };
 
     /// A window of its own; with an owner, its tool window, kept above it by the window manager.
     explicit DefocusWindow(QWidget* owner = nullptr);
-    ~DefocusWindow() override;
 
     /// Follows one change of the scene: an object move only moves the figure's mark (one
     /// layer of the plot is drawn again), a change of the eye or the glasses fetches the
     /// curves (the cache traces those that changed) and draws the whole plot.
-    void follow(SceneChange change);
+    void follow(SceneChange change) override;
     /// Reads the whole scene again.
-    void refresh();
+    void refresh() override;
 
     void showBlur(Blur blur);
     void zoomToClearVision(bool zoom);
@@ -74,10 +71,6 @@ public:
     /// How often the whole plot, and the figure's layer alone, were drawn again.
     int fullReplots() const { return fullReplots_; }
     int markReplots() const { return markReplots_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildPlot();
@@ -112,13 +105,9 @@ private:
     double far_ = 0, near_ = 0;
     QPointF mark_;
     double markSpread_ = 0;  ///< mm, the full spread of the five rays at the figure's mark
-    int listener_ = 0;
     int fullReplots_ = 0, markReplots_ = 0;
 };
 
-void showDefocusWindow(ScreenRect mainFrame, ScreenRect screen);
-bool defocusWindowOpen();
-void closeDefocusWindow();
 /// The open window, or nullptr (for tests and benchmarks).
 DefocusWindow* defocusWindow();
 

@@ -11,13 +11,9 @@ namespace ocul::explore {
 using ExerciseCommand = void (*)(std::uint32_t seed, bool presbyopic);
 void setExerciseCommand(ExerciseCommand command);
 
-/// Opens the exercise's window, or raises it, placed as the other explore windows are.
-void showExerciseWindow(ScreenRect mainFrame, ScreenRect screen);
-bool exerciseWindowOpen();
-/// Closes the window without ending the exercise (at the end of the program, or before a
-/// scene without an exercise is opened).
-void closeExerciseWindow();
-/// The exercise changed (a new eye, a scene opened): the exercise and Refraction windows show it.
-void exerciseChanged();
+// Its window is the analysis window Window::Exercise: showWindow opens it, closeWindow
+// closes it without ending the exercise (at the end of the program, or before a scene
+// without an exercise is opened); the user's closing it ends the exercise. A change of the
+// exercise is announced as SceneChange::Exercise.
 
 }  // namespace ocul::explore

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -18,7 +19,8 @@
 
 #include "explore/exercise.h"
 #include "explore/figure_text.h"
-#include "explore/refraction_window.h"
+#include "explore/window_kinds.h"
+#include "model/change_notice.h"
 #include "model/exercise.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -28,7 +30,6 @@ namespace ocul::explore {
 namespace {
 
 ExerciseCommand exerciseCommand = nullptr;
-ExerciseWindow* exerciseWindow = nullptr;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -36,10 +37,12 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 void setExerciseCommand(ExerciseCommand command) { exerciseCommand = command; }
 
-ExerciseWindow::ExerciseWindow() {
+AnalysisWindow* makeExerciseWindow(QWidget* owner) { return new ExerciseWindow(owner); }
+
+ExerciseWindow::ExerciseWindow(QWidget* owner) : AnalysisWindow(Window::Exercise, owner) {
     setWindowTitle(QStringLiteral("Find the Prescription"));
     setObjectName(QStringLiteral("ExerciseWindow"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body());
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("exercise"));
     QFont bold = title_->font();
@@ -90,12 +93,10 @@ ExerciseWindow::ExerciseWindow() {
     auto* make = new QPushButton(QStringLiteral("&Make This Eye"));
     make->setObjectName(QStringLiteral("make"));
     grid->addWidget(make, 2, 0, 1, 2, Qt::AlignLeft);
-    connect(make, &QPushButton::clicked, this, [this] {
-        if (exerciseCommand != nullptr) exerciseCommand(std::uint32_t(seed_->value()), presbyopic_->isChecked());
-    });
+    connect(make, &QPushButton::clicked, this, [this] { makeEye(); });
     layout->addWidget(fresh);
     layout->addStretch(1);
-    setMinimumWidth(360);
+    body()->setMinimumWidth(360);
     refresh();
 }
 
@@ -125,63 +126,41 @@ void ExerciseWindow::refresh() {
     }
 }
 
+void ExerciseWindow::follow(SceneChange change) {
+    if (change == SceneChange::Scene) verdict_->clear();
+    if (change == SceneChange::Scene || change == SceneChange::Exercise) refresh();
+}
+
+void ExerciseWindow::makeEye() {
+    if (exerciseCommand == nullptr) return;
+    if (exercise && exercise->tries > 0 && !exercise->revealed &&
+        QMessageBox::question(this, QStringLiteral("Find the Prescription"),
+                              QStringLiteral("Leave this exercise after %1 %2 and make a new eye?")
+                                  .arg(exercise->tries)
+                                  .arg(exercise->tries == 1 ? QStringLiteral("try") : QStringLiteral("tries"))) !=
+            QMessageBox::Yes)
+        return;
+    exerciseCommand(std::uint32_t(seed_->value()), presbyopic_->isChecked());
+}
+
 void ExerciseWindow::check() {
     if (!exercise) return;
     if (exercise->tries < kMaxExerciseTries) ++exercise->tries;
     verdict_->setText(QString::fromUtf8(verdictText(checkGlasses(currentExerciseBestGlasses(), dpt))));
-    refresh();
+    announceChange(SceneChange::Exercise);
 }
 
 void ExerciseWindow::reveal() {
     if (!exercise) return;
     exercise->revealed = true;
-    refresh();  // the last verdict stays beside the answer
-    refreshRefractionWindow();
+    announceChange(SceneChange::Exercise);  // the last verdict stays beside the answer
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
     exercise.reset();
     verdict_->clear();
-    refreshRefractionWindow();
-    QWidget::closeEvent(event);
-}
-
-void showExerciseWindow(ScreenRect mainFrame, ScreenRect screen) {
-    const bool first = exerciseWindow == nullptr;
-    if (first) exerciseWindow = new ExerciseWindow;
-    exerciseWindow->refresh();
-    exerciseWindow->show();
-    if (first) {
-        // Beside the main window's lower right corner where the screen has room, else over
-        // the middle of its lower part: the eye at the right edge of the widest view and the
-        // figure at its left stay in sight.
-        const QSize size = exerciseWindow->frameGeometry().size();
-        const int right = mainFrame.x + mainFrame.width;
-        int x = right;
-        if (right + size.width() > screen.x + screen.width) x = mainFrame.x + (mainFrame.width - size.width()) / 2;
-        const int y = mainFrame.y + mainFrame.height - size.height();
-        exerciseWindow->move(std::max(screen.x, x), std::max(screen.y, y));
-    }
-    exerciseWindow->raise();
-    exerciseWindow->activateWindow();
-}
-
-bool exerciseWindowOpen() { return exerciseWindow != nullptr && exerciseWindow->isVisible(); }
-
-void closeExerciseWindow() {
-    delete exerciseWindow;
-    exerciseWindow = nullptr;
-}
-
-void exerciseChanged() {
-    if (exerciseWindow != nullptr) {
-        exerciseWindow->refresh();
-        if (exercise) {
-            // A new eye or a scene: the last verdict was about another eye.
-            exerciseWindow->findChild<QLabel*>(QStringLiteral("verdict"))->clear();
-        }
-    }
-    refreshRefractionWindow();
+    announceChange(SceneChange::Exercise);
+    AnalysisWindow::closeEvent(event);
 }
 
 }  // namespace ocul::explore

@@ -1,7 +1,7 @@
 #pragma once
 /// The window of "Find the Prescription": the exercise's number, Check and Reveal, the tries,
 /// and a new eye from a seed a teacher gives the class.
-#include <QWidget>
+#include "explore/analysis_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -10,12 +10,15 @@ class QSpinBox;
 
 namespace ocul::explore {
 
-class ExerciseWindow : public QWidget {
+class ExerciseWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    ExerciseWindow();
+    explicit ExerciseWindow(QWidget* owner = nullptr);
     /// Shows the exercise in progress (ocul::exercise).
-    void refresh();
+    void refresh() override;
+    /// A new scene (a new eye, a scene file) clears the last verdict, which was about
+    /// another eye; the exercise's own progress shows in the window.
+    void follow(SceneChange change) override;
 
 protected:
     /// Closing the window ends the exercise: the Refraction window shows its figures again.
@@ -24,6 +27,9 @@ protected:
 private:
     void check();
     void reveal();
+    /// Asks for a new eye from the number and the switch, after a confirmation when tries
+    /// were made on this one.
+    void makeEye();
 
     QLabel* title_ = nullptr;
     QLabel* verdict_ = nullptr;

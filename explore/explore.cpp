@@ -1,78 +1,69 @@
-// The Explore menu's windows by name, for the shell.
+// The analysis windows by kind, made from the table of window kinds: one window of each
+// kind, made when first opened, kept hidden when closed by the user.
 #include "explore/explore.h"
 
-#include "explore/defocus_window.h"
-#include "explore/exercise.h"
-#include "explore/eye_sees_window.h"
-#include "explore/refraction_window.h"
+#include <QPointer>
+
+#include <array>
+
+#include "explore/analysis_window.h"
+#include "explore/window_kinds.h"
+#include "explore/window_place.h"
 
 namespace ocul::explore {
 
-void showWindow(Window window, ScreenRect mainFrame, ScreenRect screen) {
-    switch (window) {
-        case Window::Refraction:
-            showRefractionWindow(mainFrame, screen);
-            return;
-        case Window::DefocusCurve:
-            showDefocusWindow(mainFrame, screen);
-            return;
-        case Window::EyeSees:
-            showEyeSeesWindow(mainFrame, screen);
-            return;
-        case Window::Count:
-            return;
+namespace {
+
+// Deleted with their owner when the program's windows go first.
+std::array<QPointer<AnalysisWindow>, kWindowKinds.size()> windows;
+
+QPointer<AnalysisWindow>& slot(Window window) { return windows[std::size_t(window)]; }
+
+}  // namespace
+
+const char* windowName(Window window) { return windowKind(window).sceneName; }
+
+void showWindow(Window window, const Workspace& workspace) {
+    QPointer<AnalysisWindow>& w = slot(window);
+    const bool first = w == nullptr;
+    if (first) {
+        w = windowKind(window).make(workspace.owner);
+        // The size its constructor gave it, else the one its content asks for.
+        const QWidget* body = w->body();
+        if (!w->testAttribute(Qt::WA_Resized))
+            w->resize(body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize()));
+        w->setNaturalSize(w->size());
     }
+    w->show();
+    if (first) placeFirstTime(*w, workspace);
+    arrangeWindows(workspace);
+    if (first) w->firstShown();
+    w->raise();
+    w->activateWindow();
 }
 
-bool windowOpen(Window window) {
-    switch (window) {
-        case Window::Refraction:
-            return refractionWindowOpen();
-        case Window::DefocusCurve:
-            return defocusWindowOpen();
-        case Window::EyeSees:
-            return eyeSeesWindowOpen();
-        case Window::Count:
-            break;
-    }
-    return false;
+bool windowOpen(Window window) { return shownWindow(window) != nullptr; }
+
+int openWindows() {
+    int open = 0;
+    for (const WindowKind& kind : kWindowKinds) open += windowOpen(kind.window);
+    return open;
 }
 
-const char* windowName(Window window) {
-    switch (window) {
-        case Window::Refraction:
-            return "refraction";
-        case Window::DefocusCurve:
-            return "defocusCurve";
-        case Window::EyeSees:
-            return "whatTheEyeSees";
-        case Window::Count:
-            break;
-    }
-    return "";
+AnalysisWindow* shownWindow(Window window) {
+    AnalysisWindow* w = slot(window).data();
+    return w != nullptr && w->isVisible() ? w : nullptr;
 }
 
 void closeWindow(Window window) {
-    switch (window) {
-        case Window::Refraction:
-            closeRefractionWindow();
-            return;
-        case Window::DefocusCurve:
-            closeDefocusWindow();
-            return;
-        case Window::EyeSees:
-            closeEyeSeesWindow();
-            return;
-        case Window::Count:
-            return;
-    }
+    QPointer<AnalysisWindow>& w = slot(window);
+    if (w != nullptr && w->isVisible()) w->keepPlace();
+    delete w.data();
+    w = nullptr;
 }
 
 void closeExploreWindows() {
-    closeRefractionWindow();
-    closeDefocusWindow();
-    closeEyeSeesWindow();
-    closeExerciseWindow();
+    for (const WindowKind& kind : kWindowKinds) closeWindow(kind.window);
 }
 
 }  // namespace ocul::explore

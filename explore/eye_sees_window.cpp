@@ -20,7 +20,7 @@
 #include <cmath>
 
 #include "explore/figure_text.h"
-#include "explore/window_place.h"
+#include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/parallel.h"
 #include "model/refraction.h"
@@ -136,10 +136,12 @@ void ChartView::scrollContentsBy(int, int) { blur(); }
 
 // --- EyeSeesWindow ------------------------------------------------------------------------
 
-EyeSeesWindow::EyeSeesWindow(QWidget* owner) : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window) {
+AnalysisWindow* makeEyeSeesWindow(QWidget* owner) { return new EyeSeesWindow(owner); }
+
+EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, owner) {
     setWindowTitle(QStringLiteral("What the Eye Sees"));
     setObjectName(QStringLiteral("EyeSeesWindow"));
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(body());
     view_ = new ChartView;
     layout->addWidget(view_);
 
@@ -207,11 +209,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : QWidget(owner, owner != nullptr ?
     for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(320);
 
     refresh();
-    resize(sizeHint().width(), 620);
-}
-
-EyeSeesWindow::~EyeSeesWindow() {
-    if (listener_ != 0) removeChangeListener(listener_);
+    resize(body()->sizeHint().width(), 620);
 }
 
 QLabel* EyeSeesWindow::addFigure(const char* name) {
@@ -233,20 +231,7 @@ QString EyeSeesWindow::figure(const std::string& name) const {
     return found == figures_.end() ? QString() : found->second->text();
 }
 
-void EyeSeesWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0)
-        listener_ = addChangeListener([this](SceneChange change) {
-            if (change != SceneChange::DragEnd) refresh();  // a drag's end changes no optics
-        });
-    refresh();
-    QWidget::showEvent(event);
-}
-
-void EyeSeesWindow::hideEvent(QHideEvent* event) {
-    if (listener_ != 0) removeChangeListener(listener_);
-    listener_ = 0;
-    QWidget::hideEvent(event);
-}
+void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }
 
 void EyeSeesWindow::refresh() {
     const Eye eye = currentEye();
@@ -313,33 +298,6 @@ void EyeSeesWindow::showSpreadPicture() {
     picture_->setPixmap(QPixmap::fromImage(image));
     set("field", "The square shown is " + arcminText(shown / spread_.pixelsPerArcmin) + " across" +
                      (spread_.cutShare > 0 ? ",\nthe blur is wider still." : "."));
-}
-
-namespace {
-
-// Null again when the window that was active at its making, its parent, took it along.
-QPointer<EyeSeesWindow> eyeSeesWindow;
-
-}  // namespace
-
-void showEyeSeesWindow(ScreenRect mainFrame, ScreenRect screen) {
-    const bool first = eyeSeesWindow == nullptr;
-    // A tool window of the main window, as the other Explore windows.
-    if (first) eyeSeesWindow = new EyeSeesWindow(QApplication::activeWindow());
-    eyeSeesWindow->show();
-    if (first) {
-        placeBesideMainWindow(*eyeSeesWindow, mainFrame, screen);
-        eyeSeesWindow->chartView()->showRow(kNormalAcuityRow);  // the 6/6 row in the middle
-    }
-    eyeSeesWindow->raise();
-    eyeSeesWindow->activateWindow();
-}
-
-bool eyeSeesWindowOpen() { return eyeSeesWindow != nullptr && eyeSeesWindow->isVisible(); }
-
-void closeEyeSeesWindow() {
-    delete eyeSeesWindow;
-    eyeSeesWindow = nullptr;
 }
 
 }  // namespace ocul::explore

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "explore/convolution.h"
-#include "explore/explore.h"
+#include "explore/analysis_window.h"
 #include "explore/letter_chart.h"
 #include "model/point_spread.h"
 
@@ -54,23 +54,20 @@ private:
     bool feet_ = false;
 };
 
-class EyeSeesWindow : public QWidget {
+class EyeSeesWindow : public AnalysisWindow {
     Q_OBJECT
 public:
     /// owner: the main window, or none (a window of its own).
     explicit EyeSeesWindow(QWidget* owner = nullptr);
-    ~EyeSeesWindow() override;
 
     /// Reads the program-wide scene and pupil, blurs the chart and updates every text.
-    void refresh();
+    void refresh() override;
+    /// The 6/6 row in the middle of the chart's view.
+    void firstShown() override;
     QString figure(const std::string& name) const;
     ChartView* chartView() const { return view_; }
     const PointSpread& spread() const { return spread_; }
     int focusSearches() const { return focusCache_.searchesRun(); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QLabel* addFigure(const char* name);
@@ -84,11 +81,6 @@ private:
     std::map<std::string, QLabel*> figures_;
     PointSpread spread_;
     SpreadFocusCache focusCache_;
-    int listener_ = 0;
 };
-
-void showEyeSeesWindow(ScreenRect mainFrame, ScreenRect screen);
-bool eyeSeesWindowOpen();
-void closeEyeSeesWindow();
 
 }  // namespace ocul::explore

@@ -1,19 +1,14 @@
 // The Refraction window: the figures of model/refraction.h and model/paraxial.h in words.
 #include "explore/refraction_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "explore/figure_text.h"
-#include "explore/window_place.h"
+#include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/exercise.h"
 #include "model/paraxial.h"
@@ -24,13 +19,6 @@
 namespace ocul::explore {
 
 namespace {
-
-/// The windows' places, kept between runs with the program's other preferences.
-constexpr const char* placeKey = "windows/refraction";
-
-void keepPlace(const QWidget& window) {
-    QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).setValue(QString::fromLatin1(placeKey), window.pos());
-}
 
 GlassesCommand glassesCommand = nullptr;
 
@@ -49,10 +37,12 @@ QGroupBox* box(const char* title, QVBoxLayout* into) {
 
 void setGlassesCommand(GlassesCommand command) { glassesCommand = command; }
 
-RefractionWindow::RefractionWindow(QWidget* owner) : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window) {
+AnalysisWindow* makeRefractionWindow(QWidget* owner) { return new RefractionWindow(owner); }
+
+RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refraction, owner) {
     setWindowTitle(QStringLiteral("Refraction"));
     setObjectName(QStringLiteral("RefractionWindow"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body());
 
     rangeBox_ = box("Range of clear vision", layout);
     addRow(rangeBox_, 0, "far", "Far point (relaxed lens):");
@@ -107,11 +97,7 @@ RefractionWindow::RefractionWindow(QWidget* owner) : QWidget(owner, owner != nul
 
     layout->addStretch(1);
     refresh();
-    setMinimumWidth(sizeHint().width());
-}
-
-RefractionWindow::~RefractionWindow() {
-    if (listener_ != 0) removeChangeListener(listener_);
+    body()->setMinimumWidth(body()->sizeHint().width());
 }
 
 QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption) {
@@ -134,23 +120,21 @@ void RefractionWindow::set(const std::string& name, const std::string& text) {
     if (label->text() != now) label->setText(now);  // unchanged texts cost no relayout
 }
 
+void RefractionWindow::follow(SceneChange change) {
+    if (change == SceneChange::ObjectPoint)
+        refreshFigureLines();
+    else if (changesOptics(change) || change == SceneChange::Exercise)
+        refresh();
+    // A drag's steps change the figures on the screen; screen readers hear them once the
+    // drag has ended.
+    const bool dragStep =
+        change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina;
+    if (!dragStep) describeFigures();
+}
+
 void RefractionWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0)
-        listener_ = addChangeListener([this](SceneChange change) {
-            // The figure's move changes its own two lines alone; a drag's end changes nothing.
-            if (change == SceneChange::ObjectPoint)
-                refreshFigureLines();
-            else if (change != SceneChange::DragEnd)
-                refresh();
-            // A drag's steps change the figures on the screen; screen readers hear them
-            // once the drag has ended.
-            const bool dragStep = change == SceneChange::ObjectPoint || change == SceneChange::Lens ||
-                                  change == SceneChange::Retina;
-            if (!dragStep) describeFigures();
-        });
-    refresh();
+    AnalysisWindow::showEvent(event);
     describeFigures();
-    QWidget::showEvent(event);
 }
 
 void RefractionWindow::describeFigures() {
@@ -160,15 +144,6 @@ void RefractionWindow::describeFigures() {
         const QString spoken = caption.isEmpty() ? text : text.isEmpty() ? QString() : caption + QStringLiteral(": ") + text;
         if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
     }
-}
-
-void RefractionWindow::hideEvent(QHideEvent* event) {
-    // Its place is a preference of the user's, kept for the next run.
-    keepPlace(*this);
-    // A closed window costs nothing: it no longer follows the scene.
-    if (listener_ != 0) removeChangeListener(listener_);
-    listener_ = 0;
-    QWidget::hideEvent(event);
 }
 
 void RefractionWindow::refreshFigureLines() {
@@ -185,6 +160,7 @@ void RefractionWindow::refresh() {
         for (const char* name : {"objectRange", "aberration"}) figures_.at(name)->clear();
         for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
             figures_.at(std::string(name) + "+glasses")->clear();
+        withGlassesHeading_->setVisible(false);
         putOn_->setEnabled(false);
         putOn_->setText(QStringLiteral("Put On"));
         bestPower_ = 0;
@@ -238,46 +214,6 @@ void RefractionWindow::refresh() {
     set("aberration", "Paraxially the relaxed eye is focused at " + vergenceText(paraxialFar) +
                           ",\nyet the five rays across ±3 mm are sharpest at " + vergenceText(r.farVergence) +
                           ":\nrays far from the axis are bent more strongly (spherical aberration).");
-}
-
-namespace {
-
-// Null again when the window that was active at its making, its parent, took it along.
-QPointer<RefractionWindow> refractionWindow;
-
-}  // namespace
-
-void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen) {
-    bool first = refractionWindow == nullptr;
-    // A tool window of the main window: a window manager keeps it above the picture that is
-    // being dragged, as the other Explore windows.
-    if (first) refractionWindow = new RefractionWindow(QApplication::activeWindow());
-    refractionWindow->show();
-    // Where the user left it last time, when that is kept and still on the screen.
-    if (first) {
-        const QSettings settings(QStringLiteral("OCUL"), QStringLiteral("ocul"));
-        const QPoint kept = settings.value(QString::fromLatin1(placeKey)).toPoint();
-        const QRect onScreen(screen.x, screen.y, screen.width, screen.height);
-        if (settings.contains(QString::fromLatin1(placeKey)) && onScreen.contains(kept)) {
-            refractionWindow->move(kept);
-            first = false;
-        }
-    }
-    if (first) placeBesideMainWindow(*refractionWindow, mainFrame, screen);
-    refractionWindow->raise();
-    refractionWindow->activateWindow();
-}
-
-bool refractionWindowOpen() { return refractionWindow != nullptr && refractionWindow->isVisible(); }
-
-void refreshRefractionWindow() {
-    if (refractionWindowOpen()) refractionWindow->refresh();
-}
-
-void closeRefractionWindow() {
-    if (refractionWindow != nullptr && refractionWindow->isVisible()) keepPlace(*refractionWindow);
-    delete refractionWindow;
-    refractionWindow = nullptr;
 }
 
 }  // namespace ocul::explore

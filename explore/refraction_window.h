@@ -2,12 +2,10 @@
 /// The Refraction window: far and near point, amplitude, refractive error, the lens's current
 /// focus and the figure's place in the range of clear vision; the prescription and the best
 /// menu glasses with a button that puts them on; the paraxial power and cardinal points.
-#include <QWidget>
-
 #include <map>
 #include <string>
 
-#include "explore/explore.h"
+#include "explore/analysis_window.h"
 #include "model/refraction.h"
 
 class QGroupBox;
@@ -16,22 +14,24 @@ class QPushButton;
 
 namespace ocul::explore {
 
-class RefractionWindow : public QWidget {
+class RefractionWindow : public AnalysisWindow {
     Q_OBJECT
 public:
     /// owner: the main window, or none (a window of its own).
     explicit RefractionWindow(QWidget* owner = nullptr);
-    ~RefractionWindow() override;
 
-    /// Reads the program-wide scene and updates every text that changed.
-    void refresh();
+    /// Reads the program-wide scene and updates every text that changed (while an exercise
+    /// runs and is not revealed, the figures are hidden).
+    void refresh() override;
+    /// An object move changes the figure's two lines alone; the exercise's progress hides or
+    /// shows the figures.
+    void follow(SceneChange change) override;
     /// Gives each figure its caption and text as its accessible name (announced by Qt as
     /// the name changes).
     void describeFigures();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     /// Only the figure's distance and its place in the range of clear vision, from the
@@ -47,13 +47,6 @@ private:
     QLabel* withGlassesHeading_ = nullptr;
     double bestPower_ = 0;
     RefractionFigures shown_;
-    int listener_ = 0;
 };
-
-void showRefractionWindow(ScreenRect mainFrame, ScreenRect screen);
-bool refractionWindowOpen();
-void closeRefractionWindow();
-/// Shows the figures anew (or hides them while an exercise runs) if the window is open.
-void refreshRefractionWindow();
 
 }  // namespace ocul::explore

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace ocul {
@@ -24,7 +25,45 @@ std::deque<Listener>& listeners() {
 int nextKey = 1;
 int noticesUnderWay = 0;
 
+/// The commands under way, and what they announced so far.
+int commandsUnderWay = 0;
+std::optional<SceneChange> gathered;
+
+void tell(SceneChange change) {
+    auto& list = listeners();
+    if (list.empty()) return;
+    // Every drag step announces: the listeners are told in place, with no copy of the list.
+    // Those added while it is told hear the next notice; those removed hear no more.
+    ++noticesUnderWay;
+    const std::size_t count = list.size();
+    for (std::size_t k = 0; k < count; ++k)
+        if (!list[k].removed) list[k].call(change);
+    if (--noticesUnderWay == 0)
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Listener& l) { return l.removed; }),
+                   list.end());
+}
+
 }  // namespace
+
+bool changesOptics(SceneChange change) {
+    switch (change) {
+        case SceneChange::View:
+        case SceneChange::Marks:
+        case SceneChange::DragEnd:
+        case SceneChange::Exercise:
+            return false;
+        case SceneChange::ObjectPoint:
+        case SceneChange::Lens:
+        case SceneChange::Retina:
+        case SceneChange::Glasses:
+        case SceneChange::Indices:
+        case SceneChange::Preset:
+        case SceneChange::Pupil:
+        case SceneChange::Scene:
+            return true;
+    }
+    return true;
+}
 
 int addChangeListener(ChangeListener listener) {
     const int key = nextKey++;
@@ -43,17 +82,20 @@ void removeChangeListener(int key) {
 }
 
 void announceChange(SceneChange change) {
-    auto& list = listeners();
-    if (list.empty()) return;
-    // Every drag step announces: the listeners are told in place, with no copy of the list.
-    // Those added while it is told hear the next notice; those removed hear no more.
-    ++noticesUnderWay;
-    const std::size_t count = list.size();
-    for (std::size_t k = 0; k < count; ++k)
-        if (!list[k].removed) list[k].call(change);
-    if (--noticesUnderWay == 0)
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Listener& l) { return l.removed; }),
-                   list.end());
+    if (commandsUnderWay > 0) {
+        gathered = !gathered || *gathered == change ? change : SceneChange::Scene;
+        return;
+    }
+    tell(change);
+}
+
+ChangeCommand::ChangeCommand() { ++commandsUnderWay; }
+
+ChangeCommand::~ChangeCommand() {
+    if (--commandsUnderWay > 0 || !gathered) return;
+    const SceneChange change = *gathered;
+    gathered.reset();
+    tell(change);
 }
 
 }  // namespace ocul

@@ -18,14 +18,33 @@ enum class SceneChange {
     Marks,        ///< a switch of what is drawn over the picture
     Pupil,        ///< the analyses' pupil diameter
     DragEnd,      ///< a drag (or an arrow key's step) of a handle ended: its values settle
+    Scene,        ///< the whole scene replaced at once (a scene file, a new exercise's eye)
+    Exercise,     ///< the exercise began, ended, was checked or revealed
 };
+
+/// Whether the rays, and so every figure an analysis computes, may differ after the change;
+/// a zoom, a mark switched on or off, a drag's end or the exercise's progress re-trace nothing.
+bool changesOptics(SceneChange change);
 
 using ChangeListener = std::function<void(SceneChange)>;
 
 /// Registers a listener; returns its key for removeChangeListener.
 int addChangeListener(ChangeListener listener);
 void removeChangeListener(int key);
-/// Tells every listener, in the order they were added (user-interface thread only).
+/// Tells every listener, in the order they were added (user-interface thread only). Inside a
+/// ChangeCommand the notice is held back until the outermost command ends.
 void announceChange(SceneChange change);
+
+/// One command that changes the scene in several steps (a scene file opened: the eye, the
+/// marks, the windows): while one lives, notices are gathered, and when the outermost ends
+/// its listeners hear one notice: the change itself when every step announced the same
+/// one, else SceneChange::Scene. Commands may nest.
+class ChangeCommand {
+public:
+    ChangeCommand();
+    ~ChangeCommand();
+    ChangeCommand(const ChangeCommand&) = delete;
+    ChangeCommand& operator=(const ChangeCommand&) = delete;
+};
 
 }  // namespace ocul

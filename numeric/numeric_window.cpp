@@ -172,6 +172,13 @@ namespace ocul {
 
 const char* shownBoxText(int nr) { return nr >= 1 && nr <= 7 ? shownTexts[nr] : ""; }
 
+void redrawNumericWindow() {
+    pWnd2->penColor(CPColor(0, 0, 0));
+    drawSecondWindow();
+    showData();
+    rewriteValueBoxes();
+}
+
 void rewriteValueBoxes() {
     newButton(1, a0);
     newButton(2, b0);

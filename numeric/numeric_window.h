@@ -22,6 +22,9 @@ void newButton(int nr, double xy);
 /// All seven value boxes with the scene as it is now: the object point, the blur area, the
 /// lens radii, the (stretched) eye length and the power of the glass in place (0 without).
 void rewriteValueBoxes();
+/// The whole window drawn again as at start (the background's rectangle with the canvas's
+/// first pen, black, around it), the frames, labels and every value.
+void redrawNumericWindow();
 /// The text newButton shows for a value: the format of the box in the C locale; a shorter
 /// exact form ("%.6g") when that does not fit 14 characters; "–" for a value that is not
 /// a number.

@@ -175,6 +175,24 @@ std::uint32_t CPCanvas::pixel(int px, int py) const {
     return CP::internal::toColorRef(line[dx]);
 }
 
+std::vector<std::uint32_t> CPCanvas::pixels() const {
+    d_->endPainter();
+    d_->catchUp();
+    const Impl& d = *d_;
+    const int width = d.map.width(), height = d.map.height();
+    std::vector<std::uint32_t> all;
+    if (d.picture.isNull()) return std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), 0xFFFFFFFFu);
+    all.reserve(std::size_t(width) * std::size_t(height));
+    for (int py = 0; py < height; ++py) {
+        // The device pixel at the top-left of each logical pixel, as pixel() reads it.
+        const int dy = std::min(int(py * d.dpr), d.picture.height() - 1);
+        const auto* line = reinterpret_cast<const std::uint32_t*>(d.picture.constScanLine(dy));
+        for (int px = 0; px < width; ++px)
+            all.push_back(CP::internal::toColorRef(line[std::min(int(px * d.dpr), d.picture.width() - 1)]));
+    }
+    return all;
+}
+
 std::uint32_t CPCanvas::pixelAt(double x, double y) const {
     const double px = d_->map.columnOf(x);
     const double py = d_->map.rowOf(y);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/types.h"
 #include "platform/world_map.h"
@@ -67,6 +68,9 @@ public:
     /// Pixel of the kept picture, colour-reference layout; (px, py) in drawing-area
     /// pixels from the top-left. Outside the area: 0xFFFFFFFF.
     std::uint32_t pixel(int px, int py) const;
+    /// Every pixel of the kept picture as pixel() reads them, row by row from the top-left,
+    /// read in one pass.
+    std::vector<std::uint32_t> pixels() const;
     /// Pixel under a world point.
     std::uint32_t pixelAt(double x, double y) const;
     /// Called with every text written and its world position (for checks of the output).

@@ -1,6 +1,7 @@
 // Preferences in Qt's settings of the application.
 #include "platform/settings.h"
 
+#include <QRect>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -32,7 +33,7 @@ bool settingFlag(const char* key, bool fallback) {
 
 void setSettingFlag(const char* key, bool value) {
     internal::ensureApplication();
-    QSettings settings(QString::fromLatin1(internal::kOrganizationName), QString::fromLatin1(internal::kApplicationName));
+    QSettings settings = programSettings();
     settings.setValue(QString::fromLatin1(key), value);
     settings.sync();
 }
@@ -47,6 +48,23 @@ void setSettingText(const char* key, const std::string& value) {
     internal::ensureApplication();
     QSettings settings = programSettings();
     settings.setValue(QString::fromLatin1(key), QString::fromStdString(value));
+    settings.sync();
+}
+
+bool settingRect(const char* key, SettingRect& rect) {
+    internal::ensureApplication();
+    const QVariant kept = programSettings().value(QString::fromLatin1(key));
+    if (!kept.canConvert<QRect>()) return false;
+    const QRect r = kept.toRect();
+    if (!kept.isValid() || r.width() <= 0 || r.height() <= 0) return false;
+    rect = SettingRect{r.x(), r.y(), r.width(), r.height()};
+    return true;
+}
+
+void setSettingRect(const char* key, SettingRect rect) {
+    internal::ensureApplication();
+    QSettings settings = programSettings();
+    settings.setValue(QString::fromLatin1(key), QRect(rect.x, rect.y, rect.width, rect.height));
     settings.sync();
 }
 

@@ -14,4 +14,13 @@ void setSettingFlag(const char* key, bool value);
 std::string settingText(const char* key, const char* fallback);
 void setSettingText(const char* key, const std::string& value);
 
+/// A window's place and size on the screen, outer frame, in device-independent pixels.
+struct SettingRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const SettingRect&) const = default;
+};
+/// The rectangle kept under a key, or false when none (or no rectangle) is kept.
+bool settingRect(const char* key, SettingRect& rect);
+void setSettingRect(const char* key, SettingRect rect);
+
 }  // namespace CP

@@ -211,3 +211,28 @@ CPSize CPWindow::frameSize() const {
     const QRect frame = d_->top->frameGeometry();
     return CPSize{frame.width(), frame.height()};
 }
+
+QWidget* CPWindow::topLevel() const { return d_->top.data(); }
+
+void CPWindow::takeFocus() {
+    if (!d_->top) return;
+    d_->top->activateWindow();
+}
+
+void CPWindow::resizeDrawingArea(CPSize drawingArea) {
+    Impl& d = *d_;
+    const int w = std::clamp(drawingArea.width, 1, kMaxSide);
+    const int h = std::clamp(drawingArea.height, 1, kMaxSide);
+    if (w == d.map.width() && h == d.map.height()) return;
+    d.endPainter();
+    d.scenePainter.reset();
+    d.picture = QImage(int(w * d.dpr + 0.5), int(h * d.dpr + 0.5), QImage::Format_RGB32);
+    d.picture.setDevicePixelRatio(d.dpr);
+    d.picture.fill(0xFFFFFFFFu);
+    d.scene = QImage();  // made again, as large as the picture, when next drawn into
+    d.sceneAhead = QRect();
+    d.map = CP::WorldMap(d.map.left(), d.map.right(), d.map.bottom(), d.map.top(), w, h);
+    if (d.area != nullptr) d.area->setFixedSize(w, h);
+    if (d.top != nullptr) d.top->adjustSize();
+    d.touchAll();
+}

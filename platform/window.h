@@ -9,6 +9,7 @@
 #include "platform/types.h"
 
 class CPMenu;
+class QWidget;
 
 class CPWindow : public CPCanvas {
 public:
@@ -24,6 +25,15 @@ public:
     /// window manager draws them), for placing other windows beside it.
     CPPosition frameTopLeft() const;
     CPSize frameSize() const;
+    /// The window's top-level widget, to own the windows kept above it (the analysis
+    /// windows are its tool windows).
+    QWidget* topLevel() const;
+    /// Gives the drawing area another size, its outer top-left corner staying where it is:
+    /// the world window keeps its edges, the picture is blank (white) until drawn again, and
+    /// panels shown on the area stay where they were put.
+    void resizeDrawingArea(CPSize drawingArea);
+    /// Gives the window the keyboard focus (its drawing area takes the keys).
+    void takeFocus();
 
     /// Draws the whole picture afresh from the program's state, as a full redraw does.
     /// When set, the framework calls it to draw the picture again at a higher resolution

@@ -2,9 +2,12 @@
 // replaces the eye by one to start a lesson from.
 #include "shell/explore_menu.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "explore/explore.h"
+#include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/drag_tone.h"
 #include "model/eye_presets.h"
@@ -31,6 +34,7 @@
 #include "shell/lesson_sheet.h"
 #include "shell/oculwind.h"
 #include "shell/scene_commands.h"
+#include "shell/workspace.h"
 
 namespace ocul {
 
@@ -88,9 +92,8 @@ void registerExploreMenu() {
         followWithTone(change);
     });
     constexpr bool greyWhileRunning = true;
-    pMenu->registerMenuItem(layouts::refractionId, openRefraction, greyWhileRunning);
-    pMenu->registerMenuItem(layouts::defocusCurveId, openDefocusCurve, greyWhileRunning);
-    pMenu->registerMenuItem(layouts::eyeSeesId, openEyeSees, greyWhileRunning);
+    for (const explore::WindowKind& kind : explore::kWindowKinds)
+        if (kind.menuId != 0) pMenu->registerMenuItem(kind.menuId, openWindowCommand(kind.window), greyWhileRunning);
     pMenu->registerMenuItem(layouts::farNearMarksId, toggleFarNearMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::cardinalMarksId, toggleCardinalMarks, greyWhileRunning);
     pMenu->registerMenuItem(layouts::trueProportionsId, toggleTrueProportions, greyWhileRunning);
@@ -108,6 +111,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::lessonSheetId, saveLessonSheet, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
+    explore::setWindowsChanged(analysisWindowsChanged);
     registerSceneMenu();
 }
 
@@ -118,15 +122,23 @@ void showExploreChecks() {
 }
 
 void openExploreWindow(explore::Window window) {
-    const CPPosition at = pWnd1->frameTopLeft();
-    const CPSize size = pWnd1->frameSize();
-    explore::showWindow(window, {at.x, at.y, size.width, size.height},
-                        {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
+    makeRoomForAnalyses();
+    explore::showWindow(window, workspace());
 }
 
-void openRefraction() { openExploreWindow(explore::Window::Refraction); }
-void openDefocusCurve() { openExploreWindow(explore::Window::DefocusCurve); }
-void openEyeSees() { openExploreWindow(explore::Window::EyeSees); }
+namespace {
+
+template <std::size_t... K>
+constexpr auto openCommands(std::index_sequence<K...>) {
+    return std::array<CPMenu::Handler, sizeof...(K)>{[] { openExploreWindow(explore::Window(K)); }...};
+}
+
+}  // namespace
+
+CPMenu::Handler openWindowCommand(explore::Window window) {
+    static constexpr auto commands = openCommands(std::make_index_sequence<std::size_t(explore::Window::Count)>());
+    return commands[std::size_t(window)];
+}
 
 void toggleFarNearMarks() {
     showFarNearMarks = pMenu->isChecked(layouts::farNearMarksId);
@@ -150,12 +162,8 @@ void toggleProjectorMode() {
     CP::setSettingFlag(projectorModeKey, projectorMode);
     applyPalette();
     redrawView();
-    // The numeric window in its new frames, with every value, drawn as at start (where the
-    // background's rectangle has the canvas's first pen, black, around it).
-    pWnd2->penColor(CPColor(0, 0, 0));
-    drawSecondWindow();
-    showData();
-    rewriteValueBoxes();
+    // The numeric window in its new frames, with every value.
+    redrawNumericWindow();
     announceChange(SceneChange::Marks);
 }
 

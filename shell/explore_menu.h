@@ -3,6 +3,7 @@
 /// to start from.
 
 #include "explore/explore.h"
+#include "platform/menu.h"
 
 namespace ocul {
 
@@ -16,11 +17,10 @@ void registerExploreMenu();
 /// which builds the menu bar).
 void showExploreChecks();
 
-/// Opens a window of the Explore menu next to (or over) the main window.
+/// Opens an analysis window, or raises it when it is open.
 void openExploreWindow(explore::Window window);
-void openRefraction();
-void openDefocusCurve();
-void openEyeSees();
+/// The command that opens a window (its menu item's).
+CPMenu::Handler openWindowCommand(explore::Window window);
 void toggleFarNearMarks();
 void toggleCardinalMarks();
 void toggleTrueProportions();

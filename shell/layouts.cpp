@@ -1,5 +1,10 @@
 #include "shell/layouts.h"
 
+#include <algorithm>
+#include <array>
+
+#include "explore/window_kinds.h"
+
 namespace ocul::layouts {
 
 using CP::ControlKind;
@@ -44,11 +49,9 @@ const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId),
 
 // Its mnemonics keep clear of the letters the other menus and the panels use
 // (F, V, C, I, O, M, Z, L), but for the lesson sheet's L: every other letter of its name is
-// taken in this menu, and within an open menu a letter reaches only the menu's items.
-const MenuItemLayout exploreItems[] = {
-    {"&Refraction", refractionId},
-    {"Defoc&us Curve", defocusCurveId},
-    {"&What the Eye Sees", eyeSeesId},
+// taken in this menu, and within an open menu a letter reaches only the menu's items. It
+// begins with an item for each analysis window of the table that has one.
+constexpr MenuItemLayout exploreItemsAfterTheWindows[] = {
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
     {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
@@ -68,6 +71,20 @@ const MenuItemLayout exploreItems[] = {
     {nullptr, 0, CP::MenuItemKind::Separator},
     {"E&xercise: Find the Prescription", findPrescriptionId},
 };
+
+
+constexpr std::size_t windowItems =
+    std::size_t(std::count_if(explore::kWindowKinds.begin(), explore::kWindowKinds.end(),
+                              [](const explore::WindowKind& kind) { return kind.menuId != 0; }));
+
+constexpr auto exploreItems = [] {
+    std::array<MenuItemLayout, windowItems + std::size(exploreItemsAfterTheWindows)> items{};
+    std::size_t k = 0;
+    for (const explore::WindowKind& kind : explore::kWindowKinds)
+        if (kind.menuId != 0) items[k++] = {kind.caption, kind.menuId};
+    for (const MenuItemLayout& item : exploreItemsAfterTheWindows) items[k++] = item;
+    return items;
+}();
 
 const MenuPopupLayout popups[] = {
     {"&File", fileItems},

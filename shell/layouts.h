@@ -28,9 +28,7 @@ constexpr int aboutId = 103;
 
 /// The Explore menu, after the three menus above: the analysis windows, what is marked on
 /// the picture, eyes to start from, scene files and the exercise.
-constexpr int refractionId = 301;
-constexpr int defocusCurveId = 302;
-constexpr int eyeSeesId = 303;
+/// The analysis windows' items come first, from explore/window_kinds.h (ids 301 ...).
 constexpr int farNearMarksId = 311;
 constexpr int cardinalMarksId = 312;
 constexpr int startEyeId = 321;

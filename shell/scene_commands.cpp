@@ -8,6 +8,8 @@
 
 #include "explore/exercise.h"
 #include "explore/explore.h"
+#include "explore/window_kinds.h"
+#include "interaction/mouse.h"
 #include "interaction/views.h"
 #include "model/change_notice.h"
 #include "model/exercise.h"
@@ -27,6 +29,7 @@
 #include "shell/explore_menu.h"
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
+#include "shell/workspace.h"
 
 namespace ocul {
 
@@ -68,13 +71,6 @@ namespace {
 
 void showFault(const char* caption, const std::string& text) { CP::msgBox(caption, CP::MB_OK, text.c_str()); }
 
-void showExercise() {
-    const CPPosition at = pWnd1->frameTopLeft();
-    const CPSize size = pWnd1->frameSize();
-    explore::showExerciseWindow({at.x, at.y, size.width, size.height},
-                                {0, 0, CPWindow::screenWidth(), CPWindow::screenHeight()});
-}
-
 }  // namespace
 
 void registerSceneMenu() {
@@ -87,7 +83,8 @@ void registerSceneMenu() {
 
 std::vector<std::string> exploreWindowNames() {
     std::vector<std::string> names;
-    for (int k = 0; k < int(explore::Window::Count); ++k) names.emplace_back(explore::windowName(explore::Window(k)));
+    for (const explore::WindowKind& kind : explore::kWindowKinds)
+        if (kind.sceneName != nullptr) names.emplace_back(kind.sceneName);
     return names;
 }
 
@@ -98,13 +95,17 @@ Scene programScene() {
         scene.view.microscope = caption == kCaptionMicroscope;
     else
         scene.view.leftMagnified = caption == kCaptionNormal;
-    for (int k = 0; k < int(explore::Window::Count); ++k)
-        if (explore::windowOpen(explore::Window(k))) scene.windows.emplace_back(explore::windowName(explore::Window(k)));
+    for (const explore::WindowKind& kind : explore::kWindowKinds)
+        if (kind.sceneName != nullptr && explore::windowOpen(kind.window)) scene.windows.emplace_back(kind.sceneName);
     scene.exercise = exercise;
     return scene;
 }
 
 void applyScene(const Scene& scene) {
+    // A drag in the old scene ends first, as a release would end it, and is told as such; the
+    // windows then hear one notice when the whole new scene is in place.
+    endDrag();
+    const ChangeCommand command;
     storeScene(scene);
     setCaption(scene.view);
     pMenu->setChecked(layouts::farNearMarksId, scene.farNearMarks);
@@ -114,20 +115,19 @@ void applyScene(const Scene& scene) {
     rewriteValueBoxes();
     announceChange(SceneChange::Preset);
     announceChange(SceneChange::Marks);
-    for (int k = 0; k < int(explore::Window::Count); ++k) {
-        const auto window = explore::Window(k);
-        const bool wanted = std::find(scene.windows.begin(), scene.windows.end(), explore::windowName(window)) !=
-                            scene.windows.end();
-        if (wanted)
-            openExploreWindow(window);
+    for (const explore::WindowKind& kind : explore::kWindowKinds) {
+        if (kind.sceneName == nullptr) continue;
+        if (std::find(scene.windows.begin(), scene.windows.end(), kind.sceneName) != scene.windows.end())
+            openExploreWindow(kind.window);
         else
-            explore::closeWindow(window);
+            explore::closeWindow(kind.window);
     }
     if (exercise)
-        showExercise();
+        openExploreWindow(explore::Window::Exercise);
     else
-        explore::closeExerciseWindow();
-    explore::exerciseChanged();
+        explore::closeWindow(explore::Window::Exercise);
+    analysisWindowsChanged();
+    announceChange(SceneChange::Exercise);
 }
 
 bool openSceneFile(const std::string& path) {
@@ -208,6 +208,11 @@ void startExercise(std::uint32_t seed, bool presbyopic) {
 }
 
 void findThePrescription() {
+    // While one runs its window comes back; a new eye only from the window's own button.
+    if (exercise) {
+        openExploreWindow(explore::Window::Exercise);
+        return;
+    }
     // A new exercise number each time, small enough to read out to a class.
     static std::mt19937 numbers{std::random_device{}()};
     startExercise(std::uint32_t(1000 + numbers() % 9000), false);

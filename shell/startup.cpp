@@ -47,6 +47,8 @@ void startUp() {
     newButton(6, xr);
     newButton(7, 0.0);  // no glasses at start
     initNumericAccess();
+    // The numeric window was shown last; the keys belong to the picture from the start.
+    pWnd1->takeFocus();
     // Whatever the computations above raised, the program continues from the default
     // floating-point environment with no exception flag pending.
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -12,6 +12,7 @@
 #include "render/main_window.h"
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
+#include "shell/workspace.h"
 
 namespace ocul {
 
@@ -70,6 +71,7 @@ void showButtons() {
 void deletePointers() {
     // The analysis windows follow the scene of the windows below: they go first.
     explore::closeExploreWindows();
+    forgetRoom();
     // The window first: it closes its panels and detaches the mouse object.
     if (pWnd1 != nullptr) delete pWnd1;
     if (pMouse != nullptr) delete pMouse;

@@ -18,7 +18,7 @@ using namespace dragbench;
 /// The program with the Refraction window open and both kinds of marks switched on.
 struct ExploringProgram : Program {
     ExploringProgram() {
-        ocul::openRefraction();
+        ocul::openExploreWindow(ocul::explore::Window::Refraction);
         ocul::pMenu->setChecked(ocul::layouts::farNearMarksId, true);
         ocul::pMenu->setChecked(ocul::layouts::cardinalMarksId, true);
         ocul::toggleFarNearMarks();  // as choosing the items does: read the marks, redraw
@@ -46,7 +46,7 @@ void BM_LensStepRefractionOpen(benchmark::State& state) {
 /// The two halves alone: the window open without marks, the marks without the window.
 void BM_ObjectPointStepWindowOnly(benchmark::State& state) {
     Program program;
-    ocul::openRefraction();
+    ocul::openExploreWindow(ocul::explore::Window::Refraction);
     QApplication::processEvents();
     send(QEvent::MouseButtonPress, -40.0, 0.0, Qt::LeftButton);
     dragSteps(state, -38.0, 3.0, -42.0, -2.0, true);

@@ -90,7 +90,7 @@ void send(QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
 /// blur and the texts), 6 mm pupil.
 void BM_WindowUpdateForTheFigure(benchmark::State& state) {
     Program program;
-    openEyeSees();
+    openExploreWindow(explore::Window::EyeSees);
     EyeSeesWindow* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("EyeSeesWindow")) window = static_cast<EyeSeesWindow*>(w);
@@ -107,8 +107,8 @@ BENCHMARK(BM_WindowUpdateForTheFigure)->Unit(benchmark::kMillisecond)->UseRealTi
 /// (the start view, the largest blur) and in the zoomed-out view at half a metre.
 void dragStep(benchmark::State& state, bool refractionToo) {
     Program program;
-    if (refractionToo) openRefraction();
-    openEyeSees();
+    if (refractionToo) openExploreWindow(explore::Window::Refraction);
+    openExploreWindow(explore::Window::EyeSees);
     const bool far = state.range(0) != 0;
     if (far) {
         for (int k = 0; k < 6; ++k) zoomOut();

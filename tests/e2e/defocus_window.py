@@ -3,7 +3,8 @@
 
     defocus_window.py --program PATH --screen 1600x1000 [--wm openbox]
 
-Explore, Defocus Curve by keyboard opens the window; a drag of the figure in the main window
+Explore, Defocus Curve by keyboard opens the window beside the main window, which made room
+for it; a drag of the figure in the main window
 moves the figure's purple mark in the plot to the right (a nearer object) while the main
 window keeps the keyboard focus; the window closes by its close button and opens again; the
 program still ends by File, Exit with status 0.
@@ -14,7 +15,7 @@ import time
 
 import harness as h
 from harness import Failure, check, log
-from user_session import Session
+from user_session import START_VIEW, Session
 
 TITLE = "Defocus Curve"
 
@@ -66,6 +67,10 @@ def main():
             s.start()
             s.check_windows()
             wid = open_window(s)
+            # The main window made room for the plot: narrower, the same world edges.
+            width = xs.client_rect(s.main)[2]
+            check(width < s.area1[0], "the main window did not make room (%d px wide)" % width)
+            s.view = h.WorldView(s.origin1, (width, s.area1[1]), *START_VIEW)
             rect = xs.client_rect(wid)
             log("ok   %s window %dx%d at (%d,%d)" % (TITLE, rect[2], rect[3], rect[0], rect[1]))
             before_x, before_n = mark_centre(xs.stable_shot(), rect)

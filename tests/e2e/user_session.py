@@ -44,6 +44,14 @@ class Session:
         self.area1 = (int(sw * 0.9), int(sh * 0.666666667))
         self.area2 = (int(sw * 0.9), int(sh * 0.184))
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        # The program ends with the check, however the check ends.
+        if hasattr(self, "prog"):
+            self.prog.kill()
+
     # --- start-up --------------------------------------------------------------------
     def start(self):
         self.prog = h.Program(self.x, self.exe, self.lang)

@@ -36,5 +36,34 @@ TEST(ChangeNotice, AListenerMayRemoveItselfWhileItIsTold) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(ChangeNotice, ACommandsStepsArriveAsOneNoticeAfterTheOutermostCommand) {
+    std::vector<SceneChange> heard;
+    const int key = addChangeListener([&](SceneChange c) { heard.push_back(c); });
+    {
+        const ChangeCommand load;
+        announceChange(SceneChange::Preset);
+        {
+            const ChangeCommand inner;
+            announceChange(SceneChange::Marks);
+        }
+        EXPECT_TRUE(heard.empty()) << "nothing before the outermost command ends";
+        announceChange(SceneChange::Exercise);
+    }
+    EXPECT_EQ(heard, (std::vector<SceneChange>{SceneChange::Scene}));
+    heard.clear();
+    {
+        const ChangeCommand same;
+        announceChange(SceneChange::Glasses);
+        announceChange(SceneChange::Glasses);
+    }
+    EXPECT_EQ(heard, (std::vector<SceneChange>{SceneChange::Glasses})) << "steps of one kind keep their kind";
+    heard.clear();
+    { const ChangeCommand quiet; }
+    EXPECT_TRUE(heard.empty()) << "a command that changed nothing tells nothing";
+    announceChange(SceneChange::Lens);
+    EXPECT_EQ(heard, (std::vector<SceneChange>{SceneChange::Lens})) << "outside a command, at once";
+    removeChangeListener(key);
+}
+
 }  // namespace
 }  // namespace ocul::testing

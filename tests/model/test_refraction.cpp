@@ -276,6 +276,31 @@ TEST(Refraction, TheCacheAnswersARandomSessionAsFreshSearchesDo) {
     }
 }
 
+TEST(Refraction, TheCacheGivesWhatAFreshSearchGivesWhenANewSearchReplacesOneAskedForAgain) {
+    // The cache keeps its searches in a ring of entries. The start eye's searches come first;
+    // lens steps of a longer eye then fill the ring up to the entry of the relaxed start eye,
+    // the oldest. A lens step of the start eye keeps its relaxed and roundest lens and asks
+    // for one new search, which takes that very entry.
+    RefractionCache cache;
+    const Spectacles none;
+    const Eye start = startEye();
+    const RefractionFigures before = cache.figures(start, none);
+    const Eye longer = *stretchedTo(start, stretchedRearVertex(start) + 0.5);
+    for (int step = 0; cache.searchesRun() % 32 != 0; ++step) {
+        cache.figures(*accommodatedTo(longer, 4.6 - 0.01 * step), none);
+        ASSERT_LT(step, 64);
+    }
+    const Eye stepped = *accommodatedTo(start, 4.3);
+    const RefractionFigures kept = cache.figures(stepped, none);
+    const RefractionFigures fresh = RefractionCache().figures(stepped, none);
+    EXPECT_EQ(kept.farVergence, before.farVergence) << "the relaxed lens did not change";
+    EXPECT_EQ(kept.farVergence, fresh.farVergence);
+    EXPECT_EQ(kept.nearVergence, fresh.nearVergence);
+    EXPECT_EQ(kept.prescription, fresh.prescription);
+    EXPECT_EQ(kept.currentFocus, fresh.currentFocus);
+    EXPECT_EQ(kept.bestMenuPower, fresh.bestMenuPower);
+}
+
 TEST_F(ModelTest, CurrentRefractionLeavesTheProgramAlone) {
     tFactor = 1.1;
     chooseGlass(-3.0);

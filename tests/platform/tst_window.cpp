@@ -1,7 +1,8 @@
 // Windows: the drawing area has exactly the size asked for and cannot be resized, the
 // window sits at its outer position, the metrics stack a second window right below a
 // first one with a menu bar, closing turns isWindow() false, and the screen size can be
-// pretended.
+// pretended; a resized drawing area keeps its world edges and its corner, and pixels()
+// reads the picture as pixel() does.
 #include <QtTest>
 
 #include <QGuiApplication>
@@ -33,6 +34,8 @@ private slots:
     void secondWindowStacksBelowTheFirst();
     void closingTurnsIsWindowFalse();
     void screenSize();
+    void resizedTheAreaKeepsItsWorldEdgesAndCorner();
+    void pixelsReadsThePictureAsPixelDoes();
 };
 
 void TestWindow::drawingAreaHasTheExactSize_data() {
@@ -125,6 +128,47 @@ void TestWindow::screenSize() {
     const QSize real = QGuiApplication::primaryScreen()->size();
     QCOMPARE(CPWindow::screenWidth(), real.width());
     QCOMPARE(CPWindow::screenHeight(), real.height());
+}
+
+void TestWindow::resizedTheAreaKeepsItsWorldEdgesAndCorner() {
+    CPMenu menu(kMenu);
+    CPWindow win("resize", &menu, CPSize{400, 200}, CPPosition{10, 20});
+    win.window(-52.0, 28.0, -20.2, 20.2);
+    const QPoint corner = win.impl()->top->frameGeometry().topLeft();
+    win.resizeDrawingArea(CPSize{220, 150});
+    QCOMPARE(CP::internal::drawingArea(&win)->size(), QSize(220, 150));
+    QCOMPARE(win.drawingAreaSize().width, 220);
+    QCOMPARE(win.worldMap().width(), 220);
+    QCOMPARE(win.worldMap().left(), -52.0);
+    QCOMPARE(win.worldMap().right(), 28.0);
+    QCOMPARE(win.worldMap().top(), 20.2);
+    QCOMPARE(win.impl()->top->frameGeometry().topLeft(), corner);
+    QCOMPARE(win.pixel(219, 149), 0x00FFFFFFu);  // blank until drawn again
+    QCOMPARE(win.pixel(220, 0), 0xFFFFFFFFu);
+    // Drawing reaches the new right edge, into the picture and the scene alike.
+    win.drawIntoScene(true);
+    win.penColor(CPColor(255, 0, 0));
+    win.move(-52.0, 0.0);
+    win.draw(28.0, 0.0);
+    win.drawIntoScene(false);
+    QCOMPARE(win.pixel(219, int(win.worldMap().rowOf(0.0))), 0x000000FFu);
+}
+
+void TestWindow::pixelsReadsThePictureAsPixelDoes() {
+    CPWindow win("pixels", CPSize{97, 61}, CPPosition{0, 0});
+    win.window(0.0, 97.0, 0.0, 61.0);
+    win.penColor(CPColor(0, 128, 255));
+    win.move(1.0, 1.0);
+    win.draw(96.0, 60.0);
+    win.move(0.0, 60.0);
+    win.draw(96.0, 0.0);
+    const std::vector<std::uint32_t> all = win.pixels();
+    QCOMPARE(all.size(), std::size_t(97 * 61));
+    std::vector<std::uint32_t> one;
+    for (int py = 0; py < 61; ++py)
+        for (int px = 0; px < 97; ++px) one.push_back(win.pixel(px, py));
+    QVERIFY(all == one);
+    QVERIFY(std::count(all.begin(), all.end(), 0x00FF8000u) > 90);
 }
 
 QTEST_MAIN(TestWindow)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interaction/mouse.h"
+#include "model/exercise.h"
 #include "model/state.h"
 #include "numeric/numeric_window.h"
 #include "platform/dialog.h"
@@ -53,6 +54,7 @@ public:
         ocul::showFarNearMarks = false;
         ocul::showCardinalMarks = false;
         ocul::pupilDiameter = 6.0;
+        ocul::exercise.reset();
         ocul::rg = 0.0;
         ocul::xg[0] = ocul::xg[1] = 0.0;
         std::memset(ocul::ag, 0, sizeof ocul::ag);
@@ -94,9 +96,7 @@ inline Picture picture(const CPWindow* window) {
     const CPSize size = window->drawingAreaSize();
     pic.width = size.width;
     pic.height = size.height;
-    pic.pixels.reserve(std::size_t(size.width) * std::size_t(size.height));
-    for (int py = 0; py < size.height; ++py)
-        for (int px = 0; px < size.width; ++px) pic.pixels.push_back(window->pixel(px, py));
+    pic.pixels = window->pixels();
     return pic;
 }
 

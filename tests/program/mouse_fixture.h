@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -36,6 +37,11 @@ namespace mousetest {
 /// The program from scratch on a pretended 1920 x 1080 screen (init), closed again (cleanup).
 inline void openProgram() { ProgramFixture().start(1920, 1080); }
 inline void closeProgram() { ProgramFixture().stop(); }
+/// openProgram with no preference kept from an earlier run (the windows' places, the switches).
+inline void openProgramAfresh() {
+    QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
+    openProgram();
+}
 
 /// The widget that shows the main window's drawing area and receives its mouse events.
 inline QWidget* area() { return CP::internal::drawingArea(ocul::pWnd1); }

@@ -70,11 +70,7 @@ QWidget* refractionWindow() {
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        // No window's place kept from an earlier run.
-        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
-        openProgram();
-    }
+    void init() { openProgramAfresh(); }
     void cleanup() { closeProgram(); }
 
     void drawingAreasHaveNamesAndDescriptions() {
@@ -194,7 +190,7 @@ private slots:
     }
 
     void refractionFiguresAreNamedByTheirCaptionsAndFollowWhenADragEnds() {
-        ocul::openRefraction();
+        ocul::openExploreWindow(ocul::explore::Window::Refraction);
         QWidget* window = refractionWindow();
         QVERIFY(window != nullptr);
         auto* far = window->findChild<QLabel*>(QStringLiteral("far"));

@@ -425,26 +425,6 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), main);
         QVERIFY(window()->markReplots() >= marks + 5);
     }
-
-    void aClosedWindowNoLongerFollowsAndReopensOnTheScene() {
-        openWindow();
-        DefocusWindow* w = window();
-        w->close();
-        QVERIFY(window() == nullptr);
-        const int marks = w->markReplots(), full = w->fullReplots();
-        press(-40.0, 0.0);
-        drag(-45.0, 0.0);
-        release(-45.0, 0.0);
-        explore("&Normal-Sighted Eye");
-        QCOMPARE(w->markReplots(), marks);
-        QCOMPARE(w->fullReplots(), full);
-        openWindow();
-        QCOMPARE(window(), w);
-        QCOMPARE(w->figureMark().x(), 1000.0 / ocul::a0);
-        QCOMPARE(w->figureMark().y(), ocul::f());
-        QCOMPARE(w->curves()[1].blurArea,
-                 ocul::defocusCurves(ocul::currentEye(), ocul::currentSpectacles())[1].blurArea);
-    }
 };
 
 QTEST_MAIN(TestDefocusWindow)

@@ -194,19 +194,6 @@ private slots:
         QVERIFY(metres.copy(column) != feet.copy(column));
         QCOMPARE(metres.copy(letters), feet.copy(letters));
     }
-
-    void aClosedWindowNoLongerFollows() {
-        open();
-        EyeSeesWindow* w = window();
-        const QString spread = figure("spread");
-        w->close();
-        QVERIFY(window() == nullptr);
-        ocul::zoomOut();
-        moveFigure(-60.0);
-        QCOMPARE(w->figure("spread"), spread);
-        open();
-        QVERIFY2(figure("spread") != spread, "reopened, it reads the scene again");
-    }
 };
 
 QTEST_MAIN(TestEyeSeesWindow)

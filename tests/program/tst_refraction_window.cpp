@@ -47,11 +47,7 @@ const QString minus = QString::fromUtf8("\u2212");
 class TestRefractionWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        // No window's place kept from an earlier run.
-        QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear();
-        openProgram();
-    }
+    void init() { openProgramAfresh(); }
     void cleanup() { closeProgram(); }
 
     void itsPlaceIsKeptBetweenRunsTheSceneIsNot() {
@@ -59,8 +55,10 @@ private slots:
         QWidget* window = refractionWindow();
         QVERIFY(window != nullptr);
         const QPoint besideMain = window->pos();
-        const QPoint chosen = besideMain + QPoint(-40, 30);
+        const QPoint chosen = besideMain + QPoint(40, 30);
         window->move(chosen);
+        window->resize(window->size() - QSize(20, 10));
+        const QSize size = window->size();
         QCOMPARE(window->pos(), chosen);
         ocul::a0 = -30.0;
         closeProgram();
@@ -69,6 +67,13 @@ private slots:
         QVERIFY(refractionWindow() == nullptr);  // which windows are open belongs to scenes
         choose("&Refraction");
         QCOMPARE(refractionWindow()->pos(), chosen);
+        QCOMPARE(refractionWindow()->size(), size);
+        // A place over the main window is not kept: the workspace puts it beside it again.
+        refractionWindow()->move(40, 40);
+        closeProgram();
+        openProgram();
+        choose("&Refraction");
+        QCOMPARE(refractionWindow()->pos(), besideMain);
     }
 
     void opensFromTheExploreMenuWithTheStartEyesFigures() {
@@ -83,11 +88,12 @@ private slots:
         QCOMPARE(figure("best"), minus + QStringLiteral("0.5 dpt (concave)"));
         QVERIFY(figure("aberration").contains(QStringLiteral("+2.19 D")));
         QVERIFY(figure("power").endsWith(QStringLiteral(" D")));
-        // Over the right-hand part of the main window: the screen has no room beside it.
+        // Beside the main window, which made room for it, wholly on the screen.
         const QRect main = menutest::mainWindowWidget()->frameGeometry();
         const QRect own = refractionWindow()->frameGeometry();
-        QVERIFY(own.right() <= main.right() + 1);
-        QVERIFY(own.left() > main.center().x());
+        // (The headless platform pretends a frame of a pixel or two that it tells late.)
+        QVERIFY2(own.left() >= main.right() - 2, qPrintable(QStringLiteral("%1, %2").arg(own.left()).arg(main.right())));
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(refractionWindow()->geometry()));
         // Choosing it again raises the same window.
         QWidget* first = refractionWindow();
         choose("&Refraction");
@@ -234,24 +240,6 @@ private slots:
             for (const char* name : {"far", "near", "error", "current", "power", "F'", "best"})
                 QVERIFY2(!figure(name).isEmpty(), name);
         }
-    }
-
-    void aClosedWindowNoLongerFollows() {
-        choose("&Refraction");
-        QWidget* w = refractionWindow();
-        const QString object = figure("object");
-        w->close();
-        QVERIFY(refractionWindow() == nullptr);
-        int heard = 0;
-        const int key = ocul::addChangeListener([&](ocul::SceneChange) { ++heard; });
-        press(-40.0, 0.0);
-        drag(-45.0, 3.0);
-        release(-45.0, 3.0);
-        ocul::removeChangeListener(key);
-        QVERIFY(heard > 0);
-        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("object"))->text(), object);
-        choose("&Refraction");
-        QVERIFY2(figure("object") != object, "reopened, it reads the scene again");
     }
 };
 

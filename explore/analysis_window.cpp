@@ -1,0 +1,100 @@
+// The analysis windows' common part: the change-notice listener while shown, Escape, the
+// kept place.
+#include "explore/analysis_window.h"
+
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "explore/window_kinds.h"
+#include "explore/window_place.h"
+#include "platform/settings.h"
+
+namespace ocul::explore {
+
+namespace {
+
+/// Further than this from the place it was given, the window was moved by the user (a window
+/// manager may nudge a window by a pixel or two).
+constexpr int kMovedByUser = 4;
+
+std::string movedKey(Window kind) { return std::string(windowKind(kind).settingsKey) + "Moved"; }
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(Window kind, QWidget* owner)
+    : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window), kind_(kind) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    body_ = new QWidget;
+    scroll->setWidget(body_);
+    layout->addWidget(scroll);
+}
+
+AnalysisWindow::~AnalysisWindow() {
+    if (listener_ != 0) removeChangeListener(listener_);
+}
+
+bool AnalysisWindow::placedByUser() const {
+    return userPlace_ || (arrangedAt_ && (geometry().topLeft() - *arrangedAt_).manhattanLength() > kMovedByUser);
+}
+
+void AnalysisWindow::arrangeAt(QRect area) {
+    setGeometry(area);
+    arrangedAt_ = area.topLeft();
+    userPlace_ = false;
+}
+
+void AnalysisWindow::placeAsTheUserDid(QRect area) {
+    setGeometry(area);
+    userPlace_ = true;
+}
+
+void AnalysisWindow::follow(SceneChange change) {
+    if (changesOptics(change)) refresh();
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange change) { follow(change); });
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void AnalysisWindow::hideEvent(QHideEvent* event) {
+    // Its place is a preference of the user's, kept for the next run.
+    keepPlace();
+    // A closed window costs nothing: it no longer follows the scene.
+    if (listener_ != 0) removeChangeListener(listener_);
+    listener_ = 0;
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) windowClosed();
+}
+
+void AnalysisWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AnalysisWindow::keepPlace() const {
+    const QRect area = geometry();
+    CP::setSettingRect(windowKind(kind_).settingsKey, {area.x(), area.y(), area.width(), area.height()});
+    CP::setSettingFlag(movedKey(kind_).c_str(), placedByUser());
+}
+
+bool AnalysisWindow::keptPlace(QRect& place) const {
+    CP::SettingRect kept;
+    if (!CP::settingFlag(movedKey(kind_).c_str(), false)) return false;
+    if (!CP::settingRect(windowKind(kind_).settingsKey, kept)) return false;
+    place = QRect(kept.x, kept.y, kept.width, kept.height);
+    return true;
+}
+
+}  // namespace ocul::explore

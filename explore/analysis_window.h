@@ -1,0 +1,71 @@
+#pragma once
+/// What every analysis window does alike: it follows the scene's change notice while it is
+/// shown (and costs nothing while it is closed), it is a tool window of the main window that
+/// owns it (a window manager keeps it above the picture being dragged), Escape closes it, and
+/// its place and size are kept between runs in the program's settings. Its content is built
+/// on body(), which scrolls when the workspace gives the window less room than it wants.
+#include <QWidget>
+
+#include <optional>
+
+#include "explore/explore.h"
+#include "model/change_notice.h"
+
+namespace ocul::explore {
+
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// owner: the main window's top-level widget, or none (a window of its own).
+    AnalysisWindow(Window kind, QWidget* owner);
+    ~AnalysisWindow() override;
+
+    Window kind() const { return kind_; }
+    /// What the window shows, in a scroll area that fills the window.
+    QWidget* body() const { return body_; }
+    /// The size the window wants (its own area): what it was given by its constructor, else
+    /// what its content asks for.
+    QSize naturalSize() const { return natural_; }
+    void setNaturalSize(QSize size) { natural_ = size; }
+
+    /// Whether the user moved the window from the place the workspace gave it (or chose its
+    /// place in an earlier run).
+    bool placedByUser() const;
+    /// Gives the window's own area (inside the frame) a place in the workspace, remembered
+    /// as such.
+    void arrangeAt(QRect area);
+    /// The place is the user's (kept from an earlier run where the user had moved it).
+    void placeAsTheUserDid(QRect area);
+
+    /// Reads the whole scene again and shows it.
+    virtual void refresh() = 0;
+    /// One change of the scene, heard while the window is shown. By default a change of the
+    /// optics reads the scene again (changesOptics), any other changes nothing.
+    virtual void follow(SceneChange change);
+    /// Called once, after the window was first shown and placed (its size is final then).
+    virtual void firstShown() {}
+
+    /// Keeps the window's place and size for the next run (when it is hidden or closed).
+    void keepPlace() const;
+    /// The window's own area on the screen kept from an earlier run where the user had moved
+    /// it; false when none is kept.
+    bool keptPlace(QRect& place) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Window kind_;
+    QWidget* body_ = nullptr;
+    QSize natural_;
+    std::optional<QPoint> arrangedAt_;  ///< where the workspace put it last
+    bool userPlace_ = false;            ///< placed where the user had put it in an earlier run
+    int listener_ = 0;
+};
+
+/// The window of a kind while it is shown, else nullptr (for tests and benchmarks).
+AnalysisWindow* shownWindow(Window window);
+
+}  // namespace ocul::explore

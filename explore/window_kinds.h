@@ -1,0 +1,49 @@
+#pragma once
+/// The table of the analysis windows, one row each: the Explore menu's items, the names in
+/// scene files and the windows themselves are made from it. A new analysis window is a
+/// class derived from AnalysisWindow (explore/analysis_window.h) and a row here.
+/// No Qt here: the shell builds its menus from this table.
+#include <array>
+
+#include "explore/explore.h"
+
+class QWidget;
+
+namespace ocul::explore {
+
+class AnalysisWindow;
+
+struct WindowKind {
+    Window window;
+    const char* sceneName;  ///< in a scene's list of open windows; nullptr: not listed there
+    const char* caption;    ///< the Explore menu's item ("&" before its mnemonic); nullptr: none
+    int menuId;             ///< the menu item's number (0: no item)
+    const char* settingsKey;  ///< where the window's place and size are kept between runs
+    AnalysisWindow* (*make)(QWidget* owner);
+};
+
+AnalysisWindow* makeRefractionWindow(QWidget* owner);
+AnalysisWindow* makeDefocusWindow(QWidget* owner);
+AnalysisWindow* makeEyeSeesWindow(QWidget* owner);
+AnalysisWindow* makeExerciseWindow(QWidget* owner);
+
+// Menu mnemonics keep clear of the letters the other menus and the panels use
+// (F, V, C, I, O, M, Z, L). The exercise has no item of its own: "Find the Prescription"
+// starts an exercise (or brings its window back), and a scene keeps the exercise itself.
+inline constexpr std::array<WindowKind, std::size_t(Window::Count)> kWindowKinds{{
+    {Window::Refraction, "refraction", "&Refraction", 301, "windows/refraction", makeRefractionWindow},
+    {Window::DefocusCurve, "defocusCurve", "Defoc&us Curve", 302, "windows/defocusCurve", makeDefocusWindow},
+    {Window::EyeSees, "whatTheEyeSees", "&What the Eye Sees", 303, "windows/whatTheEyeSees", makeEyeSeesWindow},
+    {Window::Exercise, nullptr, nullptr, 0, "windows/exercise", makeExerciseWindow},
+}};
+
+constexpr const WindowKind& windowKind(Window window) { return kWindowKinds[std::size_t(window)]; }
+
+// Each row stands at its window's place.
+static_assert([] {
+    for (std::size_t k = 0; k < kWindowKinds.size(); ++k)
+        if (kWindowKinds[k].window != Window(k)) return false;
+    return true;
+}());
+
+}  // namespace ocul::explore
