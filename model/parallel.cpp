@@ -4,6 +4,7 @@
 #include "model/parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -31,66 +32,60 @@ public:
 
     /// Runs job(0) … job(parts - 1) on the workers and the calling thread. One run at a time:
     /// returns false at once, having run nothing, while another thread's run is under way.
+    /// Only as many workers are woken as there are parts beyond the caller's first (a sweep
+    /// of three parts wakes two, not the whole pool); the others sleep on.
     bool run(std::size_t parts, const std::function<void(std::size_t)>& job) {
         std::unique_lock runLock(runMutex_, std::try_to_lock);
         if (!runLock.owns_lock()) return false;
+        const std::size_t helpers = std::min(parts - 1, threads_.size());
         {
             std::lock_guard lock(mutex_);
             job_ = &job;
             parts_ = parts;
-            next_ = 0;
-            finished_ = 0;
-            ++generation_;
+            next_.store(0, std::memory_order_relaxed);
+            wanted_ = helpers;
         }
-        wake_.notify_all();
-        work();
+        for (std::size_t k = 0; k < helpers; ++k) wake_.notify_one();
+        work(job, parts);
+        // No worker joins any more; wait for those inside to leave (each finishes the part it
+        // took first), so that none touches this run's counter after it returns.
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return finished_ == parts_; });
+        wanted_ = 0;
+        done_.wait(lock, [this] { return busy_ == 0; });
         job_ = nullptr;
         return true;
     }
 
 private:
     void serve() {
-        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
         for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
-                if (stop_) return;
-                seen = generation_;
-            }
-            work();
+            wake_.wait(lock, [&] { return stop_ || wanted_ > 0; });
+            if (stop_) return;
+            --wanted_;
+            ++busy_;
+            const auto* job = job_;
+            const std::size_t parts = parts_;
+            lock.unlock();
+            work(*job, parts);
+            lock.lock();
+            if (--busy_ == 0) done_.notify_one();
         }
     }
 
-    /// Takes parts until none is left.
-    void work() {
-        for (;;) {
-            std::size_t part;
-            const std::function<void(std::size_t)>* job;
-            {
-                std::lock_guard lock(mutex_);
-                if (job_ == nullptr || next_ >= parts_) return;
-                part = next_++;
-                job = job_;
-            }
-            (*job)(part);
-            bool last;
-            {
-                std::lock_guard lock(mutex_);
-                last = ++finished_ == parts_;
-            }
-            if (last) done_.notify_all();
-        }
+    /// Takes parts until none is left: a part is claimed by one atomic step, no lock.
+    void work(const std::function<void(std::size_t)>& job, std::size_t parts) {
+        for (std::size_t part; (part = next_.fetch_add(1, std::memory_order_relaxed)) < parts;) job(part);
     }
 
     std::mutex runMutex_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(std::size_t)>* job_ = nullptr;
-    std::size_t parts_ = 0, next_ = 0, finished_ = 0;
-    std::uint64_t generation_ = 0;
+    std::size_t parts_ = 0;
+    std::atomic<std::size_t> next_{0};
+    std::size_t wanted_ = 0;  ///< workers still to join the run under way
+    std::size_t busy_ = 0;    ///< workers inside the run under way
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };
