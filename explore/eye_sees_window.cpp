@@ -243,9 +243,7 @@ QString EyeSeesWindow::figure(const std::string& name) const {
 
 void EyeSeesWindow::showEvent(QShowEvent* event) {
     if (listener_ == 0)
-        listener_ = addChangeListener([this](SceneChange change) {
-            if (change != SceneChange::DragEnd) refresh();  // a drag's end changes no optics
-        });
+        listener_ = addChangeListener([this](SceneChange change) { follow(change); });
     refresh();
     QWidget::showEvent(event);
 }
@@ -256,7 +254,23 @@ void EyeSeesWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void EyeSeesWindow::refresh() {
+void EyeSeesWindow::follow(SceneChange change) {
+    switch (change) {
+        case SceneChange::Lens:
+        case SceneChange::Retina:
+            refresh(FocusScope::NearLast);  // only drag steps change lens and retina
+            return;
+        case SceneChange::DragEnd:
+            // A drag's end changes no optics, but the focus settles on the whole range's search.
+            showFocus(currentEye(), currentSpectacles(), std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil),
+                      FocusScope::Full);
+            return;
+        default:
+            refresh();
+    }
+}
+
+void EyeSeesWindow::refresh(FocusScope focusScope) {
     const Eye eye = currentEye();
     const Spectacles glasses = currentSpectacles();
     const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
@@ -267,9 +281,14 @@ void EyeSeesWindow::refresh() {
     // Only the distance of the figure counts: the chart stands on the axis.
     const ObjectPoint object = ObjectPoint::at(a0, 0.0);
     const SpreadFan fan = traceSpreadFan(eye, glasses, object, pupil);
-    spread_ = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
-    view_->setSpread(spread_);
-    showSpreadPicture();
+    PointSpread spread = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
+    // The figure's height does not enter: a move up or down blurs and draws nothing again.
+    if (spread.light != spread_.light || spread.size != spread_.size || spread.cutShare != spread_.cutShare ||
+        spread.pixelsPerArcmin != spread_.pixelsPerArcmin) {
+        spread_ = std::move(spread);
+        view_->setSpread(spread_);
+        showSpreadPicture();
+    }
 
     const double objectVergence = 1000.0 / a0;
     set("distance", "The chart stands at " + distanceText(objectVergence) + " (" + vergenceText(objectVergence) +
@@ -284,7 +303,11 @@ void EyeSeesWindow::refresh() {
     char buf[16];
     set("pupilText", formatFixed(buf, sizeof buf, pupil, 0, 1) ? std::string(buf) + " mm" : "\u2013");
 
-    const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil);
+    showFocus(eye, glasses, pupil, focusScope);
+}
+
+void EyeSeesWindow::showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope) {
+    const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil, scope);
     set("focus", focusText(asBestFocus(focus)) + ", 80 % within " + arcminText(focus.diameter));
     const BestFocus five = currentRefraction().current;
     const double difference = focus.vergence - five.vergence;

@@ -12,6 +12,7 @@
 #include "explore/convolution.h"
 #include "explore/explore.h"
 #include "explore/letter_chart.h"
+#include "model/change_notice.h"
 #include "model/point_spread.h"
 
 class QComboBox;
@@ -61,12 +62,14 @@ public:
     explicit EyeSeesWindow(QWidget* owner = nullptr);
     ~EyeSeesWindow() override;
 
-    /// Reads the program-wide scene and pupil, blurs the chart and updates every text.
-    void refresh();
+    /// Reads the program-wide scene and pupil, blurs the chart and updates every text. A drag
+    /// step of the lens or the retina searches the sharpest focus near the last one only.
+    void refresh(FocusScope focusScope = FocusScope::Full);
     QString figure(const std::string& name) const;
     ChartView* chartView() const { return view_; }
     const PointSpread& spread() const { return spread_; }
-    int focusSearches() const { return focusCache_.searchesRun(); }
+    int focusSearches() const { return focusCache_.searchesRun(); }  ///< over the whole range
+    int narrowFocusSearches() const { return focusCache_.narrowSearchesRun(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +78,8 @@ protected:
 private:
     QLabel* addFigure(const char* name);
     void set(const std::string& name, const std::string& text);
+    void follow(SceneChange change);
+    void showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope);
     void showSpreadPicture();
 
     ChartView* view_ = nullptr;
