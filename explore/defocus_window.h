@@ -70,9 +70,13 @@ public:
     /// The pixel of a plotted point within the window, for a hover.
     QPoint pixelOf(double vergence, double blur) const;
     QWidget* plotWidget() const;
-    /// How often the whole plot, and the figure's layer alone, were drawn again.
+    /// How often the whole plot, the figure's layer alone, and the current lens's curves'
+    /// layer alone (with the figure's) were drawn again.
     int fullReplots() const { return fullReplots_; }
     int markReplots() const { return markReplots_; }
+    int lensReplots() const { return lensReplots_; }
+    /// The plot as the screen shows it, drawn from its layers' buffers.
+    QImage shownPlot() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +85,8 @@ protected:
 private:
     void buildPlot();
     void updateCurves();
+    void setCurveData(std::size_t graph);
+    bool followLensStep();
     void updateMarks();
     void updateRange();
     void moveFigureMark();
@@ -103,6 +109,7 @@ private:
     QCPItemTracer* figureDot_ = nullptr;
     QCPItemText* figureLabel_ = nullptr;
     QCPLayer* figureLayer_ = nullptr;
+    QCPLayer* currentLayer_ = nullptr;
 
     DefocusCurveCache cache_;
     std::vector<DefocusCurve> curves_;
@@ -110,7 +117,7 @@ private:
     double far_ = 0, near_ = 0;
     QPointF mark_;
     int listener_ = 0;
-    int fullReplots_ = 0, markReplots_ = 0;
+    int fullReplots_ = 0, markReplots_ = 0, lensReplots_ = 0;
 };
 
 void showDefocusWindow(ScreenRect mainFrame, ScreenRect screen);
