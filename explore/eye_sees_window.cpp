@@ -74,8 +74,9 @@ QSize ChartView::sizeHint() const {
     return QSize(kChartWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 480 + 2 * frameWidth());
 }
 
-void ChartView::setSpread(const PointSpread& spread) {
+void ChartView::setSpread(const PointSpread& spread, double corePixels) {
     spread_ = spread;
+    corePixels_ = corePixels;
     blur();
 }
 
@@ -99,18 +100,23 @@ void ChartView::blur() {
     const int top = verticalScrollBar()->value();
     const int width = std::min(viewport()->width(), chart_.ink.width);
     const int height = std::max(0, std::min(viewport()->height(), chart_.ink.height - top));
-    convolver_.convolve(chart_.ink, kChartInk, 0, top, width, height, spread_, blurred_);
-    // What the card sends back: white less the spread ink.
-    seen_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_Grayscale8);
-    seen_.fill(255);
+    reduction_ = reductionFor(corePixels_);
+    reduced_.blur(convolver_, chart_.ink, kChartInk, 0, top, width, height, spread_, reduction_, blurred_);
+    // What the card sends back: white less the spread ink, grey in the screen's own pixel
+    // format, so that painting it converts nothing.
+    if (seen_.width() != std::max(width, 1) || seen_.height() != std::max(height, 1))
+        seen_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    seen_.fill(Qt::white);
     uchar* bits = seen_.bits();
     const auto stride = std::size_t(seen_.bytesPerLine());
     parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
         for (std::size_t row = begin; row < end; ++row) {
-            uchar* line = bits + row * stride;
+            auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
             const double* ink = &blurred_.value[row * std::size_t(width)];
-            for (int column = 0; column < width; ++column)
-                line[column] = uchar(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
+            for (int column = 0; column < width; ++column) {
+                const auto grey = unsigned(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
+                line[column] = 0xff000000u | grey * 0x010101u;
+            }
         }
     }, analysisThreads(), 32);
     viewport()->update();
@@ -286,7 +292,7 @@ void EyeSeesWindow::refresh(FocusScope focusScope) {
     if (spread.light != spread_.light || spread.size != spread_.size || spread.cutShare != spread_.cutShare ||
         spread.pixelsPerArcmin != spread_.pixelsPerArcmin) {
         spread_ = std::move(spread);
-        view_->setSpread(spread_);
+        view_->setSpread(spread_, encircledDiameter(fan) * kChartPixelsPerArcmin);
         showSpreadPicture();
     }
 
@@ -332,15 +338,19 @@ void EyeSeesWindow::showSpreadPicture() {
     const int zoom = std::max(1, kSpreadPicture / n);
     const int shown = std::min(n, kSpreadPicture / zoom);
     const int first = (n - shown) / 2, offset = (kSpreadPicture - shown * zoom) / 2;
-    if (brightest > 0)
-        for (int row = 0; row < shown; ++row)
+    if (brightest > 0) {
+        uchar* bits = image.bits();
+        const auto stride = std::size_t(image.bytesPerLine());
+        for (int row = 0; row < shown; ++row) {
+            // One line of squares, then its copies below.
+            uchar* line = bits + std::size_t(offset + row * zoom) * stride + offset;
             for (int column = 0; column < shown; ++column) {
                 const auto g = uchar(255.0 * std::sqrt(spread_.at(first + column, first + row) / brightest) + 0.5);
-                for (int y = 0; y < zoom; ++y) {
-                    uchar* line = image.scanLine(offset + row * zoom + y) + offset + column * zoom;
-                    std::fill(line, line + zoom, g);
-                }
+                std::fill(line + column * zoom, line + (column + 1) * zoom, g);
             }
+            for (int y = 1; y < zoom; ++y) std::copy(line, line + shown * zoom, line + std::size_t(y) * stride);
+        }
+    }
     picture_->setPixmap(QPixmap::fromImage(image));
     set("field", "The square shown is " + arcminText(shown / spread_.pixelsPerArcmin) + " across" +
                      (spread_.cutShare > 0 ? ",\nthe blur is wider still." : "."));

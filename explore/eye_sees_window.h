@@ -12,6 +12,7 @@
 #include "explore/convolution.h"
 #include "explore/explore.h"
 #include "explore/letter_chart.h"
+#include "explore/reduced_blur.h"
 #include "model/change_notice.h"
 #include "model/point_spread.h"
 
@@ -27,8 +28,11 @@ class ChartView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     ChartView();
-    /// Blurs the visible part by a new point-spread function.
-    void setSpread(const PointSpread& spread);
+    /// Blurs the visible part by a new point-spread function, whose core (80 % of its light)
+    /// is corePixels across: a wide one at the reduced resolution it allows.
+    void setSpread(const PointSpread& spread, double corePixels);
+    /// The reduction of the last blur (1: the full resolution).
+    int reduction() const { return reduction_; }
     void setFeetLabels(bool feet);
     /// Scrolls so that a row stands in the middle of the view.
     void showRow(int row);
@@ -50,6 +54,9 @@ private:
     LetterChart chart_;
     PointSpread spread_;
     Convolver convolver_;
+    ReducedBlur reduced_;
+    double corePixels_ = 0;
+    int reduction_ = 1;
     Plane blurred_;
     QImage seen_;
     bool feet_ = false;

@@ -79,6 +79,8 @@ private slots:
         // The chart is taller than the window: it scrolls.
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
         QCOMPARE(view->seen().width(), ocul::explore::kChartWidth);
+        // The figure at 4 cm blurs the chart by far more than 40′ per coarse pixel: reduced.
+        QCOMPARE(view->reduction(), 5);
         QCOMPARE(figure("pupilText"), QStringLiteral("6.0 mm"));
         QVERIFY(figure("spread").endsWith(QString::fromUtf8("\u2032")));
         QVERIFY(figure("distance").startsWith(QStringLiteral("The chart stands at 4.0 cm")));
@@ -146,6 +148,7 @@ private slots:
         QVERIFY2(shownSpread() < naked / 2, qPrintable(figure("spread")));
         QVERIFY(figure("readable").startsWith(QStringLiteral("6/120")));
         QVERIFY(darkest(window()->chartView()->seen()) < nakedDarkest - 40);
+        QCOMPARE(window()->chartView()->reduction(), 1);  // a sharp chart at the full resolution
         choose(QStringLiteral("Con&cav Lense"), "No Glasses");
         QCOMPARE(shownSpread(), naked);
     }
