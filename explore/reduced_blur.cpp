@@ -66,8 +66,8 @@ void ReducedBlur::blur(Convolver& convolver, const Plane& source, long sourceKey
     const int firstX = floorDiv(left - half, factor), lastX = floorDiv(left + width - 1 - half, factor) + 1;
     const int firstY = floorDiv(top - half, factor), lastY = floorDiv(top + height - 1 - half, factor) + 1;
     // The coarse source's key: another picture than the full one of the same key.
-    convolver.convolve(kept->picture, -sourceKey * 8 - factor, firstX, firstY, lastX - firstX + 1, lastY - firstY + 1,
-                       reducedSpread(kernel, factor), coarse_);
+    coarseConvolver_.convolve(kept->picture, -sourceKey * 8 - factor, firstX, firstY, lastX - firstX + 1,
+                              lastY - firstY + 1, reducedSpread(kernel, factor), coarse_);
     if (out.width != width || out.height != height) out = Plane(width, height);
     // Bilinear weights of the full pixels between two coarse ones: the same for every block.
     std::vector<int> column(static_cast<std::size_t>(width));
@@ -77,23 +77,21 @@ void ReducedBlur::blur(Convolver& convolver, const Plane& source, long sourceKey
         column[std::size_t(i)] = floorDiv(x, factor) - firstX;
         across[std::size_t(i)] = double(x - floorDiv(x, factor) * factor) / factor;
     }
-    parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t j = begin; j < end; ++j) {
-            const int y = top + int(j) - half;
-            const int row = floorDiv(y, factor) - firstY;
-            const double down = double(y - floorDiv(y, factor) * factor) / factor;
-            const double* upper = &coarse_.value[std::size_t(row) * coarse_.width];
-            const double* lower = upper + coarse_.width;
-            double* line = &out.value[j * std::size_t(width)];
-            for (int i = 0; i < width; ++i) {
-                const int k = column[std::size_t(i)];
-                const double a = across[std::size_t(i)];
-                const double top2 = upper[k] + (upper[k + 1] - upper[k]) * a;
-                const double bottom = lower[k] + (lower[k + 1] - lower[k]) * a;
-                line[i] = top2 + (bottom - top2) * down;
-            }
+    for (int j = 0; j < height; ++j) {
+        const int y = top + j - half;
+        const int row = floorDiv(y, factor) - firstY;
+        const double down = double(y - floorDiv(y, factor) * factor) / factor;
+        const double* upper = &coarse_.value[std::size_t(row) * coarse_.width];
+        const double* lower = upper + coarse_.width;
+        double* line = &out.value[std::size_t(j) * width];
+        for (int i = 0; i < width; ++i) {
+            const int k = column[std::size_t(i)];
+            const double a = across[std::size_t(i)];
+            const double above = upper[k] + (upper[k + 1] - upper[k]) * a;
+            const double below = lower[k] + (lower[k + 1] - lower[k]) * a;
+            line[i] = above + (below - above) * down;
         }
-    }, analysisThreads(), 64);
+    }
 }
 
 }  // namespace ocul::explore

@@ -32,11 +32,13 @@ PointSpread reducedSpread(const PointSpread& spread, int factor);
 Plane reducedPlane(const Plane& picture, int factor);
 
 /// Blurs one source picture at the reduction a kernel allows, keeping the reduced pictures.
+/// A reduced blur runs on the calling thread alone: its transforms are so small that waking
+/// workers costs more than they save (bench/program/bench_eye_sees.cpp, BM_ReducedBlur).
 class ReducedBlur {
 public:
     /// The window (left, top, width × height) of source blurred by kernel into out, computed
-    /// at 1/factor of the resolution (factor 1: convolver's own blur). sourceKey names the
-    /// source as for Convolver::convolve.
+    /// at 1/factor of the resolution (factor 1: convolver's own blur, on its threads).
+    /// sourceKey names the source as for Convolver::convolve.
     void blur(Convolver& convolver, const Plane& source, long sourceKey, int left, int top, int width, int height,
               const PointSpread& kernel, int factor, Plane& out);
 
@@ -47,6 +49,7 @@ private:
         Plane picture;
     };
     std::vector<Reduced> reduced_;
+    Convolver coarseConvolver_{1};
     Plane coarse_;
 };
 

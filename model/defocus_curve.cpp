@@ -69,6 +69,10 @@ std::vector<Wanted> wantedCurves(const Eye& eye, const Spectacles& glasses) {
     return wanted;
 }
 
+/// Samples a worker takes at least: a sample's blur takes a fraction of a microsecond, so a
+/// worker woken for fewer would cost more than it saves (a lens step's two curves: 3 parts).
+constexpr std::size_t kSamplesPerPart = 200;
+
 /// Traces the given curves at every sample, all over the workers at once.
 std::vector<std::vector<double>> trace(const std::vector<const Wanted*>& curves, unsigned threads) {
     std::vector<std::vector<double>> areas(curves.size(), std::vector<double>(kCurveSamples));
@@ -84,7 +88,7 @@ std::vector<std::vector<double>> trace(const std::vector<const Wanted*>& curves,
                 areas[c][k] = blur[c](curveVergence(k));
             }
         },
-        threads);
+        threads, kSamplesPerPart);
     return areas;
 }
 
