@@ -45,7 +45,12 @@ public:
             next_.store(0, std::memory_order_relaxed);
             wanted_ = helpers;
         }
-        for (std::size_t k = 0; k < helpers; ++k) wake_.notify_one();
+        // A call for the whole pool wakes it at once (one futex call); a smaller one wakes
+        // its helpers one by one.
+        if (helpers == threads_.size())
+            wake_.notify_all();
+        else
+            for (std::size_t k = 0; k < helpers; ++k) wake_.notify_one();
         work(job, parts);
         // No worker joins any more; wait for those inside to leave (each finishes the part it
         // took first), so that none touches this run's counter after it returns.
