@@ -22,26 +22,16 @@ import statistics
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "tests", "e2e"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+sys.path.insert(0, os.path.join(HERE, "..", "startup"))
 import harness as h  # noqa: E402
 from harness import log  # noqa: E402
 from user_session import Session, LENS_EDGE, MAGNIFIED_VIEW, START_VIEW  # noqa: E402
+from measure import cpu_ns_all_threads  # noqa: E402
 
 from Xlib import X, display as xdisplay  # noqa: E402
 from Xlib.ext import damage, xtest  # noqa: E402
-
-
-def cpu_seconds(pid):
-    """CPU time of every thread of the process so far (schedstat's first field, ns)."""
-    total = 0
-    for tid in os.listdir("/proc/%d/task" % pid):
-        try:
-            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
-                total += int(f.read().split()[0])
-        except OSError:
-            pass   # a thread that ended meanwhile
-    return total / 1e9
 
 
 class Watcher:
@@ -88,7 +78,7 @@ def drag(watcher, pid, points, gap):
     watcher.drain(time.monotonic() + 0.3)
     watcher.button(True)
     watcher.drain(time.monotonic() + 0.3)
-    cpu0 = cpu_seconds(pid)
+    cpu0 = cpu_ns_all_threads(pid)
     latencies = []
     for p in points[1:]:
         sent = time.monotonic()
@@ -96,18 +86,21 @@ def drag(watcher, pid, points, gap):
         last = watcher.drain(sent + gap)
         if last is not None:
             latencies.append(last - sent)
-    cpu = (cpu_seconds(pid) - cpu0) / (len(points) - 1)
+    cpu = (cpu_ns_all_threads(pid) - cpu0) / 1e9 / (len(points) - 1)
     watcher.button(False)
     watcher.drain(time.monotonic() + 0.5)
     return latencies, cpu
 
 
-def to_and_fro(view, start, end, moves):
-    """Screen points from start to end and back, `moves` motions in all."""
+def to_and_fro(view, start, end, moves, legs):
+    """Screen points from start to end and back, `legs` times one way or the other, `moves`
+    motions in all (a lens edge travels less than a millimetre: several legs keep each motion
+    a pixel or more long)."""
     pts = []
+    per_leg = moves / legs
     for k in range(moves + 1):
-        t = k / (moves / 2)
-        t = t if t <= 1 else 2 - t
+        leg, into = divmod(k / per_leg, 1.0)
+        t = into if int(leg) % 2 == 0 else 1.0 - into
         x = start[0] + (end[0] - start[0]) * t
         y = start[1] + (end[1] - start[1]) * t
         sx, sy = view.to_screen(x, y)
@@ -160,14 +153,14 @@ def main():
             w = Watcher(xs.display)
             pid = s.prog.proc.pid
             try:
-                def measure(name, windows, start, end):
+                def measure(name, windows, start, end, legs):
                     s.x.focus(s.main)
-                    lat, cpu = drag(w, pid, to_and_fro(s.view, start, end, args.moves), args.gap)
+                    lat, cpu = drag(w, pid, to_and_fro(s.view, start, end, args.moves, legs), args.gap)
                     results.setdefault((name, windows), ([], []))[0].extend(lat)
                     results[(name, windows)][1].append(cpu)
-                figure = ((-40.0, 0.0), (-30.0, 0.0))
+                figure = ((-40.0, 0.0), (-30.0, 0.0), 2)   # 10 mm, about 2 pixels a motion
                 u, v = LENS_EDGE
-                lens = ((u, v), (u, v - 0.8))
+                lens = ((u, v), (u, v - 0.8), 10)        # 0.8 mm, about 2 pixels a motion
                 measure("figure at 4 cm", False, *figure)
                 zoom_twice(s, True)
                 measure("lens, magnified view", False, *lens)
