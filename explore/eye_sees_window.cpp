@@ -345,7 +345,8 @@ void EyeSeesWindow::showSpreadPicture() {
             // One line of squares, then its copies below.
             uchar* line = bits + std::size_t(offset + row * zoom) * stride + offset;
             for (int column = 0; column < shown; ++column) {
-                const auto g = uchar(255.0 * std::sqrt(spread_.at(first + column, first + row) / brightest) + 0.5);
+                const double light = spread_.at(first + column, first + row);
+                const auto g = light == 0 ? uchar(0) : uchar(255.0 * std::sqrt(light / brightest) + 0.5);
                 std::fill(line + column * zoom, line + (column + 1) * zoom, g);
             }
             for (int y = 1; y < zoom; ++y) std::copy(line, line + shown * zoom, line + std::size_t(y) * stride);

@@ -32,11 +32,13 @@ PointSpread reducedSpread(const PointSpread& spread, int factor) {
     coarse.cutShare = spread.cutShare;
     coarse.size = 2 * radius + 1;
     coarse.light.assign(std::size_t(coarse.size) * coarse.size, 0.0);
-    const auto block = [&](int d) { return floorDiv(d + half, factor) + radius; };
-    for (int row = 0; row < spread.size; ++row)
-        for (int column = 0; column < spread.size; ++column)
-            coarse.light[std::size_t(block(row - c)) * coarse.size + std::size_t(block(column - c))] +=
-                spread.at(column, row);
+    std::vector<std::size_t> block(std::size_t(spread.size));  // coarse column or row of each
+    for (int k = 0; k < spread.size; ++k) block[std::size_t(k)] = std::size_t(floorDiv(k - c + half, factor) + radius);
+    for (int row = 0; row < spread.size; ++row) {
+        double* to = &coarse.light[block[std::size_t(row)] * std::size_t(coarse.size)];
+        const double* from = &spread.light[std::size_t(row) * std::size_t(spread.size)];
+        for (int column = 0; column < spread.size; ++column) to[block[std::size_t(column)]] += from[column];
+    }
     return coarse;
 }
 
