@@ -134,7 +134,8 @@ private slots:
         const int firstPlans = convolver.plansMade();
         const std::size_t before = mallinfo2().uordblks;
         for (int k = 0; k < 300; ++k) windowOfSize(k);
-        QVERIFY2(convolver.plansMade() > 100 + firstPlans, qPrintable(QString::number(convolver.plansMade())));  // the window met many transform sizes
+        // The window met many transform sizes, and kept the plans of a few.
+        QVERIFY2(convolver.plansMade() > 100 + firstPlans, qPrintable(QString::number(convolver.plansMade())));
         QVERIFY(convolver.plansKept() <= kept);
         for (int k : last) windowOfSize(k);
         QCOMPARE(convolver.plansKept(), kept);

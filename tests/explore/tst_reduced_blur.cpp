@@ -1,6 +1,6 @@
 // The chart blurred at the resolution its point spread allows: for every blur wide enough to
 // be reduced, the reduced blur differs from the full one by less than the stated share of the
-// ink everywhere in the window (a grey level or two of the 255 the window shows); a sharp or
+// ink everywhere in the window (under 4 of the 255 grey levels the window shows); a sharp or
 // slight blur is not reduced; the gathered point spread keeps its light and its centre.
 #include <QtTest>
 
