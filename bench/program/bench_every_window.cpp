@@ -2,6 +2,8 @@
 // What the Eye Sees), each step's painting of every window included, on a pretended screen
 // of 1024 x 768 or 1920 x 1080, the figure near the eye (4 cm) or far (1 m), the figure's
 // move and the lens's. The same step with no analysis window open is measured alongside.
+#include <malloc.h>
+
 #include "offscreen_main.h"
 #include "drag_driver.h"
 #include "interaction/views.h"
@@ -60,6 +62,39 @@ void BM_LensStepPainted(benchmark::State& state) {
     dragSteps(state, ocul::u, 4.4, ocul::u, 4.5, true);
     send(QEvent::MouseButtonRelease, ocul::u, 4.5, Qt::NoButton);
 }
+
+/// The heap What the Eye Sees holds (mallinfo2's bytes in use, mapped blocks included, MiB):
+/// opened with the figure at 4 cm, and after figure steps to and fro and lens steps in the
+/// magnified view. A counter, not a time.
+double heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
+
+void BM_EyeSeesHeap(benchmark::State& state) {
+    CP::testing::overrideScreenSize(1920, 1080);
+    ocul::startUp();
+    QApplication::processEvents();
+    const double before = heapInUse();
+    ocul::openEyeSees();
+    QApplication::processEvents();
+    const double opened = heapInUse();
+    send(QEvent::MouseButtonPress, ocul::a0, ocul::b0, Qt::LeftButton);
+    for (int k = 0; k < 20; ++k) send(QEvent::MouseMove, (k & 1) != 0 ? -40.0 : -30.0, 0.0, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, -30.0, 0.0, Qt::NoButton);
+    ocul::micro();
+    send(QEvent::MouseButtonPress, ocul::u, ocul::v, Qt::LeftButton);
+    for (int k = 0; k < 20; ++k) send(QEvent::MouseMove, ocul::u, (k & 1) != 0 ? 4.4 : 4.6, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, ocul::u, 4.6, Qt::NoButton);
+    QApplication::processEvents();
+    const double dragged = heapInUse();
+    for (auto _ : state) benchmark::DoNotOptimize(dragged);
+    state.counters["opened MiB"] = (opened - before) / 1048576.0;
+    state.counters["after drags MiB"] = (dragged - before) / 1048576.0;
+    ocul::deletePointers();
+    CP::testing::overrideScreenSize(0, 0);
+}
+BENCHMARK(BM_EyeSeesHeap)->Iterations(1);
 
 /// Screen, figure near or far, windows closed or open.
 void arguments(benchmark::internal::Benchmark* b) {

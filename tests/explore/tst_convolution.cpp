@@ -43,6 +43,12 @@ double largestDifference(const Plane& source, int left, int top, const Plane& ou
     return worst;
 }
 
+/// Bytes the allocator has handed out, the large blocks it maps of their own included.
+std::size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 const LetterChart& chart() {
     static const LetterChart drawn = drawLetterChart();
     return drawn;
@@ -132,14 +138,14 @@ private slots:
         for (int k : last) windowOfSize(k);
         QCOMPARE(convolver.plansKept(), kept);
         const int firstPlans = convolver.plansMade();
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = heapInUse();
         for (int k = 0; k < 300; ++k) windowOfSize(k);
         // The window met many transform sizes, and kept the plans of a few.
         QVERIFY2(convolver.plansMade() > 100 + firstPlans, qPrintable(QString::number(convolver.plansMade())));
         QVERIFY(convolver.plansKept() <= kept);
         for (int k : last) windowOfSize(k);
         QCOMPARE(convolver.plansKept(), kept);
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = heapInUse();
         // A size given up and met again is planned anew and blurs as before.
         windowOfSize(150);
         const Plane first = out;
