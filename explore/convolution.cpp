@@ -89,26 +89,38 @@ Convolver::Convolver(unsigned threads)
 Convolver::~Convolver() = default;
 
 Convolver::Plans& Convolver::plansFor(int width, int height) {
-    auto& slot = plans_[{width, height}];
-    if (!slot) {
-        auto plans = std::make_unique<Plans>();
-        plans->width = width;
-        plans->height = height;
-        const std::size_t reals = std::size_t(width) * height;
-        plans->source = fftwf_alloc_real(reals);
-        plans->kernel = fftwf_alloc_real(reals);
-        std::fill(plans->kernel, plans->kernel + reals, 0.0f);
-        plans->sourceSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
-        plans->kernelSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
+    const auto found = std::find_if(plans_.begin(), plans_.end(),
+                                    [&](const auto& p) { return p->width == width && p->height == height; });
+    if (found != plans_.end()) {
+        std::rotate(plans_.begin(), found, found + 1);  // the one used last goes first
+        return *plans_.front();
+    }
+    if (plans_.size() >= std::size_t(kKeptPlanSizes)) {
+        // The source's kept transform lives in the plans given up.
+        const Plans& oldest = *plans_.back();
+        if (kept_.width == oldest.width && kept_.height == oldest.height) kept_ = {};
+        plans_.pop_back();
+    }
+    auto plans = std::make_unique<Plans>();
+    plans->width = width;
+    plans->height = height;
+    const std::size_t reals = std::size_t(width) * height;
+    plans->source = fftwf_alloc_real(reals);
+    plans->kernel = fftwf_alloc_real(reals);
+    std::fill(plans->kernel, plans->kernel + reals, 0.0f);
+    plans->sourceSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
+    plans->kernelSpectrum = fftwf_alloc_complex(std::size_t(plans->spectrumSize()));
+    {
         std::lock_guard<std::mutex> lock(plannerMutex);
         fftwf_plan_with_nthreads(int(transformThreads_));
         // Rows are the slow dimension: n0 = height, n1 = width. The inverse runs on the
         // kernel's spectrum, multiplied by the source's, into the source array.
         plans->forward = fftwf_plan_dft_r2c_2d(height, width, plans->source, plans->sourceSpectrum, FFTW_ESTIMATE);
         plans->inverse = fftwf_plan_dft_c2r_2d(height, width, plans->kernelSpectrum, plans->source, FFTW_ESTIMATE);
-        slot = std::move(plans);
     }
-    return *slot;
+    plans_.insert(plans_.begin(), std::move(plans));
+    ++made_;
+    return *plans_.front();
 }
 
 void Convolver::convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,

@@ -1,7 +1,6 @@
 #pragma once
 /// Blurring a picture by a point-spread function: directly for a small kernel, through FFTW
-/// for a large one (plans made once per size and kept). Plain C++: no Qt.
-#include <map>
+/// for a large one (plans kept for the last few transform sizes). Plain C++: no Qt.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -43,8 +42,14 @@ public:
     void convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,
                   const PointSpread& kernel, Plane& out, ConvolutionMethod method);
 
-    /// How many FFTW plan pairs were made (one per transform size).
-    int plansMade() const { return int(plans_.size()); }
+    /// How many FFTW plan pairs were made (one per transform size while it stays kept).
+    int plansMade() const { return made_; }
+    /// How many plan pairs are kept now: those of the last kKeptPlanSizes transform sizes.
+    int plansKept() const { return int(plans_.size()); }
+    /// Plan pairs kept at most. A drag through many blurs meets few transform sizes (the
+    /// kernel's radius is rounded up), but every window size is a size of its own: plans and
+    /// their arrays for all of them would grow without end as the window is resized.
+    static constexpr int kKeptPlanSizes = 4;
     ConvolutionMethod lastMethod() const { return last_; }
 
 private:
@@ -55,7 +60,9 @@ private:
     void fourier(const Plane& source, long sourceKey, int left, int top, int width, int height,
                  const PointSpread& kernel, Plane& out);
 
-    std::map<std::pair<int, int>, std::unique_ptr<Plans>> plans_;
+    /// The kept plans, the one used last first.
+    std::vector<std::unique_ptr<Plans>> plans_;
+    int made_ = 0;
     /// The kept transform of the source's window: for which picture, corner and size.
     struct KeptSource {
         long key = -1;

@@ -241,17 +241,24 @@ void DefocusWindow::buildPlot() {
     // A colour for each lens state; with glasses on, the curves without them are dashed.
     // Made in reverse, so that the current lens through the glasses is drawn last, on top
     // (a preset eye's lens is relaxed: those two curves coincide).
+    // The curves from the current lens without glasses on are on a buffered layer of their
+    // own, so that a lens step draws them again alone; the curves through the glasses, drawn
+    // over that one, go with it, keeping the order in which the curves are drawn.
+    plot_->addLayer(QStringLiteral("currentLens"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    currentLayer_ = plot_->layer(QStringLiteral("currentLens"));
+    currentLayer_->setMode(QCPLayer::lmBuffered);
     graphs_.assign(2 * kLensStates.size(), nullptr);
     for (std::size_t c = graphs_.size(); c-- > 0;) {
         graphs_[c] = plot_->addGraph();
         graphs_[c]->setPen(QPen(lensColour(kLensStates[c % kLensStates.size()]), 2));
+        if (c <= kLensStates.size()) graphs_[c]->setLayer(currentLayer_);
     }
     plot_->legend->setVisible(true);
     plot_->legend->setBrush(QColor(255, 255, 255, 220));
     plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
 
     // The figure's mark on a layer of its own: a drag of the figure draws only that layer again.
-    plot_->addLayer(QStringLiteral("figure"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    plot_->addLayer(QStringLiteral("figure"), currentLayer_, QCustomPlot::limAbove);
     figureLayer_ = plot_->layer(QStringLiteral("figure"));
     figureLayer_->setMode(QCPLayer::lmBuffered);
     figureLine_ = new QCPItemLine(plot_);
@@ -304,13 +311,51 @@ void DefocusWindow::buildPlot() {
 }
 
 void DefocusWindow::follow(SceneChange change) {
-    if (change == SceneChange::ObjectPoint) {
-        moveFigureMark();
-        figureLayer_->replot();
-        ++markReplots_;
-    } else if (changesOptics(change)) {
-        refresh();
+    switch (change) {
+        case SceneChange::ObjectPoint:
+            moveFigureMark();
+            figureLayer_->replot();
+            ++markReplots_;
+            return;
+        case SceneChange::Lens:
+            if (!followLensStep()) refresh();
+            return;
+        default:
+            if (changesOptics(change)) refresh();
     }
+}
+
+bool DefocusWindow::followLensStep() {
+    // A lens step changes the current lens's curves alone; the range of clear vision is the
+    // relaxed and the roundest lens's. When the axes' ranges stay too, the curves' layer and
+    // the figure's are drawn again, else the whole plot.
+    std::vector<DefocusCurve> curves = cache_.curves(currentEye(), currentSpectacles());
+    const RefractionFigures r = currentRefraction();
+    if (curves.size() != curves_.size() || r.farVergence != far_ || r.nearVergence != near_) return false;
+    const QCPRange x = plot_->xAxis->range(), y = plot_->yAxis->range();
+    curves_ = std::move(curves);
+    const bool worn = curves_.size() > kLensStates.size();
+    for (std::size_t g = 0; g < graphs_.size(); ++g)
+        if (kLensStates[g % kLensStates.size()] == LensState::Current && (worn || g >= kLensStates.size()))
+            setCurveData(g);
+    moveFigureMark();
+    updateRange();
+    if (plot_->xAxis->range() != x || plot_->yAxis->range() != y) {
+        plot_->replot();
+        ++fullReplots_;
+        return true;
+    }
+    currentLayer_->replot();
+    figureLayer_->replot();
+    ++lensReplots_;
+    return true;
+}
+
+QImage DefocusWindow::shownPlot() const {
+    QImage image(plot_->size() * plot_->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(plot_->devicePixelRatioF());
+    plot_->render(&image);
+    return image;
 }
 
 void DefocusWindow::refresh() {
@@ -349,13 +394,7 @@ void DefocusWindow::updateCurves() {
         QPen pen = graph->pen();
         pen.setStyle(worn && !curve.throughGlasses ? Qt::DashLine : Qt::SolidLine);
         graph->setPen(pen);
-        QVector<double> keys(kCurveSamples), values(kCurveSamples);
-        for (int k = 0; k < kCurveSamples; ++k) {
-            const int sample = kCurveSamples - 1 - k;  // the vergences in ascending order
-            keys[k] = curveVergence(sample);
-            values[k] = shown(curve.blurArea[sample], curve.blurSpread[sample]);
-        }
-        graph->setData(keys, values, true);
+        setCurveData(g);
         graph->setName(nameOf(curve, worn));
     }
     // The legend lists the curves in the order of the lens states, through the glasses first.
@@ -364,6 +403,19 @@ void DefocusWindow::updateCurves() {
         if (graph->visible()) graph->addToLegend();
     plot_->yAxis->setLabel(blur_ == Blur::Area ? QString::fromUtf8("Blur area on the retina (mm²)")
                                                : QString::fromUtf8("Blur-spot diameter on the retina (µm)"));
+}
+
+void DefocusWindow::setCurveData(std::size_t g) {
+    // Graphs 0-2 show the curves through the glasses, 3-5 those without.
+    const bool worn = curves_.size() > kLensStates.size();
+    const DefocusCurve& curve = curves_[worn ? g : g - kLensStates.size()];
+    QVector<double> keys(kCurveSamples), values(kCurveSamples);
+    for (int k = 0; k < kCurveSamples; ++k) {
+        const int sample = kCurveSamples - 1 - k;  // the vergences in ascending order
+        keys[k] = curveVergence(sample);
+        values[k] = shown(curve.blurArea[sample], curve.blurSpread[sample]);
+    }
+    graphs_[g]->setData(keys, values, true);
 }
 
 void DefocusWindow::updateMarks() {

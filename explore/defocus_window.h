@@ -68,13 +68,19 @@ public:
     /// The pixel of a plotted point within the window, for a hover.
     QPoint pixelOf(double vergence, double blur) const;
     QWidget* plotWidget() const;
-    /// How often the whole plot, and the figure's layer alone, were drawn again.
+    /// How often the whole plot, the figure's layer alone, and the current lens's curves'
+    /// layer alone (with the figure's) were drawn again.
     int fullReplots() const { return fullReplots_; }
     int markReplots() const { return markReplots_; }
+    int lensReplots() const { return lensReplots_; }
+    /// The plot as the screen shows it, drawn from its layers' buffers.
+    QImage shownPlot() const;
 
 private:
     void buildPlot();
     void updateCurves();
+    void setCurveData(std::size_t graph);
+    bool followLensStep();
     void updateMarks();
     void updateRange();
     void moveFigureMark();
@@ -98,6 +104,7 @@ private:
     QCPItemTracer* figureDot_ = nullptr;
     QCPItemText* figureLabel_ = nullptr;
     QCPLayer* figureLayer_ = nullptr;
+    QCPLayer* currentLayer_ = nullptr;
 
     DefocusCurveCache cache_;
     std::vector<DefocusCurve> curves_;
@@ -105,7 +112,7 @@ private:
     double far_ = 0, near_ = 0;
     QPointF mark_;
     double markSpread_ = 0;  ///< mm, the full spread of the five rays at the figure's mark
-    int fullReplots_ = 0, markReplots_ = 0;
+    int fullReplots_ = 0, markReplots_ = 0, lensReplots_ = 0;
 };
 
 /// The open window, or nullptr (for tests and benchmarks).

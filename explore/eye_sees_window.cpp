@@ -66,8 +66,9 @@ QSize ChartView::sizeHint() const {
     return QSize(kChartWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 480 + 2 * frameWidth());
 }
 
-void ChartView::setSpread(const PointSpread& spread) {
+void ChartView::setSpread(const PointSpread& spread, double corePixels) {
     spread_ = spread;
+    corePixels_ = corePixels;
     blur();
 }
 
@@ -91,18 +92,23 @@ void ChartView::blur() {
     const int top = verticalScrollBar()->value();
     const int width = std::min(viewport()->width(), chart_.ink.width);
     const int height = std::max(0, std::min(viewport()->height(), chart_.ink.height - top));
-    convolver_.convolve(chart_.ink, kChartInk, 0, top, width, height, spread_, blurred_);
-    // What the card sends back: white less the spread ink.
-    seen_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_Grayscale8);
-    seen_.fill(255);
+    reduction_ = reductionFor(corePixels_);
+    reduced_.blur(convolver_, chart_.ink, kChartInk, 0, top, width, height, spread_, reduction_, blurred_);
+    // What the card sends back: white less the spread ink, grey in the screen's own pixel
+    // format, so that painting it converts nothing.
+    if (seen_.width() != std::max(width, 1) || seen_.height() != std::max(height, 1))
+        seen_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    seen_.fill(Qt::white);
     uchar* bits = seen_.bits();
     const auto stride = std::size_t(seen_.bytesPerLine());
     parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
         for (std::size_t row = begin; row < end; ++row) {
-            uchar* line = bits + row * stride;
+            auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
             const double* ink = &blurred_.value[row * std::size_t(width)];
-            for (int column = 0; column < width; ++column)
-                line[column] = uchar(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
+            for (int column = 0; column < width; ++column) {
+                const auto grey = unsigned(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
+                line[column] = 0xff000000u | grey * 0x010101u;
+            }
         }
     }, analysisThreads(), 32);
     viewport()->update();
@@ -233,7 +239,23 @@ QString EyeSeesWindow::figure(const std::string& name) const {
 
 void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }
 
-void EyeSeesWindow::refresh() {
+void EyeSeesWindow::follow(SceneChange change) {
+    switch (change) {
+        case SceneChange::Lens:
+        case SceneChange::Retina:
+            refresh(FocusScope::NearLast);  // only drag steps change lens and retina
+            return;
+        case SceneChange::DragEnd:
+            // A drag's end changes no optics, but the focus settles on the whole range's search.
+            showFocus(currentEye(), currentSpectacles(), std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil),
+                      FocusScope::Full);
+            return;
+        default:
+            if (changesOptics(change)) refresh();
+    }
+}
+
+void EyeSeesWindow::refresh(FocusScope focusScope) {
     const Eye eye = currentEye();
     const Spectacles glasses = currentSpectacles();
     const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
@@ -244,9 +266,14 @@ void EyeSeesWindow::refresh() {
     // Only the distance of the figure counts: the chart stands on the axis.
     const ObjectPoint object = ObjectPoint::at(a0, 0.0);
     const SpreadFan fan = traceSpreadFan(eye, glasses, object, pupil);
-    spread_ = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
-    view_->setSpread(spread_);
-    showSpreadPicture();
+    PointSpread spread = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
+    // The figure's height does not enter: a move up or down blurs and draws nothing again.
+    if (spread.light != spread_.light || spread.size != spread_.size || spread.cutShare != spread_.cutShare ||
+        spread.pixelsPerArcmin != spread_.pixelsPerArcmin) {
+        spread_ = std::move(spread);
+        view_->setSpread(spread_, encircledDiameter(fan) * kChartPixelsPerArcmin);
+        showSpreadPicture();
+    }
 
     const double objectVergence = 1000.0 / a0;
     set("distance", "The chart stands at " + distanceText(objectVergence) + " (" + vergenceText(objectVergence) +
@@ -261,7 +288,11 @@ void EyeSeesWindow::refresh() {
     char buf[16];
     set("pupilText", formatFixed(buf, sizeof buf, pupil, 0, 1) ? std::string(buf) + " mm" : "\u2013");
 
-    const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil);
+    showFocus(eye, glasses, pupil, focusScope);
+}
+
+void EyeSeesWindow::showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope) {
+    const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil, scope);
     set("focus", focusText(focus) + ", " + encircledText(focus.diameter));
     const BestFocus five = currentRefraction().current;
     const double difference = focus.vergence - five.vergence;
@@ -286,15 +317,20 @@ void EyeSeesWindow::showSpreadPicture() {
     const int zoom = std::max(1, kSpreadPicture / n);
     const int shown = std::min(n, kSpreadPicture / zoom);
     const int first = (n - shown) / 2, offset = (kSpreadPicture - shown * zoom) / 2;
-    if (brightest > 0)
-        for (int row = 0; row < shown; ++row)
+    if (brightest > 0) {
+        uchar* bits = image.bits();
+        const auto stride = std::size_t(image.bytesPerLine());
+        for (int row = 0; row < shown; ++row) {
+            // One line of squares, then its copies below.
+            uchar* line = bits + std::size_t(offset + row * zoom) * stride + offset;
             for (int column = 0; column < shown; ++column) {
-                const auto g = uchar(255.0 * std::sqrt(spread_.at(first + column, first + row) / brightest) + 0.5);
-                for (int y = 0; y < zoom; ++y) {
-                    uchar* line = image.scanLine(offset + row * zoom + y) + offset + column * zoom;
-                    std::fill(line, line + zoom, g);
-                }
+                const double light = spread_.at(first + column, first + row);
+                const auto g = light == 0 ? uchar(0) : uchar(255.0 * std::sqrt(light / brightest) + 0.5);
+                std::fill(line + column * zoom, line + (column + 1) * zoom, g);
             }
+            for (int y = 1; y < zoom; ++y) std::copy(line, line + shown * zoom, line + std::size_t(y) * stride);
+        }
+    }
     picture_->setPixmap(QPixmap::fromImage(image));
     set("field", "The square shown is " + arcminText(shown / spread_.pixelsPerArcmin) + " across" +
                      (spread_.cutShare > 0 ? ",\nthe blur is wider still." : "."));

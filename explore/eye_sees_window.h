@@ -12,6 +12,8 @@
 #include "explore/convolution.h"
 #include "explore/analysis_window.h"
 #include "explore/letter_chart.h"
+#include "explore/reduced_blur.h"
+#include "model/change_notice.h"
 #include "model/point_spread.h"
 
 class QComboBox;
@@ -26,8 +28,11 @@ class ChartView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     ChartView();
-    /// Blurs the visible part by a new point-spread function.
-    void setSpread(const PointSpread& spread);
+    /// Blurs the visible part by a new point-spread function, whose core (80 % of its light)
+    /// is corePixels across: a wide one at the reduced resolution it allows.
+    void setSpread(const PointSpread& spread, double corePixels);
+    /// The reduction of the last blur (1: the full resolution).
+    int reduction() const { return reduction_; }
     void setFeetLabels(bool feet);
     /// Scrolls so that a row stands in the middle of the view.
     void showRow(int row);
@@ -49,6 +54,9 @@ private:
     LetterChart chart_;
     PointSpread spread_;
     Convolver convolver_;
+    ReducedBlur reduced_;
+    double corePixels_ = 0;
+    int reduction_ = 1;
     Plane blurred_;
     QImage seen_;
     bool feet_ = false;
@@ -61,17 +69,24 @@ public:
     explicit EyeSeesWindow(QWidget* owner = nullptr);
 
     /// Reads the program-wide scene and pupil, blurs the chart and updates every text.
-    void refresh() override;
+    void refresh() override { refresh(FocusScope::Full); }
+    /// The same; a drag step of the lens or the retina searches the sharpest focus near the
+    /// last one only.
+    void refresh(FocusScope focusScope);
     /// The 6/6 row in the middle of the chart's view.
     void firstShown() override;
+    /// A lens or retina drag step searches the focus near the last one; a drag's end settles it.
+    void follow(SceneChange change) override;
     QString figure(const std::string& name) const;
     ChartView* chartView() const { return view_; }
     const PointSpread& spread() const { return spread_; }
-    int focusSearches() const { return focusCache_.searchesRun(); }
+    int focusSearches() const { return focusCache_.searchesRun(); }  ///< over the whole range
+    int narrowFocusSearches() const { return focusCache_.narrowSearchesRun(); }
 
 private:
     QLabel* addFigure(const char* name);
     void set(const std::string& name, const std::string& text);
+    void showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope);
     void showSpreadPicture();
 
     ChartView* view_ = nullptr;

@@ -73,6 +73,9 @@ std::vector<Wanted> wantedCurves(const Eye& eye, const Spectacles& glasses) {
 struct Traced {
     std::vector<double> area, spread;
 };
+/// Samples a worker takes at least: a sample's blur takes a fraction of a microsecond, so a
+/// worker woken for fewer would cost more than it saves (a lens step's two curves: 3 parts).
+constexpr std::size_t kSamplesPerPart = 200;
 
 /// Traces the given curves at every sample, all over the workers at once.
 std::vector<Traced> trace(const std::vector<const Wanted*>& curves, unsigned threads) {
@@ -91,7 +94,7 @@ std::vector<Traced> trace(const std::vector<const Wanted*>& curves, unsigned thr
                 traced[c].spread[k] = spot.spread;
             }
         },
-        threads);
+        threads, kSamplesPerPart);
     return traced;
 }
 

@@ -4,7 +4,9 @@
 #include "model/parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,66 +33,78 @@ public:
 
     /// Runs job(0) … job(parts - 1) on the workers and the calling thread. One run at a time:
     /// returns false at once, having run nothing, while another thread's run is under way.
+    /// Only as many workers are woken as there are parts beyond the caller's first (a sweep
+    /// of three parts wakes two, not the whole pool); the others sleep on. The caller waits
+    /// for the parts alone, never for a worker woken too late to find one.
     bool run(std::size_t parts, const std::function<void(std::size_t)>& job) {
         std::unique_lock runLock(runMutex_, std::try_to_lock);
         if (!runLock.owns_lock()) return false;
+        const std::size_t helpers = std::min(parts - 1, threads_.size());
+        std::uint32_t generation;
         {
             std::lock_guard lock(mutex_);
             job_ = &job;
             parts_ = parts;
-            next_ = 0;
-            finished_ = 0;
-            ++generation_;
+            generation = ++generation_;
+            next_.store(std::uint64_t(generation) << 32, std::memory_order_relaxed);
+            finished_.store(0, std::memory_order_relaxed);
+            wanted_ = helpers;
         }
-        wake_.notify_all();
-        work();
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return finished_ == parts_; });
-        job_ = nullptr;
+        // A call for the whole pool wakes it at once (one futex call); a smaller one wakes
+        // its helpers one by one.
+        if (helpers == threads_.size())
+            wake_.notify_all();
+        else
+            for (std::size_t k = 0; k < helpers; ++k) wake_.notify_one();
+        work(&job, parts, generation);
+        for (auto done = finished_.load(std::memory_order_acquire); done != parts;
+             done = finished_.load(std::memory_order_acquire))
+            finished_.wait(done, std::memory_order_acquire);
+        std::lock_guard lock(mutex_);
+        wanted_ = 0;  // a worker not yet woken stays asleep
         return true;
     }
 
 private:
     void serve() {
-        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
         for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
-                if (stop_) return;
-                seen = generation_;
-            }
-            work();
+            wake_.wait(lock, [&] { return stop_ || wanted_ > 0; });
+            if (stop_) return;
+            --wanted_;
+            const auto* job = job_;
+            const std::size_t parts = parts_;
+            const std::uint32_t generation = generation_;
+            lock.unlock();
+            work(job, parts, generation);
+            lock.lock();
         }
     }
 
-    /// Takes parts until none is left.
-    void work() {
+    /// Takes parts of the run `generation` until none is left. A part is claimed by one
+    /// atomic step on the run's generation and next part together, so a worker that comes
+    /// late, after its run ended, claims nothing of the next (and never calls its job).
+    void work(const std::function<void(std::size_t)>* job, std::size_t parts, std::uint32_t generation) {
+        std::uint64_t claim = next_.load(std::memory_order_relaxed);
         for (;;) {
-            std::size_t part;
-            const std::function<void(std::size_t)>* job;
-            {
-                std::lock_guard lock(mutex_);
-                if (job_ == nullptr || next_ >= parts_) return;
-                part = next_++;
-                job = job_;
-            }
-            (*job)(part);
-            bool last;
-            {
-                std::lock_guard lock(mutex_);
-                last = ++finished_ == parts_;
-            }
-            if (last) done_.notify_all();
+            if (std::uint32_t(claim >> 32) != generation || (claim & 0xffffffffu) >= parts) return;
+            if (!next_.compare_exchange_weak(claim, claim + 1, std::memory_order_relaxed)) continue;
+            (*job)(std::size_t(claim & 0xffffffffu));
+            if (finished_.fetch_add(1, std::memory_order_release) + 1 == parts) finished_.notify_one();
+            claim = next_.load(std::memory_order_relaxed);
         }
     }
 
     std::mutex runMutex_;
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    std::condition_variable wake_;
     const std::function<void(std::size_t)>* job_ = nullptr;
-    std::size_t parts_ = 0, next_ = 0, finished_ = 0;
-    std::uint64_t generation_ = 0;
+    std::size_t parts_ = 0;
+    std::uint32_t generation_ = 0;
+    /// The run's generation (high half) and its next part (low half).
+    std::atomic<std::uint64_t> next_{0};
+    std::atomic<std::uint32_t> finished_{0};  ///< parts done in the run under way
+    std::size_t wanted_ = 0;                  ///< workers still to join the run under way
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

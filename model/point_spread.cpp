@@ -255,26 +255,22 @@ FocusSample refineFocus(const Eye& eye, const Spectacles& glasses, double pupil,
     return best;
 }
 
-}  // namespace
-
-SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter, unsigned threads) {
-    std::array<double, kFocusSteps + 1> grid{};
-    parallelFor(grid.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k)
-            grid[k] = spreadDiameterAt(eye, glasses, focusGridVergence(int(k)), pupilDiameter);
-    }, threads, 16);
-
+/// The grid's values from first to last (the rest of the grid is not read), refined around
+/// its three best local minima; a local minimum at first or last counts only where the
+/// range of the search ends.
+SpreadFocus focusFromGrid(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                          const std::array<double, kFocusSteps + 1>& grid, int first, int last, unsigned threads) {
     std::vector<int> minima;
-    for (int k = 0; k <= kFocusSteps; ++k) {
-        const bool left = k == 0 || grid[k] <= grid[k - 1];
-        const bool right = k == kFocusSteps || grid[k] <= grid[k + 1];
+    for (int k = first; k <= last; ++k) {
+        const bool left = k == 0 || (k > first && grid[k] <= grid[k - 1]);
+        const bool right = k == kFocusSteps || (k < last && grid[k] <= grid[k + 1]);
         if (left && right && std::isfinite(grid[k])) minima.push_back(k);
     }
     std::sort(minima.begin(), minima.end(), [&](int p, int q) { return grid[p] < grid[q]; });
     if (minima.size() > 3) minima.resize(3);
 
-    FocusSample best{focusGridVergence(0), grid[0]};
-    for (int k = 1; k <= kFocusSteps; ++k)
+    FocusSample best{focusGridVergence(first), grid[first]};
+    for (int k = first + 1; k <= last; ++k)
         if (grid[k] < best.diameter) best = {focusGridVergence(k), grid[k]};
     std::array<FocusSample, 3> refined{};
     parallelFor(minima.size(), [&](std::size_t begin, std::size_t end) {
@@ -294,14 +290,59 @@ SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilD
     return focus;
 }
 
-SpreadFocus SpreadFocusCache::focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter) {
+void fillGrid(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+              std::array<double, kFocusSteps + 1>& grid, int first, int last, unsigned threads) {
+    parallelFor(std::size_t(last - first + 1), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = std::size_t(first) + begin; k < std::size_t(first) + end; ++k)
+            grid[k] = spreadDiameterAt(eye, glasses, focusGridVergence(int(k)), pupilDiameter);
+    }, threads, 16);
+}
+
+}  // namespace
+
+SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter, unsigned threads) {
+    std::array<double, kFocusSteps + 1> grid{};
+    fillGrid(eye, glasses, pupilDiameter, grid, 0, kFocusSteps, threads);
+    return focusFromGrid(eye, glasses, pupilDiameter, grid, 0, kFocusSteps, threads);
+}
+
+std::optional<SpreadFocus> spreadFocusNear(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                           double vergence) {
+    if (!std::isfinite(vergence)) return std::nullopt;
+    const double step = (kFarthestVergence - kNearestVergence) / kFocusSteps;
+    const double nearest = std::clamp(std::round((vergence - kNearestVergence) / step), 0.0, double(kFocusSteps));
+    const int first = std::max(0, int(nearest) - kNarrowFocusSteps);
+    const int last = std::min(kFocusSteps, int(nearest) + kNarrowFocusSteps);
+    std::array<double, kFocusSteps + 1> grid{};
+    fillGrid(eye, glasses, pupilDiameter, grid, first, last, 1);
+    // The window's smallest value on its edge: the focus may lie beyond it, or (at an end of
+    // the range) a minimum far off inside the range may be smaller.
+    int smallest = first;
+    for (int k = first + 1; k <= last; ++k)
+        if (grid[k] < grid[smallest]) smallest = k;
+    if (!std::isfinite(grid[smallest]) || smallest == first || smallest == last) return std::nullopt;
+    return focusFromGrid(eye, glasses, pupilDiameter, grid, first, last, 1);
+}
+
+SpreadFocus SpreadFocusCache::focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                    FocusScope scope) {
     // Glasses taken off keep their last shape; without power they are no glasses at all.
     Key key{eye, glasses.worn() ? glasses : Spectacles{}, pupilDiameter};
-    if (!key_ || !(*key_ == key)) {
-        focus_ = spreadFocus(eye, glasses, pupilDiameter, threads_);
-        key_ = key;
-        ++searches_;
+    const bool same = key_ && *key_ == key;
+    if (same && (narrow_ == false || scope == FocusScope::NearLast)) return focus_;
+    if (scope == FocusScope::NearLast && key_) {
+        if (const auto near = spreadFocusNear(eye, glasses, pupilDiameter, focus_.vergence)) {
+            focus_ = *near;
+            key_ = key;
+            narrow_ = true;
+            ++narrowSearches_;
+            return focus_;
+        }
     }
+    focus_ = spreadFocus(eye, glasses, pupilDiameter, threads_);
+    key_ = key;
+    narrow_ = false;
+    ++searches_;
     return focus_;
 }
 

@@ -94,13 +94,36 @@ struct SpreadFocus {
 SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
                         unsigned threads = analysisThreads());
 
+/// Grid steps either side of the last focus that a drag step's search looks at (0.1 D each).
+inline constexpr int kNarrowFocusSteps = 12;
+
+/// The sharpest focus searched near a known one, as a drag step moves it a little: the same
+/// grid as spreadFocus within kNarrowFocusSteps of the step nearest `vergence`, refined the
+/// same way, on the calling thread. Where the focus is the only minimum of the range, or
+/// lies within the window and beats every other, this is spreadFocus's answer to the bit.
+/// No answer when the window's smallest grid value lies on its edge (the focus may have moved
+/// beyond it, or lie beyond an end of the range) or nothing in it passes light: the full
+/// search is due.
+std::optional<SpreadFocus> spreadFocusNear(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                           double vergence);
+
+/// How much of the range a search of the focus cache covers.
+enum class FocusScope {
+    Full,      ///< the whole range (spreadFocus)
+    NearLast,  ///< a drag step: near the last focus (spreadFocusNear), the whole range when that gives no answer
+};
+
 /// Keeps the last search and searches again only when the eye, the glasses or the pupil
-/// changed: an object move costs nothing. One cache serves one thread.
+/// changed: an object move costs nothing. A drag step searches near the last focus; the next
+/// full-range call searches the whole range again even for the same eye, so a drag's end
+/// settles on spreadFocus's answer. One cache serves one thread.
 class SpreadFocusCache {
 public:
     explicit SpreadFocusCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    SpreadFocus focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter);
-    int searchesRun() const { return searches_; }
+    SpreadFocus focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                      FocusScope scope = FocusScope::Full);
+    int searchesRun() const { return searches_; }          ///< over the whole range
+    int narrowSearchesRun() const { return narrowSearches_; }  ///< near the last focus
 
 private:
     struct Key {
@@ -111,7 +134,8 @@ private:
     };
     std::optional<Key> key_;
     SpreadFocus focus_;
-    int searches_ = 0;
+    bool narrow_ = false;  ///< focus_ came from a search near the last focus
+    int searches_ = 0, narrowSearches_ = 0;
     unsigned threads_;
 };
 

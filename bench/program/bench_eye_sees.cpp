@@ -14,6 +14,7 @@
 #include "explore/explore.h"
 #include "explore/eye_sees_window.h"
 #include "explore/letter_chart.h"
+#include "explore/reduced_blur.h"
 #include "model/point_spread.h"
 #include "model/state.h"
 #include "platform/internal/bridge.h"
@@ -85,6 +86,27 @@ void send(QEvent::Type type, double x, double y, Qt::MouseButtons buttons) {
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(area(), &event);
 }
+
+/// The start figure's blur (6 mm, 4 cm) over the 640 × 480 window at the full resolution and
+/// reduced by 3 and 5, on 1, 2, 4 and 15 threads: where threads pay.
+void BM_ReducedBlur(benchmark::State& state) {
+    Program program;
+    const PointSpread psf = spread(4);
+    const int factor = int(state.range(0));
+    Convolver convolver(unsigned(state.range(1)));
+    ReducedBlur reduced;
+    Plane out;
+    reduced.blur(convolver, chart().ink, 1, 0, 800, 640, 480, psf, factor, out);
+    for (auto _ : state) {
+        reduced.blur(convolver, chart().ink, 1, 0, 800, 640, 480, psf, factor, out);
+        benchmark::DoNotOptimize(out.value.data());
+    }
+}
+BENCHMARK(BM_ReducedBlur)
+    ->ArgsProduct({{1, 3, 5}, {1, 2, 4, 15}})
+    ->ArgNames({"factor", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// The window's update for the figure at 50 cm and 52 cm in turn (the fan, the picture, the
 /// blur and the texts), 6 mm pupil.

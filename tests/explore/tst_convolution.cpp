@@ -1,7 +1,10 @@
 // The chart's blur: a point in focus leaves the chart as it is by either method, the FFT and
-// the direct sum agree on a real blur, plans are made once per size; the chart's rows have
+// the direct sum agree on a real blur, plans are made once per size and only the last few
+// sizes' kept, however often the window is resized; the chart's rows have
 // their angular size, and the smallest readable row follows the blur's diameter.
 #include <QtTest>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,12 @@ double largestDifference(const Plane& source, int left, int top, const Plane& ou
             worst = std::max(worst, std::fabs(out.at(i, j) - s));
         }
     return worst;
+}
+
+/// Bytes the allocator has handed out, the large blocks it maps of their own included.
+std::size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 const LetterChart& chart() {
@@ -110,6 +119,42 @@ private slots:
         Plane blank(chart().ink.width, chart().ink.height);
         convolver.convolve(blank, 2, 0, 0, 640, 480, small, again, ConvolutionMethod::Fourier);
         QCOMPARE(*std::max_element(again.value.begin(), again.value.end()), 0.0);
+    }
+
+    void resizingTheWindowKeepsThePlansOfTheLastSizesOnly() {
+        // Every window size is a transform size of its own. The heap in use after the last
+        // sizes again is what it was after them the first time: the plans and arrays of the
+        // sizes in between are given back (each pair holds two windows' floats and spectra).
+        Convolver convolver(2);
+        const PointSpread psf = blurAt(-4.0, 6.0);
+        Plane out;
+        const auto windowOfSize = [&](int k) {
+            convolver.convolve(chart().ink, 1, 0, 0, 400 + 24 * (k % 40), 300 + 24 * (k / 40), psf, out,
+                               ConvolutionMethod::Fourier);
+        };
+        const int kept = Convolver::kKeptPlanSizes;
+        const int last[] = {0, 130, 220, 299};  // as many sizes as are kept, of distinct transforms
+        static_assert(std::size(last) == std::size_t(Convolver::kKeptPlanSizes));
+        for (int k : last) windowOfSize(k);
+        QCOMPARE(convolver.plansKept(), kept);
+        const int firstPlans = convolver.plansMade();
+        const std::size_t before = heapInUse();
+        for (int k = 0; k < 300; ++k) windowOfSize(k);
+        // The window met many transform sizes, and kept the plans of a few.
+        QVERIFY2(convolver.plansMade() > 100 + firstPlans, qPrintable(QString::number(convolver.plansMade())));
+        QVERIFY(convolver.plansKept() <= kept);
+        for (int k : last) windowOfSize(k);
+        QCOMPARE(convolver.plansKept(), kept);
+        const std::size_t after = heapInUse();
+        // A size given up and met again is planned anew and blurs as before.
+        windowOfSize(150);
+        const Plane first = out;
+        for (int k : last) windowOfSize(k);
+        windowOfSize(150);
+        QCOMPARE(out.value, first.value);
+        if (before == 0) QSKIP("the allocator in use does not count the heap (a sanitizer build)");
+        QVERIFY2(double(after) <= 1.1 * double(before),
+                 qPrintable(QStringLiteral("heap in use %1 -> %2 bytes").arg(before).arg(after)));
     }
 
     void theFasterMethodByKernelSize() {

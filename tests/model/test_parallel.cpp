@@ -1,11 +1,17 @@
-// Splitting analyses over worker threads: every item exactly once, whoever calls.
+// Splitting analyses over worker threads: every item exactly once, whoever calls, and the
+// analyses the exercise's verdict rests on give the same bits on every thread count.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <vector>
 
+#include "model/defocus_curve.h"
+#include "model/eye_presets.h"
 #include "model/parallel.h"
+#include "model/point_spread.h"
+#include "model/refraction.h"
 
 namespace ocul::testing {
 namespace {
@@ -46,6 +52,38 @@ TEST(Parallel, CallersOnSeveralThreadsAtOnceEachGetAllTheirItems) {
     }
     for (auto& t : callers) t.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+/// The same bits, not merely equal values (a -0 for a 0 would pass ==).
+bool sameBits(double p, double q) { return std::memcmp(&p, &q, sizeof p) == 0; }
+
+TEST(Parallel, TheAnalysesGiveTheSameBitsOnEveryThreadCount) {
+    // Eyes with one focus and with the far point behind the eye, through glasses and without.
+    const Eye start = startEye();
+    const Eye farSighted = *eyeWithFarPoint(start, kFarSightedFarPoint);
+    const Spectacles minusTwo = menuGlasses(Spectacles{}, -2.0);
+    const std::vector<FocusSearch> searches = {
+        {start, {}}, {start, minusTwo}, {farSighted, {}}, {relaxedLens(start), minusTwo}, {roundestLens(farSighted), {}}};
+
+    const auto run = [&](unsigned threads) {
+        std::vector<double> bits;
+        for (const BestFocus& f : bestFoci(searches, threads)) bits.insert(bits.end(), {f.vergence, double(f.beyondRange)});
+        for (double pupil : {2.0, 6.0}) {
+            const SpreadFocus f = spreadFocus(start, minusTwo, pupil, threads);
+            bits.insert(bits.end(), {f.vergence, f.diameter, double(f.beyondRange)});
+        }
+        for (const DefocusCurve& c : defocusCurves(farSighted, minusTwo, threads))
+            bits.insert(bits.end(), c.blurArea.begin(), c.blurArea.end());
+        return bits;
+    };
+    const std::vector<double> one = run(1);
+    for (unsigned threads = 2; threads <= 16; ++threads) {
+        const std::vector<double> many = run(threads);
+        ASSERT_EQ(many.size(), one.size());
+        for (std::size_t k = 0; k < one.size(); ++k)
+            ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
+                                                   << " against " << one[k];
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <string>
 
 #include "model/eye_presets.h"
 #include "model/point_spread.h"
@@ -172,6 +173,84 @@ TEST(PointSpread, TheFocusCacheSearchesOnlyWhenEyeGlassesOrPupilChange) {
     const Eye lens = accommodated(eye, relaxedLensHeight(eye) - 0.2);
     EXPECT_LT(cache.focus(lens, none, 3.0).vergence, three.vergence - 0.5);
     EXPECT_EQ(cache.searchesRun(), 5);
+}
+
+/// A drag step's answer equals the full search, field by field, to the bit.
+void expectSameFocus(const SpreadFocus& got, const SpreadFocus& want, const std::string& where) {
+    EXPECT_EQ(got.vergence, want.vergence) << where;
+    EXPECT_EQ(got.diameter, want.diameter) << where;
+    EXPECT_EQ(got.beyondRange, want.beyondRange) << where;
+}
+
+TEST(PointSpread, ADragStepsSearchNearTheLastFocusEqualsTheFullSearch) {
+    // Drags of the lens and the retina in fine steps (the focus stays inside the narrow window)
+    // and in coarse ones (it jumps past the window's edge, so the full search takes over),
+    // with and without glasses, for both ends of the pupil range.
+    const Eye eye = startEye();
+    const Spectacles none, minusTwo = menuGlasses(Spectacles{}, -2.0);
+    const double relaxed = relaxedLensHeight(eye), roundest = roundestLensHeight(eye);
+    const struct Drag {
+        const char* name;
+        bool lens;         // else the retina
+        double from, to;   // edge height or retina x, mm
+        int steps;
+        Spectacles glasses;
+        double pupil;
+        bool crossesEdge;  // some step lands the focus beyond the window
+    } drags[] = {
+        {"lens rounder, fine", true, relaxed, roundest, 60, none, 3.0, false},
+        {"lens rounder, coarse", true, relaxed, roundest, 4, none, 6.0, true},
+        {"lens flatter through glasses, fine", true, roundest, relaxed, 60, minusTwo, 6.0, false},
+        {"lens flatter through glasses, coarse", true, roundest, relaxed, 3, minusTwo, 3.0, true},
+        {"retina longer, fine", false, eye.axialLength - 0.8, eye.axialLength + 0.8, 40, none, 3.0, false},
+        {"retina shorter, coarse", false, eye.axialLength + 0.8, eye.axialLength - 0.8, 3, minusTwo, 6.0, true},
+    };
+    for (const Drag& d : drags) {
+        SpreadFocusCache cache(4);
+        Eye dragged = eye;
+        const auto at = [&](int k) {
+            const double to = d.from + (d.to - d.from) * k / d.steps;
+            return d.lens ? accommodated(eye, to) : *stretchedTo(eye, to);
+        };
+        cache.focus(at(0), d.glasses, d.pupil);  // the press: the focus as the window shows it
+        for (int k = 1; k <= d.steps; ++k) {
+            dragged = at(k);
+            const std::string where = std::string(d.name) + ", step " + std::to_string(k);
+            expectSameFocus(cache.focus(dragged, d.glasses, d.pupil, FocusScope::NearLast),
+                            spreadFocus(dragged, d.glasses, d.pupil), where);
+        }
+        if (d.crossesEdge) {
+            EXPECT_GT(cache.searchesRun(), 1) << d.name;  // some step searched the whole range
+        } else {
+            EXPECT_EQ(cache.narrowSearchesRun(), d.steps) << d.name;  // every step near the last focus
+            EXPECT_EQ(cache.searchesRun(), 1) << d.name;
+        }
+        // The drag's end settles on the whole range's answer, searched at most once more.
+        const int before = cache.searchesRun();
+        expectSameFocus(cache.focus(dragged, d.glasses, d.pupil), spreadFocus(dragged, d.glasses, d.pupil), d.name);
+        cache.focus(dragged, d.glasses, d.pupil);
+        EXPECT_LE(cache.searchesRun(), before + 1) << d.name;
+        if (!d.crossesEdge) {
+            EXPECT_EQ(cache.searchesRun(), before + 1) << d.name;
+        }
+    }
+}
+
+TEST(PointSpread, TheNarrowSearchGivesNoAnswerWhenTheFocusLiesBeyondItsWindow) {
+    // Asked 3 D from the focus, either side, it refuses; 0.4 D off, it finds the same focus.
+    // A focus beyond the range's far end (a -20 D glass) lies on the window's edge there: it
+    // refuses too, so that a nearer minimum of the whole range is never missed.
+    const Eye eye = startEye();
+    const SpreadFocus full = spreadFocus(eye, {}, 3.0);
+    for (double off : {-3.0, 3.0}) EXPECT_FALSE(spreadFocusNear(eye, {}, 3.0, full.vergence + off)) << off;
+    const auto near = spreadFocusNear(eye, {}, 3.0, full.vergence + 0.4);
+    ASSERT_TRUE(near);
+    expectSameFocus(*near, full, "0.4 D off");
+    const Spectacles minusTwenty = menuGlasses(Spectacles{}, -20.0);
+    ASSERT_EQ(spreadFocus(eye, minusTwenty, 3.0).beyondRange, +1);
+    EXPECT_FALSE(spreadFocusNear(eye, minusTwenty, 3.0, kFarthestVergence));
+    EXPECT_FALSE(spreadFocusNear(eye, {}, 3.0, kFarthestVergence));  // the focus lies far inside the range
+    EXPECT_FALSE(spreadFocusNear(eye, {}, 3.0, NAN));
 }
 
 }  // namespace

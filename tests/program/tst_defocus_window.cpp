@@ -170,6 +170,38 @@ private slots:
         QCOMPARE(w->figureMark().y(), axialBlurOfFigure());
     }
 
+    void aLensStepDrawsTheCurrentLensLayerAloneAndShowsWhatAFullReplotShows() {
+        // Lens steps in the magnified view, with and without glasses, rounder and back: each
+        // step's picture on the screen is the picture of the whole plot drawn again; most steps
+        // draw the current lens's layer alone, one that changes the axes' range the whole plot.
+        const struct {
+            const char* glasses;
+            double from, to;
+        } drags[] = {{"No Glasses", 0.0, -0.3}, {"3.0 dpt", -0.3, 0.0}};
+        openWindow();
+        DefocusWindow* w = window();
+        ocul::micro();
+        for (const auto& d : drags) {
+            choose("Con&cav Lense", d.glasses);
+            const double edge = ocul::v;
+            const int layered = w->lensReplots();
+            press(ocul::u, edge);
+            for (int k = 1; k <= 12; ++k) {
+                drag(ocul::u, edge + d.from + (d.to - d.from) * k / 12);
+                const QImage stepped = w->shownPlot();
+                const std::vector<ocul::DefocusCurve> curves = w->curves();
+                const QPointF mark = w->figureMark();
+                w->refresh();
+                QCOMPARE(w->curves().size(), curves.size());
+                for (std::size_t c = 0; c < curves.size(); ++c) QCOMPARE(w->curves()[c].blurArea, curves[c].blurArea);
+                QCOMPARE(w->figureMark(), mark);
+                QVERIFY2(w->shownPlot() == stepped, qPrintable(QStringLiteral("%1, step %2").arg(d.glasses).arg(k)));
+            }
+            release(ocul::u, ocul::v);
+            QVERIFY2(w->lensReplots() > layered + 6, qPrintable(QString::number(w->lensReplots() - layered)));
+        }
+    }
+
     void glassesAddTheirCurvesAndAFarSightedEyeShowsTheSideBeyondInfinity() {
         explore("S&hort-Sighted Eye (\u22123 D)");
         openWindow();

@@ -79,6 +79,8 @@ private slots:
         // The chart is taller than the window: it scrolls.
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
         QCOMPARE(view->seen().width(), ocul::explore::kChartWidth);
+        // The figure at 4 cm blurs the chart by far more than 40′ per coarse pixel: reduced.
+        QCOMPARE(view->reduction(), 5);
         QCOMPARE(figure("pupilText"), QStringLiteral("6.0 mm"));
         QVERIFY(figure("spread").endsWith(QString::fromUtf8("\u2032")));
         QVERIFY(figure("distance").startsWith(QStringLiteral("The chart stands at 4.0 cm")));
@@ -112,16 +114,24 @@ private slots:
         QCOMPARE(ocul::a0, x);
         QVERIFY(ocul::b0 > 7.5);
         QCOMPARE(figure("spread"), atThisDistance);
-        // Each lens step makes another eye: its sharpest focus is searched again, once.
+        // Each lens step makes another eye: its sharpest focus is searched again, once, near
+        // the last one; the release searches the whole range and shows that answer.
         ocul::micro();
         int lensSteps = 0;
         const int key = ocul::addChangeListener([&](ocul::SceneChange c) { lensSteps += c == ocul::SceneChange::Lens; });
-        press(ocul::u, ocul::v);
-        drag(ocul::u, ocul::v - 0.3);
-        release(ocul::u, ocul::v - 0.3);
+        const int narrow = window()->narrowFocusSearches();
+        const double edge = ocul::v;
+        press(ocul::u, edge);
+        for (double down : {0.05, 0.1, 0.15, 0.2, 0.25, 0.3}) drag(ocul::u, edge - down);
+        QCOMPARE(window()->focusSearches() + window()->narrowFocusSearches(), searches + narrow + lensSteps);
+        QVERIFY(window()->narrowFocusSearches() > narrow);
+        const QString duringTheDrag = figure("focus");
+        const int full = window()->focusSearches();
+        release(ocul::u, edge - 0.3);
         ocul::removeChangeListener(key);
         QVERIFY(lensSteps > 0);
-        QCOMPARE(window()->focusSearches(), searches + lensSteps);
+        QCOMPARE(window()->focusSearches(), full + 1);
+        QCOMPARE(figure("focus"), duringTheDrag);  // one focus here: the narrow search found it
     }
 
     void theShortSightedEyeSeesTheFarChartSharpThroughGlasses() {
@@ -138,6 +148,7 @@ private slots:
         QVERIFY2(shownSpread() < naked / 2, qPrintable(figure("spread")));
         QVERIFY(figure("readable").startsWith(QStringLiteral("6/120")));
         QVERIFY(darkest(window()->chartView()->seen()) < nakedDarkest - 40);
+        QCOMPARE(window()->chartView()->reduction(), 1);  // a sharp chart at the full resolution
         choose(QStringLiteral("Con&cav Lense"), "No Glasses");
         QCOMPARE(shownSpread(), naked);
     }

@@ -1,0 +1,122 @@
+// The chart blurred at the resolution its point spread allows: for every blur wide enough to
+// be reduced, the reduced blur differs from the full one by less than the stated share of the
+// ink everywhere in the window (under 4 of the 255 grey levels the window shows); a sharp or
+// slight blur is not reduced; the gathered point spread keeps its light and its centre.
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "explore/convolution.h"
+#include "explore/letter_chart.h"
+#include "explore/reduced_blur.h"
+#include "model/eye.h"
+#include "model/point_spread.h"
+
+using namespace ocul;
+using namespace ocul::explore;
+
+namespace {
+
+const LetterChart& chart() {
+    static const LetterChart drawn = drawLetterChart();
+    return drawn;
+}
+
+struct Blur {
+    PointSpread spread;
+    double corePixels;  // the 80 % diameter in chart pixels
+};
+
+Blur blurAt(double vergence, double pupil) {
+    const SpreadFan fan = traceSpreadFan(startEye(), {}, ObjectPoint::onAxisAtVergence(vergence), pupil);
+    return {pointSpread(fan, kChartPixelsPerArcmin, 241), encircledDiameter(fan) * kChartPixelsPerArcmin};
+}
+
+double largestDifference(const Plane& p, const Plane& q) {
+    double worst = 0;
+    for (std::size_t k = 0; k < p.value.size(); ++k) worst = std::max(worst, std::fabs(p.value[k] - q.value[k]));
+    return worst;
+}
+
+}  // namespace
+
+class TestReducedBlur : public QObject {
+    Q_OBJECT
+private slots:
+    void aReducedBlurEqualsTheFullOneWithinTheTolerance() {
+        // Blurs from just wide enough for a factor of 3 to the widest, windows at the top, in
+        // the middle, and reaching past the chart's bottom and left edge.
+        const struct {
+            double vergence, pupil;
+        } blurs[] = {{-3.5, 6.0}, {-4.0, 6.0}, {-5.0, 6.0}, {-6.0, 4.0}, {-6.0, 6.0}, {-12.0, 6.0}, {-25.0, 4.0}};
+        const int windows[][4] = {{0, 0, 640, 480}, {0, 913, 640, 333}, {-7, chart().ink.height - 250, 640, 300}};
+        Convolver convolver(4);
+        ReducedBlur reduced;
+        int factors[6] = {};
+        for (const auto& b : blurs) {
+            const Blur blur = blurAt(b.vergence, b.pupil);
+            const int allowed = reductionFor(blur.corePixels);
+            ++factors[allowed];
+            for (int factor = 3; factor <= allowed; factor += 2)
+                for (const auto& w : windows) {
+                    Plane full, coarse;
+                    convolver.convolve(chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, full);
+                    reduced.blur(convolver, chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, factor, coarse);
+                    QCOMPARE(coarse.width, w[2]);
+                    QCOMPARE(coarse.height, w[3]);
+                    const double worst = largestDifference(full, coarse);
+                    qInfo("%g D, %g mm: core %.1f px, factor %d, window at %d: largest difference %.4f", b.vergence,
+                          b.pupil, blur.corePixels, factor, w[1], worst);
+                    QVERIFY2(worst <= kReducedBlurTolerance, qPrintable(QString::number(worst)));
+                }
+        }
+        QVERIFY(factors[3] >= 2 && factors[5] >= 2);  // the table reaches both reductions
+    }
+
+    void aSharpOrSlightBlurIsNotReduced() {
+        const double cores[] = {0, 1, 3 * kCorePixelsPerFactor - 0.01, INFINITY, NAN};
+        for (double core : cores) QCOMPARE(reductionFor(core), 1);
+        QCOMPARE(reductionFor(3 * kCorePixelsPerFactor), 3);
+        QCOMPARE(reductionFor(5 * kCorePixelsPerFactor), 5);
+        // The window's blur of the start eye's 6/6 row at 6 m is the full one.
+        const Blur far = blurAt(-0.17, 3.0);
+        QCOMPARE(reductionFor(far.corePixels), 1);
+        Convolver convolver(2);
+        ReducedBlur reduced;
+        Plane full, same;
+        convolver.convolve(chart().ink, 1, 0, 900, 640, 300, far.spread, full);
+        reduced.blur(convolver, chart().ink, 1, 0, 900, 640, 300, far.spread, 1, same);
+        QCOMPARE(same.value, full.value);
+    }
+
+    void theGatheredSpreadKeepsItsLightAndItsCentre() {
+        // A lopsided spread: each tap's light lands in the block that holds it.
+        PointSpread spread;
+        spread.size = 9;
+        spread.light.assign(81, 0.0);
+        spread.light[4 * 9 + 4] = 0.5;   // the centre
+        spread.light[4 * 9 + 5] = 0.25;  // one right: still the centre's block at factor 3
+        spread.light[0] = 0.125;         // (-4, -4): block (-1, -1)
+        spread.light[8 * 9 + 6] = 0.125; // (+2, +4): block (+1, +1)
+        const PointSpread coarse = reducedSpread(spread, 3);
+        QCOMPARE(coarse.size, 3);
+        QCOMPARE(coarse.at(1, 1), 0.75);
+        QCOMPARE(coarse.at(0, 0), 0.125);
+        QCOMPARE(coarse.at(2, 2), 0.125);
+        QCOMPARE(std::accumulate(coarse.light.begin(), coarse.light.end(), 0.0), 1.0);
+        // Block means: a picture of ones stays ones inside, its last partial block less.
+        Plane ones(7, 4);
+        std::fill(ones.value.begin(), ones.value.end(), 1.0);
+        const Plane means = reducedPlane(ones, 3);
+        QCOMPARE(means.width, 3);
+        QCOMPARE(means.height, 2);
+        QCOMPARE(means.at(0, 0), 1.0);
+        QCOMPARE(means.at(2, 0), 1.0 / 3);
+        QCOMPARE(means.at(0, 1), 1.0 / 3);
+    }
+};
+
+QTEST_MAIN(TestReducedBlur)
+#include "tst_reduced_blur.moc"
