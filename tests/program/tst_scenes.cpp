@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "explore/explore.h"
+#include "explore/window_kinds.h"
 #include "interaction/views.h"
 #include "model/exercise.h"
 #include "model/geometry.h"
@@ -269,11 +270,12 @@ private slots:
             scene.cardinalMarks = gen() % 2 == 0;
             ocul::applyScene(scene);
             QApplication::processEvents();
-            // A window the scene leaves out is closed. (One it names may still have gone with
-            // the window that was active when it was made, its parent.)
-            for (int w = 0; w < int(ocul::explore::Window::Count); ++w)
-                if (std::find(scene.windows.begin(), scene.windows.end(), names[std::size_t(w)]) == scene.windows.end())
-                    QVERIFY(!ocul::explore::windowOpen(ocul::explore::Window(w)));
+            // The windows the scene names are open, whichever window was active when they were
+            // made, and those it leaves out are closed.
+            for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds)
+                if (kind.sceneName != nullptr)
+                    QCOMPARE(ocul::explore::windowOpen(kind.window),
+                             std::find(scene.windows.begin(), scene.windows.end(), kind.sceneName) != scene.windows.end());
             // The user clicks into one of the windows now shown.
             const QWidgetList shown = QApplication::topLevelWidgets();
             QWidget* pick = shown.isEmpty() ? nullptr : shown[qsizetype(gen() % std::uint32_t(shown.size()))];
