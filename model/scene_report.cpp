@@ -9,13 +9,13 @@
 
 #include "model/geometry.h"
 #include "model/glasses.h"
+#include "model/mtf.h"
 #include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/refraction_outside.h"
 #include "model/seen_focus.h"
-#include "model/state_values.h"
-#include "model/mtf.h"
 #include "model/state.h"
+#include "model/state_values.h"
 
 namespace ocul {
 
