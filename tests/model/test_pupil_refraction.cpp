@@ -126,6 +126,10 @@ TEST(PupilRefraction, DiffractionMakesThePinholeBlurAndWhiteLightMovesTheFocus) 
     EXPECT_GT(diameter[2], diameter[1]) << "and a 6 mm one blurrier";
     EXPECT_LT(spreadFocus(eye, Spectacles{}, 1.0).diameter, spreadFocus(eye, Spectacles{}, 2.0).diameter)
         << "where the geometric spread says the smaller pupil is always sharper";
+    // The batches split over any number of threads give the same bits.
+    const SpreadFocus one = seenFocus(eye, Spectacles{}, 6.0, {}, 1), many = seenFocus(eye, Spectacles{}, 6.0, {}, 5);
+    EXPECT_EQ(one.vergence, many.vergence);
+    EXPECT_EQ(one.diameter, many.diameter);
 }
 
 TEST(PupilRefraction, TheLightOfTheFiguresIsPartOfTheirKey) {
