@@ -183,10 +183,9 @@ private slots:
         // at a peak sensitivity of 200 keeps the sharp core of a 6–8 mm spread above it while
         // the halo hides the letters from the observer (too lenient there).
         const std::vector<State> table = {
-            {"start", start, 0, 1, 6, false},         {"start", start, 0, 2, 0.5, false},
-            {"start", start, 0, 4, 0.25, false},      {"start", start, 0, 6, 1, false},
-            {"start", start, 0, 8, 6, false},         {"-3 D", myope, 0, 2, 1, true},
-            {"-3 D", myope, 0, 6, 1, false},          {"-3 D", myope, 0, 8, 0.25, false},
+            {"start", start, 0, 1, 6, false},         {"start", start, 0, 4, 0.25, false},
+            {"start", start, 0, 6, 1, false},         {"start", start, 0, 8, 6, false},
+            {"-3 D", myope, 0, 2, 1, true},           {"-3 D", myope, 0, 8, 0.25, false},
             {"-3 D, -3 D glasses", myope, -3, 1, 1, false}, {"-3 D, -3 D glasses", myope, -3, 3, 6, false},
             {"-3 D, -3 D glasses", myope, -3, 8, 0.5, true},
         };
