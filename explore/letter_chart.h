@@ -46,6 +46,17 @@ struct LetterChart {
 };
 LetterChart drawLetterChart();
 
+/// Where letter `index` of row `row` stands on the chart: its centre (pixels) and its height.
+struct LetterPlace {
+    double x = 0, y = 0, size = 0;
+};
+LetterPlace letterPlace(const LetterChart& chart, std::size_t row, std::size_t index);
+
+/// One letter of the chart's font as ink, `size` pixels tall, centred on (x, y) of a card of
+/// width × height: the same ink the chart has there, for observers that compare the chart's
+/// letters with templates.
+Plane letterInk(char letter, double size, int width, int height, double x, double y);
+
 /// The smallest row whose stroke is larger than a blur diameter (arcmin); -1 when none is.
 int smallestReadableRow(double blurDiameter);
 

@@ -1,13 +1,16 @@
 // The find-the-prescription exercise: a seeded eye and the verdict on the glasses tried.
 #include "model/exercise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "model/defocus_curve.h"
 #include "model/eye_presets.h"
+#include "model/parallel.h"
 #include "model/point_spread.h"
+#include "model/seen_focus.h"
 #include "model/state.h"
 #include "model/state_values.h"
 
@@ -31,7 +34,7 @@ std::optional<Eye> exerciseEye(std::uint32_t seed, bool presbyopic) {
     return withAccommodationLeft(*eye, kPresbyopicAmplitude);
 }
 
-double exerciseBestGlasses(const Eye& eye, const Spectacles& like, double pupilDiameter) {
+double exerciseBestGlasses(const Eye& eye, const Spectacles& like, double pupilDiameter, const SpreadLight& how) {
     // Every power from the most concave to the most convex, none between them: a later
     // (more plus) glass as sharp as the best so far takes its place.
     std::vector<double> powers;
@@ -40,20 +43,35 @@ double exerciseBestGlasses(const Eye& eye, const Spectacles& like, double pupilD
     powers.insert(powers.end(), kMenuGlassPowers.begin(), kMenuGlassPowers.end());
     const Eye relaxed = relaxedLens(eye);
     const Spectacles none = noGlasses(like);
-    double best = 0, smallest = INFINITY;
-    for (double power : powers) {
-        const Spectacles glasses = power == 0 ? none : menuGlasses(none, power);
-        const double diameter = spreadDiameterAt(relaxed, glasses, kExerciseChartVergence, pupilDiameter);
+    const auto glassesOf = [&](double power) { return power == 0 ? none : menuGlasses(none, power); };
+    std::vector<double> geometric(powers.size());
+    parallelFor(powers.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            geometric[k] = spreadDiameterAt(relaxed, glassesOf(powers[k]), kExerciseChartVergence, pupilDiameter);
+    });
+    std::size_t sharpest = 0;
+    for (std::size_t k = 0; k < powers.size(); ++k)
+        if (geometric[k] <= geometric[sharpest]) sharpest = k;
+    // The candidates next to it, in the same order, decided in white light.
+    const std::size_t first = std::min(sharpest > kExerciseCandidates / 2 ? sharpest - kExerciseCandidates / 2 : 0,
+                                       powers.size() - kExerciseCandidates);
+    std::vector<SpreadCase> cases;
+    for (std::size_t k = first; k < first + kExerciseCandidates; ++k)
+        cases.push_back({glassesOf(powers[k]), kExerciseChartVergence});
+    const std::vector<RadialSpread> spreads = spectralSpreads(relaxed, cases, pupilDiameter, whiteLight(), how);
+    double best = powers[sharpest], smallest = INFINITY;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const double diameter = encircledDiameter(spreads[k]);
         if (diameter <= smallest) {
             smallest = diameter;
-            best = power;
+            best = powers[first + k];
         }
     }
     return best;
 }
 
 double currentExerciseBestGlasses() {
-    return exerciseBestGlasses(currentEye(), currentSpectacles(), pupilDiameter);
+    return exerciseBestGlasses(currentEye(), currentSpectacles(), pupilDiameter, currentSpreadLight());
 }
 
 Verdict checkGlasses(double best, double worn) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/eye.h"
+#include "model/diffraction_spread.h"
 #include "model/refraction.h"
 #include "model/scene.h"
 
@@ -27,11 +28,16 @@ std::optional<Eye> exerciseEye(std::uint32_t seed, bool presbyopic);
 inline constexpr double kExerciseChartVergence = -1.0 / 6.0;
 
 /// The glasses of the menus (0: none) through which the relaxed eye sees a point at the
-/// exercise's chart sharpest for the pupil: the smallest 80 % diameter (spreadDiameterAt) of
-/// every menu glass and none, on a tie the more plus glass. `like` gives the glasses' index
-/// and distance.
-double exerciseBestGlasses(const Eye& eye, const Spectacles& like, double pupilDiameter);
-/// exerciseBestGlasses of the program-wide eye, glasses and pupil (pupilDiameter).
+/// exercise's chart sharpest for the pupil in white light: the smallest 80 % diameter of the
+/// white-light diffraction spread (seenDiameterAt, model/seen_focus.h), on a tie the more plus
+/// glass. The geometric 80 % diameter (spreadDiameterAt) of every menu glass and none picks
+/// the kExerciseCandidates powers next to its smallest, between which the wave optics decides:
+/// a glass 1.5 D off the geometric best blurs far more than any of them. `like` gives the
+/// glasses' index and distance.
+inline constexpr int kExerciseCandidates = 5;
+double exerciseBestGlasses(const Eye& eye, const Spectacles& like, double pupilDiameter,
+                           const SpreadLight& how = {});
+/// exerciseBestGlasses of the program-wide eye, glasses, pupil (pupilDiameter) and light.
 double currentExerciseBestGlasses();
 
 enum class Verdict {

@@ -20,9 +20,10 @@ inline constexpr int kFanRays = 41;
 /// Each ray's ring is split into this many thinner rings whose landing is interpolated
 /// between the ray and its neighbours, so that the blur has no gaps between the rays' rings.
 inline constexpr int kRingSplits = 8;
-/// The pupil range of the analyses, mm.
-inline constexpr double kSmallestPupil = 2.0;
-inline constexpr double kLargestPupil = 6.0;
+/// The pupil range of the analyses, mm: a 1 mm pinhole, where diffraction blurs the most,
+/// to the 8 mm of a young eye in the dark.
+inline constexpr double kSmallestPupil = 1.0;
+inline constexpr double kLargestPupil = 8.0;
 /// The share of the light whose circle gives the blur's diameter.
 inline constexpr double kEncircledShare = 0.8;
 

@@ -1,4 +1,4 @@
-// The refraction figures for a pupil from the sharpest focus of the dense fan, and their cache.
+// The refraction figures for a pupil from the sharpest focus in white light, and their cache.
 #include "model/pupil_refraction.h"
 
 #include <cmath>
@@ -10,26 +10,30 @@
 
 namespace ocul {
 
-SpreadFocus PupilRefractionCache::search(const Eye& eye, const Spectacles& glasses, double pupil) {
+SpreadFocus PupilRefractionCache::search(const Eye& eye, const Spectacles& glasses, double pupil,
+                                         const SpreadLight& how) {
     for (const Entry& entry : entries_)
-        if (entry.used && entry.eye == eye && entry.glasses == glasses && entry.pupil == pupil) return entry.focus;
-    const SpreadFocus focus = spreadFocus(eye, glasses, pupil, threads_);
-    entries_[next_] = {eye, glasses, pupil, focus, true};
+        if (entry.used && entry.eye == eye && entry.glasses == glasses && entry.pupil == pupil &&
+            entry.how.abbeNumber == how.abbeNumber && entry.how.stilesCrawford == how.stilesCrawford)
+            return entry.focus;
+    const SpreadFocus focus = seenFocus(eye, glasses, pupil, how, threads_);
+    entries_[next_] = {eye, glasses, pupil, how, focus, true};
     next_ = (next_ + 1) % kEntries;
     ++searches_;
     return focus;
 }
 
-PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spectacles& worn, double pupil) {
+PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spectacles& worn, double pupil,
+                                                     const SpreadLight& how) {
     const Spectacles none = noGlasses(worn);
     const Spectacles& glasses = worn.worn() ? worn : none;
     const Eye relaxed = relaxedLens(eye);
     PupilRefractionFigures out;
     out.pupil = pupil;
-    out.farPoint = search(relaxed, glasses, pupil);
-    out.nearPoint = search(roundestLens(eye), glasses, pupil);
-    out.current = search(eye, glasses, pupil);
-    out.nakedFarPoint = search(relaxed, none, pupil);
+    out.farPoint = search(relaxed, glasses, pupil, how);
+    out.nearPoint = search(roundestLens(eye), glasses, pupil, how);
+    out.current = search(eye, glasses, pupil, how);
+    out.nakedFarPoint = search(relaxed, none, pupil, how);
     out.farVergence = out.farPoint.vergence;
     out.nearVergence = out.nearPoint.vergence;
     out.amplitude = out.farVergence - out.nearVergence;
@@ -40,7 +44,7 @@ PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spect
     out.bestMenuPower = 0;
     out.farPointWithBestGlasses = out.nakedFarPoint;
     for (double power : menuPowersNear(out.prescription)) {
-        const SpreadFocus through = search(relaxed, menuGlasses(none, power), pupil);
+        const SpreadFocus through = search(relaxed, menuGlasses(none, power), pupil, how);
         if (std::fabs(through.vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
             out.bestMenuPower = power;
             out.farPointWithBestGlasses = through;
@@ -50,14 +54,14 @@ PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spect
 }
 
 PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
-                                              unsigned threads) {
+                                              const SpreadLight& how, unsigned threads) {
     PupilRefractionCache cache(threads);
-    return cache.figures(eye, glasses, pupilDiameter);
+    return cache.figures(eye, glasses, pupilDiameter, how);
 }
 
 PupilRefractionFigures currentPupilRefraction() {
     static PupilRefractionCache cache;
-    return cache.figures(currentEye(), currentSpectacles(), pupilDiameter);
+    return cache.figures(currentEye(), currentSpectacles(), pupilDiameter, currentSpreadLight());
 }
 
 }  // namespace ocul

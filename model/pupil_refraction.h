@@ -1,15 +1,17 @@
 #pragma once
 /// Refraction of the eye for a pupil: the same figures as model/refraction.h (far and near
 /// point, amplitude, current focus, prescription, best menu glasses), each from the sharpest
-/// image of a point for that pupil (spreadFocus, the smallest 80 % diameter of the dense fan,
-/// as What the Eye Sees finds it) instead of the smallest blur area of the five rays. The
-/// model eye's strong spherical aberration puts the two apart: the five rays across ±3 mm
-/// weigh the pupil's edge like its centre, the light weighs each ring by its area.
+/// image of a point for that pupil in white light (seenFocus, model/seen_focus.h: the smallest
+/// 80 % diameter of the diffraction spread, refined from the geometric search spreadFocus)
+/// instead of the smallest blur area of the five rays. The model eye's strong spherical
+/// aberration puts the two apart: the five rays across ±3 mm weigh the pupil's edge like its
+/// centre, the light weighs each ring by its area.
 #include <array>
 
 #include "model/eye.h"
 #include "model/parallel.h"
 #include "model/point_spread.h"
+#include "model/seen_focus.h"
 
 namespace ocul {
 
@@ -28,27 +30,29 @@ struct PupilRefractionFigures {
 };
 
 /// All figures for a pupil of an eye through the glasses it wears, with the prescription and
-/// best menu glasses of the eye alone. Pure.
+/// best menu glasses of the eye alone, in white light made as `how` says. Pure.
 PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
-                                              unsigned threads = analysisThreads());
+                                              const SpreadLight& how = {}, unsigned threads = analysisThreads());
 
 /// Keeps the sharpest-focus searches of the last figures and reruns only those whose eye,
-/// glasses or pupil changed: a lens step reruns the current focus alone, an object move
-/// nothing. One cache serves one thread.
+/// glasses, pupil or light changed: a lens step reruns the current focus alone, an object
+/// move nothing. One cache serves one thread.
 class PupilRefractionCache {
 public:
     explicit PupilRefractionCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    PupilRefractionFigures figures(const Eye& eye, const Spectacles& glasses, double pupilDiameter);
+    PupilRefractionFigures figures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+                                   const SpreadLight& how = {});
     /// How many sharpest-focus searches the cache has run (for tests and benchmarks).
     int searchesRun() const { return searches_; }
 
 private:
-    SpreadFocus search(const Eye& eye, const Spectacles& glasses, double pupil);
+    SpreadFocus search(const Eye& eye, const Spectacles& glasses, double pupil, const SpreadLight& how);
 
     struct Entry {
         Eye eye;
         Spectacles glasses;
         double pupil = 0;
+        SpreadLight how;
         SpreadFocus focus;
         bool used = false;
     };
@@ -59,7 +63,8 @@ private:
     unsigned threads_;
 };
 
-/// The figures of the program-wide eye, glasses and pupil (pupilDiameter), leaving every
+/// The figures of the program-wide eye, glasses, pupil (pupilDiameter) and light
+/// (currentSpreadLight), leaving every
 /// program-wide variable as it was. Cached between calls (user-interface thread only).
 PupilRefractionFigures currentPupilRefraction();
 

@@ -77,6 +77,8 @@ std::string sceneToJson(const Scene& s) {
     for (std::size_t k = 0; k < s.windows.size(); ++k) windows += (k ? ", " : "") + quoted(s.windows[k]);
     field("windows", windows + "]");
     field("pupil", numberText(s.pupil));
+    field("light", "{\"stilesCrawford\": " + boolText(s.stilesCrawford) + ", \"abbeNumber\": " +
+                       numberText(s.abbeNumber) + "}");
     field("marks", "{\"farNear\": " + boolText(s.farNearMarks) + ", \"cardinal\": " +
                        boolText(s.cardinalMarks) + "}");
     if (s.exercise) {
@@ -255,6 +257,10 @@ SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames
     // The one pupil of every analysis, within the range the analyses accept.
     if (!(s.pupil >= kSmallestPupil && s.pupil <= kLargestPupil))
         return fault("pupil", "is outside " + numberText(kSmallestPupil) + " .. " + numberText(kLargestPupil) + " mm");
+    if (!finite(s.abbeNumber)) return fault("light.abbeNumber", notFinite);
+    if (!(s.abbeNumber >= kLowestAbbeNumber && s.abbeNumber <= kHighestAbbeNumber))
+        return fault("light.abbeNumber", "is outside " + numberText(kLowestAbbeNumber) + " .. " +
+                                             numberText(kHighestAbbeNumber));
     if (s.exercise) {
         if (!(s.exercise->tries >= 0 && s.exercise->tries <= kMaxExerciseTries))
             return fault("exercise.tries", "is outside 0 .. " + std::to_string(kMaxExerciseTries));
@@ -425,6 +431,16 @@ SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& w
         }
     }
     top.number("pupil", &s.pupil);
+    // Files written before the wave optics have no light: white light without the
+    // Stiles–Crawford effect through crown glass, as the program starts.
+    if (top.ok() && doc.contains("light")) {
+        if (const json* light = top.object("light")) {
+            Fields f(*light, "light.");
+            f.boolean("stilesCrawford", &s.stilesCrawford);
+            f.number("abbeNumber", &s.abbeNumber);
+            top.adopt(f);
+        }
+    }
     if (const json* marks = top.object("marks")) {
         Fields f(*marks, "marks.");
         f.boolean("farNear", &s.farNearMarks);

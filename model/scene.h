@@ -56,10 +56,16 @@ struct Scene {
     double presbyopicLimit = 0;            ///< mm, 0: none
     std::vector<std::string> windows;      ///< the explore windows open, by name
     double pupil = 6;                      ///< mm
+    bool stilesCrawford = false;           ///< the wave optics' Stiles–Crawford apodisation
+    double abbeNumber = 58.6;              ///< the spectacle glass's Abbe number
     bool farNearMarks = false, cardinalMarks = false;
     std::optional<SceneExercise> exercise;
     bool operator==(const Scene&) const = default;
 };
+
+/// The range of the spectacle glass's Abbe number a scene may hold (flint to fluor crown).
+inline constexpr double kLowestAbbeNumber = 20.0;
+inline constexpr double kHighestAbbeNumber = 100.0;
 
 /// The file text: numbers as the shortest text that reads back to the same double.
 std::string sceneToJson(const Scene& scene);

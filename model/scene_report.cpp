@@ -9,10 +9,13 @@
 
 #include "model/geometry.h"
 #include "model/glasses.h"
+#include "model/mtf.h"
 #include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/refraction_outside.h"
+#include "model/seen_focus.h"
 #include "model/state.h"
+#include "model/state_values.h"
 
 namespace ocul {
 
@@ -49,6 +52,16 @@ std::string refractionSet(const std::string& first, double far, double near, dou
     return text + ", \"outside\": {" + sides + "}}";
 }
 
+/// A point spread's figures as a JSON object: its 80 % diameter, Strehl ratio, MTF at 0, 5,
+/// … 60 c/deg and predicted acuity (null where infinite: no grating resolved).
+std::string spreadFigures(const RadialSpread& spread) {
+    const Mtf mtf = modulationTransfer(spread, 5.0);
+    std::string values;
+    for (double value : mtf.value) values += (values.empty() ? "" : ", ") + number(value);
+    return "{\"ee80Arcmin\": " + number(encircledDiameter(spread)) + ", \"strehl\": " + number(spread.strehl) +
+           ", \"mtf\": [" + values + "], \"acuityLogMAR\": " + number(predictedAcuity(spread).logMAR) + "}";
+}
+
 }  // namespace
 
 std::string sceneReport(const std::string& file, bool hideRefraction) {
@@ -68,6 +81,8 @@ std::string sceneReport(const std::string& file, bool hideRefraction) {
     field("glasses", "{\"power\": " + number(dpt) + ", \"powerFromShape\": " +
                          number(dpt == 0 ? 0.0 : glassesPower()) + "}");
     field("pupil", number(pupilDiameter));
+    field("light", "{\"stilesCrawford\": " + std::string(stilesCrawford ? "true" : "false") +
+                       ", \"abbeNumber\": " + number(glassAbbeNumber) + "}");
     if (hideRefraction) {
         // An exercise asks the student to find these figures.
         field("hidden", "true", true);
@@ -80,8 +95,13 @@ std::string sceneReport(const std::string& file, bool hideRefraction) {
         field("refractionForPupil",
               refractionSet("\"pupil\": " + number(seen.pupil), seen.farVergence, seen.nearVergence,
                             seen.amplitude, seen.currentFocus, seen.prescription, seen.bestMenuPower,
-                            seen.farPointWithBestGlasses.vergence, outsideFigures(seen)),
-              true);
+                            seen.farPointWithBestGlasses.vergence, outsideFigures(seen)));
+        // What the eye sees of the chart, which stands at the figure's distance on the axis.
+        const ChartSight spreads = chartSight(currentEye(), currentSpectacles(), currentObjectPoint(),
+                                              pupilDiameter, currentSpreadLight());
+        field("pointSpread555", spreadFigures(spreads.at555));
+        field("pointSpreadWhite", spreadFigures(spreads.white));
+        field("chromaticDifference450to650", number(spreads.chromaticDifference), true);
     }
     out += "}\n";
     return out;

@@ -33,6 +33,8 @@ Scene currentScene() {
     }
     s.presbyopicLimit = presbyopicLimit;
     s.pupil = pupilDiameter;
+    s.stilesCrawford = stilesCrawford;
+    s.abbeNumber = glassAbbeNumber;
     s.farNearMarks = showFarNearMarks;
     s.cardinalMarks = showCardinalMarks;
     return s;
@@ -67,6 +69,8 @@ void storeScene(const Scene& s) {
     ytopOld = s.view.savedStep ? s.view.savedTop : 0.0;
     presbyopicLimit = s.presbyopicLimit;
     pupilDiameter = s.pupil;
+    stilesCrawford = s.stilesCrawford;
+    glassAbbeNumber = s.abbeNumber;
     showFarNearMarks = s.farNearMarks;
     showCardinalMarks = s.cardinalMarks;
     eyeCalculation();

@@ -42,6 +42,8 @@ double presbyopicLimit = 0.0;
 bool showFarNearMarks = false;
 bool showCardinalMarks = false;
 double pupilDiameter = 6.0;
+bool stilesCrawford = false;
+double glassAbbeNumber = 58.6;
 
 double xleft, xright, ybottom, ytop;
 double xleftOld, xrightOld, ybottomOld, ytopOld;

@@ -64,7 +64,9 @@ extern double presbyopicLimit;  ///< mm, smallest lens edge height the lens drag
 // --- What the Explore menu adds to the scene (off and 6 mm at start) ---------------------
 extern bool showFarNearMarks;   ///< the far and near point marked on the optical axis
 extern bool showCardinalMarks;  ///< the cardinal points marked on the optical axis
-extern double pupilDiameter;    ///< mm, the pupil of the analyses that trace a dense fan (2-6)
+extern double pupilDiameter;    ///< mm, the pupil of the analyses that trace a dense fan (1-8)
+extern bool stilesCrawford;     ///< the wave optics dims the pupil's edge (Stiles–Crawford); off
+extern double glassAbbeNumber;    ///< the spectacle glass's Abbe number, 58.6 (the 1.523 crown)
 
 // --- Views (owned by the view commands; start values set by initGlobalVars) ---------
 extern double xleft, xright, ybottom, ytop;            ///< mm, the main window's view

@@ -7,6 +7,8 @@
 #include "model/diffraction_spread.h"
 #include "model/mtf.h"
 #include "model/parallel.h"
+#include "model/pupil_refraction.h"
+#include "model/seen_focus.h"
 
 namespace {
 
@@ -103,6 +105,34 @@ void BM_Acuity(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(predictedAcuity(s).frequency);
 }
 BENCHMARK(BM_Acuity)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+/// The white-light sharpest focus refined from the rays' (the rays' search not counted).
+void BM_SeenFocus(benchmark::State& state) {
+    const double pupil = double(state.range(0));
+    const SpreadFocus geometric = spreadFocus(startEye(), {}, pupil);
+    for (auto _ : state) benchmark::DoNotOptimize(seenFocus(startEye(), {}, pupil, geometric).vergence);
+}
+BENCHMARK(BM_SeenFocus)->Arg(1)->Arg(3)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A full refresh of the pupil column (every search anew) and a lens drag step's (the
+/// current focus alone), all cores.
+void BM_PupilColumn(benchmark::State& state) {
+    const double pupil = double(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(pupilRefractionFigures(startEye(), {}, pupil).farVergence);
+}
+BENCHMARK(BM_PupilColumn)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PupilColumnLensStep(benchmark::State& state) {
+    const double pupil = double(state.range(0));
+    PupilRefractionCache cache;
+    cache.figures(startEye(), {}, pupil);
+    double height = 4.3;
+    for (auto _ : state) {
+        height = height < 4.6 ? height + 0.001 : 4.3;  // every step a new lens
+        benchmark::DoNotOptimize(cache.figures(*accommodatedTo(startEye(), height), {}, pupil).currentFocus);
+    }
+}
+BENCHMARK(BM_PupilColumnLensStep)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -95,6 +95,35 @@ def without_display(exe, tmp):
     check(report["refraction"]["outside"] == {} and report["refractionForPupil"]["outside"] == {},
           "nothing outside the range: %r" % report)
 
+    # What the eye sees of the chart at the figure's distance, at 555 nm and in white light.
+    for key in ("pointSpread555", "pointSpreadWhite"):
+        spread = report[key]
+        check(set(spread) == {"ee80Arcmin", "strehl", "mtf", "acuityLogMAR"} and len(spread["mtf"]) == 13
+              and spread["mtf"][0] == 1 and all(0 <= m <= 1 for m in spread["mtf"])
+              and 0 < spread["strehl"] < 1 and spread["ee80Arcmin"] > 0, "%s: %r" % (key, spread))
+    check(report["pointSpreadWhite"]["strehl"] < report["pointSpread555"]["strehl"],
+          "white light is less sharp than 555 nm: %r" % report)
+    check(1.2 < report["chromaticDifference450to650"] < 1.6, "chromatic difference %r" % report)
+    check(report["light"] == {"stilesCrawford": False, "abbeNumber": 58.6}, "light %r" % report.get("light"))
+
+    # A pinhole through a flint glass with the Stiles-Crawford effect: the scene's light and
+    # pupil reach the figures; the pinhole cuts the defocus blur of the 6 mm pupil.
+    pinhole = os.path.join(tmp, "pinhole.ocul")
+    with open(pinhole, "w") as f:
+        f.write(scene_text(exe, tmp, {"a0": -250, "dpt": -2, "rg": 523, "xg": [-531.5, 516.5], "tFactor": 1.1,
+                                      "pupil": 1, "light": {"stilesCrawford": True, "abbeNumber": 30}}))
+    status, out, err = run(exe, "--report", pinhole, cwd=tmp)
+    check(status == 0, "--report pinhole: status %d\n%s" % (status, err))
+    small = json.loads(out)
+    check(small["pupil"] == 1 and small["light"] == {"stilesCrawford": True, "abbeNumber": 30},
+          "pinhole scene: %r" % small)
+    check(3.4 < small["pointSpread555"]["ee80Arcmin"] < report["pointSpread555"]["ee80Arcmin"] / 2
+          and small["pointSpread555"]["strehl"] > 2 * report["pointSpread555"]["strehl"],
+          "a pinhole's blur: %r against %r" % (small["pointSpread555"], report["pointSpread555"]))
+    check(small["chromaticDifference450to650"] != report["chromaticDifference450to650"],
+          "the flint glass changes the chromatic difference: %r" % small)
+    log("the chart's spreads: 6 mm %r, 1 mm %r" % (report["pointSpreadWhite"], small["pointSpreadWhite"]))
+
     # An exercise scene keeps its figures to itself unless --reveal is given.
     exercise = os.path.join(tmp, "exercise.ocul")
     with open(exercise, "w") as f:
@@ -103,12 +132,13 @@ def without_display(exe, tmp):
     status, out, err = run(exe, "--report", exercise, cwd=tmp)
     hidden = json.loads(out) if status == 0 else {}
     check(status == 0 and hidden.get("hidden") is True and "refraction" not in hidden
-          and "refractionForPupil" not in hidden and "farPoint" not in out,
+          and "refractionForPupil" not in hidden and "farPoint" not in out and "pointSpread" not in out
+          and "chromaticDifference" not in out,
           "--report of an exercise: status %d\n%s%s" % (status, out, err))
     status, out, err = run(exe, "--report", "--reveal", exercise, cwd=tmp)
     revealed = json.loads(out) if status == 0 else {}
     check(status == 0 and "hidden" not in revealed and revealed["refractionForPupil"]["pupil"] == 3
-          and revealed["refraction"]["farPoint"] is not None,
+          and revealed["refraction"]["farPoint"] is not None and "pointSpreadWhite" in revealed,
           "--report --reveal of an exercise: status %d\n%s%s" % (status, out, err))
     log("exercise: hidden without --reveal, both sets with it")
 

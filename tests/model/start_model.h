@@ -28,6 +28,8 @@ inline void startModel() {
     presbyopicLimit = 0.0;
     showFarNearMarks = showCardinalMarks = false;
     pupilDiameter = 6.0;
+    stilesCrawford = false;
+    glassAbbeNumber = 58.6;
 
     initGlobalVars();
     makeColors();

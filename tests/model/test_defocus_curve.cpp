@@ -168,9 +168,10 @@ TEST(DefocusCurve, TheSpotsDiameterIsTheFiveRaysFullSpread) {
 }
 
 TEST(DefocusCurve, ThePupilsBlurIsSmallestAtItsSharpestFocus) {
-    // The 80 % diameter along the curve's vergences has its smallest sample within one step
-    // of the pupil's sharpest focus, for the relaxed and the roundest lens, and the far and
-    // near point of the pupil's figures mark them.
+    // The geometric 80 % diameter along the curve's vergences has its smallest sample within
+    // one step of the pupil's geometric sharpest focus, for the relaxed and the roundest lens;
+    // the far and near point of the pupil's figures, in white light with diffraction, lie
+    // within 0.3 D of it (the 589.3 nm focus against the white light's, weighted at 555 nm).
     const Eye eye = *presetEye(EyePreset::ShortSighted);
     for (double pupil : {3.0, 6.0}) {
         const PupilRefractionFigures figures = pupilRefractionFigures(eye, Spectacles{}, pupil);
@@ -179,12 +180,16 @@ TEST(DefocusCurve, ThePupilsBlurIsSmallestAtItsSharpestFocus) {
             double focus;
         } rows[] = {{relaxedLens(eye), figures.farVergence}, {roundestLens(eye), figures.nearVergence}};
         for (const auto& row : rows) {
+            const double geometric = spreadFocus(row.lens, Spectacles{}, pupil).vergence;
+            EXPECT_NEAR(row.focus, geometric, 0.3) << pupil;
+        }
+        for (const auto& row : rows) {
             const std::vector<double> blur = pupilBlurCurve(row.lens, Spectacles{}, pupil, 3);
             ASSERT_EQ(blur.size(), std::size_t(kCurveSamples));
             int best = 0;
             for (int k = 1; k < kCurveSamples; ++k)
                 if (blur[std::size_t(k)] < blur[std::size_t(best)]) best = k;
-            EXPECT_NEAR(curveVergence(best), row.focus, kCurveStep) << pupil;
+            EXPECT_NEAR(curveVergence(best), spreadFocus(row.lens, Spectacles{}, pupil).vergence, kCurveStep) << pupil;
             EXPECT_EQ(blur[100], spreadDiameterAt(row.lens, Spectacles{}, 0.0, pupil)) << "sample 100 is infinity";
             EXPECT_EQ(blur, pupilBlurCurve(row.lens, Spectacles{}, pupil, 1)) << "threads change no bit";
         }

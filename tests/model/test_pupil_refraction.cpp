@@ -1,7 +1,9 @@
-// The refraction figures for a pupil against a brute-force scan of the point spread's 80 %
-// diameter, what their cache reruns, and the figures outside the searched range in both sets.
+// The refraction figures for a pupil against a brute-force scan of the white-light point
+// spread's 80 % diameter, what their cache reruns, and the figures outside the searched range
+// in both sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/refraction_outside.h"
+#include "model/seen_focus.h"
 
 namespace ocul::testing {
 namespace {
@@ -29,6 +32,19 @@ double smallestDiameterOfAScan(const Eye& eye, const Spectacles& glasses, double
     });
     double smallest = INFINITY;
     for (double d : diameter) smallest = std::min(smallest, d);
+    return smallest;
+}
+
+/// The smallest white-light 80 % diameter on a 0.01 D grid reaching 0.3 D beyond both the
+/// geometric focus and the one found (the wave optics moves the focus by up to 0.2 D).
+double smallestSeenDiameterOfAScan(const Eye& eye, const Spectacles& glasses, double pupil, double geometric,
+                                   double found) {
+    const double from = std::min(geometric, found) - 0.3, to = std::max(geometric, found) + 0.3;
+    std::vector<SpreadCase> cases;
+    for (int k = 0; from + 0.01 * k <= to; ++k) cases.push_back({glasses, from + 0.01 * k});
+    double smallest = INFINITY;
+    for (const RadialSpread& s : spectralSpreads(eye, cases, pupil, whiteLight()))
+        smallest = std::min(smallest, encircledDiameter(s));
     return smallest;
 }
 
@@ -53,7 +69,7 @@ TEST(PupilRefraction, EveryFocusIsAsSharpAsTheBestOfADenseScan) {
         {"long eye, -1 glasses", stretched(1.2), menuGlasses(none, -1.0)},
     };
     for (const auto& row : rows)
-        for (double pupil : {2.0, 3.0, 4.0, 6.0}) {
+        for (double pupil : {1.0, 2.0, 3.0, 4.0, 6.0}) {
             SCOPED_TRACE(::testing::Message() << row.name << ", pupil " << pupil);
             const PupilRefractionFigures f = pupilRefractionFigures(row.eye, row.glasses, pupil);
             EXPECT_EQ(f.pupil, pupil);
@@ -65,20 +81,71 @@ TEST(PupilRefraction, EveryFocusIsAsSharpAsTheBestOfADenseScan) {
                             {"near point", roundestLens(row.eye), f.nearPoint},
                             {"current focus", row.eye, f.current}};
             for (const auto& s : searches) {
-                const double at = spreadDiameterAt(s.eye, row.glasses, s.found.vergence, pupil);
+                // The geometric search the wave optics starts from finds the smallest
+                // geometric diameter; the focus is the smallest white-light diameter near it.
+                const SpreadFocus geometric = spreadFocus(s.eye, row.glasses, pupil);
+                EXPECT_LE(geometric.diameter, 1.01 * smallestDiameterOfAScan(s.eye, row.glasses, pupil)) << s.what;
+                const double at = seenDiameterAt(s.eye, row.glasses, s.found.vergence, pupil);
                 EXPECT_EQ(at, s.found.diameter) << s.what;
-                EXPECT_LE(at, 1.01 * smallestDiameterOfAScan(s.eye, row.glasses, pupil)) << s.what;
+                EXPECT_LE(at, 1.01 * smallestSeenDiameterOfAScan(s.eye, row.glasses, pupil, geometric.vergence,
+                                                                 s.found.vergence))
+                    << s.what;
                 EXPECT_EQ(s.found.beyondRange, 0) << s.what;
             }
             EXPECT_EQ(f.amplitude, f.farVergence - f.nearVergence);
             EXPECT_GT(f.amplitude, 0.5) << "the presbyopic eye keeps 1 D by its five rays";
-            // The pupil's own focus, the one What the Eye Sees finds, bit for bit.
-            EXPECT_EQ(f.current.vergence, spreadFocus(row.eye, row.glasses, pupil).vergence);
+            // The pupil's own focus in white light, bit for bit.
+            EXPECT_EQ(f.current.vergence, seenFocus(row.eye, row.glasses, pupil).vergence);
             EXPECT_EQ(f.prescription, spectaclePrescription(f.nakedFarPoint.vergence, row.glasses.distance));
             if (!row.glasses.worn()) {
                 EXPECT_EQ(f.nakedFarPoint.vergence, f.farVergence);
             }
         }
+}
+
+TEST(PupilRefraction, DiffractionMakesThePinholeBlurAndWhiteLightMovesTheFocus) {
+    // Geometrically a 1 mm pupil is almost a point (0.06′ at its focus); its diffraction
+    // spread is the Airy disc of 1 mm, 80 % within 1.79 λ/D ≈ 3.4′ at 555 nm, a little more
+    // in white light. From 1 to 2 mm the blur shrinks, beyond 3 mm the aberration grows it.
+    const Eye eye = startEye();
+    const double airy80 = 1.79 * 555e-6 / 1.0 * 10800 / 3.14159265358979;
+    double diameter[3] = {};
+    const double pupils[3] = {1.0, 2.0, 6.0};
+    for (int k = 0; k < 3; ++k) {
+        const SpreadFocus geometric = spreadFocus(eye, Spectacles{}, pupils[k]);
+        const SpreadFocus seen = seenFocus(eye, Spectacles{}, pupils[k]);
+        diameter[k] = seen.diameter;
+        EXPECT_GT(seen.diameter, geometric.diameter) << pupils[k] << " mm: diffraction only blurs";
+        // The eye focuses white light more myopically than 589.3 nm: V(λ) peaks at 555 nm.
+        EXPECT_LT(seen.vergence, geometric.vergence) << pupils[k];
+        EXPECT_GT(seen.vergence, geometric.vergence - 0.4) << pupils[k];
+    }
+    EXPECT_GT(diameter[0], airy80);
+    EXPECT_LT(diameter[0], 1.1 * airy80);
+    EXPECT_LT(diameter[1], diameter[0]) << "a 2 mm pupil is sharper than the pinhole";
+    EXPECT_GT(diameter[2], diameter[1]) << "and a 6 mm one blurrier";
+    EXPECT_LT(spreadFocus(eye, Spectacles{}, 1.0).diameter, spreadFocus(eye, Spectacles{}, 2.0).diameter)
+        << "where the geometric spread says the smaller pupil is always sharper";
+    // The batches split over any number of threads give the same bits.
+    const SpreadFocus one = seenFocus(eye, Spectacles{}, 6.0, {}, 1), many = seenFocus(eye, Spectacles{}, 6.0, {}, 5);
+    EXPECT_EQ(one.vergence, many.vergence);
+    EXPECT_EQ(one.diameter, many.diameter);
+}
+
+TEST(PupilRefraction, TheLightOfTheFiguresIsPartOfTheirKey) {
+    // The glass's dispersion moves the focus through strong glasses; the Stiles–Crawford
+    // effect dims the aberrated edge of a large pupil: both change the figures, and the cache
+    // does not hand one light's figures to another.
+    const Eye eye = *presetEye(EyePreset::ShortSighted);
+    const Spectacles glasses = menuGlasses(Spectacles{}, -3.5);
+    PupilRefractionCache cache(analysisThreads());
+    const PupilRefractionFigures crown = cache.figures(eye, glasses, 6.0);
+    const PupilRefractionFigures flint = cache.figures(eye, glasses, 6.0, {30.0, false});
+    const PupilRefractionFigures dimmed = cache.figures(eye, glasses, 6.0, {kCrownAbbeNumber, true});
+    EXPECT_NE(flint.farVergence, crown.farVergence);
+    EXPECT_EQ(flint.farVergence, pupilRefractionFigures(eye, glasses, 6.0, {30.0, false}).farVergence);
+    EXPECT_GT(dimmed.farVergence, crown.farVergence) << "less of the edge's myopic light";
+    EXPECT_EQ(cache.figures(eye, glasses, 6.0).farVergence, crown.farVergence);
 }
 
 TEST(PupilRefraction, ASmallPupilSeesTheShortSightedEyeLessShortSighted) {

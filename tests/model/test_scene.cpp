@@ -24,12 +24,16 @@
 #include "model/exercise.h"
 #include "model/eye.h"
 #include "model/eye_presets.h"
+#include "model/glasses.h"
+#include "model/mtf.h"
 #include "model/point_spread.h"
 #include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/scene.h"
 #include "model/scene_report.h"
 #include "model/scene_state.h"
+#include "model/seen_focus.h"
+#include "model/state.h"
 #include "model/state_values.h"
 #include "model/view_table.h"
 #include "model_fixture.h"
@@ -47,7 +51,7 @@ std::vector<std::uint64_t> sceneBits(const Scene& s) {
                                       bits(s.view.savedTop), bits(s.a0), bits(s.b0), bits(s.x1), bits(s.r1), bits(s.x2),
                                       bits(s.r2), bits(s.v), bits(s.tFactor), bits(s.ng), bits(s.dpt),
                                       bits(s.rg), bits(s.xg[0]), bits(s.xg[1]), bits(s.presbyopicLimit),
-                                      bits(s.pupil)};
+                                      bits(s.pupil), bits(s.abbeNumber), std::uint64_t(s.stilesCrawford)};
     for (double value : s.n) out.push_back(bits(value));
     return out;
 }
@@ -60,11 +64,12 @@ std::vector<std::uint64_t> modelBits() {
     };
     add(x, 4), add(r, 4), add(n, 4), add(l, 3), add(xg, 2), add(&a[0][0], 25), add(&b[0][0], 25);
     for (double value : {xr, u, v, w, ng, a0, b0, dpt, rg, glDist, tFactor, presbyopicLimit, pupilDiameter,
-                         xleft, xright, ybottom, ytop, xleftOld, xrightOld, ybottomOld, ytopOld, f()})
+                         glassAbbeNumber, xleft, xright, ybottom, ytop, xleftOld, xrightOld, ybottomOld, ytopOld, f()})
         out.push_back(bits(value));
     out.push_back(normalView);
     out.push_back(showFarNearMarks);
     out.push_back(showCardinalMarks);
+    out.push_back(stilesCrawford);
     return out;
 }
 
@@ -90,7 +95,9 @@ Scene randomState(std::mt19937& g) {
     glassesShape();
     if (g() % 5 == 0) dpt = 0;  // taken off: the last glass's shape stays
     ng = uniform(1.4, 1.9);     // a glass keeps its shape when the index changes
-    pupilDiameter = uniform(2, 6);
+    pupilDiameter = uniform(kSmallestPupil, kLargestPupil);
+    stilesCrawford = g() % 2;
+    glassAbbeNumber = g() % 2 ? kCrownAbbeNumber : uniform(kLowestAbbeNumber, kHighestAbbeNumber);
     showFarNearMarks = g() % 2;
     showCardinalMarks = g() % 2;
     eyeCalculation();
@@ -301,7 +308,13 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"an unknown window", withField("windows", "[\"refraction\", \"teapot\"]"), "windows[1]", "teapot"},
         {"a window twice", withField("windows", "[\"refraction\", \"refraction\"]"), "windows[1]", "twice"},
         {"a window as a number", withField("windows", "[7]"), "windows[0]", "window name"},
-        {"a pupil of 1 mm", withField("pupil", "1"), "pupil", "outside"},
+        {"a pupil of 0.9 mm", withField("pupil", "0.9"), "pupil", "outside 1 .. 8"},
+        {"a pupil of 8.5 mm", withField("pupil", "8.5"), "pupil", "outside 1 .. 8"},
+        {"an Abbe number of 15", withField("light", "{\"stilesCrawford\": false, \"abbeNumber\": 15}"), "light.abbeNumber", "outside 20 .. 100"},
+        {"an Abbe number not finite", withField("light", "{\"stilesCrawford\": false, \"abbeNumber\": null}"), "light.abbeNumber", "not a finite number"},
+        {"the Stiles-Crawford switch as a number", withField("light", "{\"stilesCrawford\": 1, \"abbeNumber\": 58.6}"), "light.stilesCrawford", "true or false"},
+        {"the light without its Abbe number", withField("light", "{\"stilesCrawford\": true}"), "light.abbeNumber", "missing"},
+        {"the light as a list", withField("light", "[]"), "light", "not an object"},
         {"a mark as a number", withField("marks", "{\"farNear\": 1, \"cardinal\": false}"), "marks.farNear", "true or false"},
         {"no exercise field", without("exercise"), "exercise", "missing"},
         {"a negative seed", withField("exercise", "{\"seed\": -1, \"presbyopic\": false, \"tries\": 0, \"revealed\": false}"), "exercise.seed", "out of range"},
@@ -322,6 +335,17 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         EXPECT_FALSE(read.scene) << row.what;
         EXPECT_EQ(read.field, row.field) << row.what << ": " << read.problem << "\n" << row.text;
         EXPECT_NE(read.problem.find(row.problem), std::string::npos) << row.what << ": " << read.problem;
+    }
+    // A file written before the wave optics has no light: it opens with the program's start
+    // light, and the pupils the wave optics added at both ends read.
+    const SceneRead old = sceneFromJson(without("light"), kWindows);
+    ASSERT_TRUE(old.scene) << old.field << " " << old.problem;
+    EXPECT_EQ(old.scene->abbeNumber, kCrownAbbeNumber);
+    EXPECT_FALSE(old.scene->stilesCrawford);
+    EXPECT_EQ(*old.scene, *sceneFromJson(startText(), kWindows).scene);
+    EXPECT_NE(startText().find("\"light\": {\"stilesCrawford\": false, \"abbeNumber\": 58.6}"), std::string::npos);
+    for (const char* pupil : {"1", "8", "1.5"}) {
+        EXPECT_TRUE(sceneFromJson(withField("pupil", pupil), kWindows).scene) << pupil;
     }
     // The start scene itself reads, and so does an exercise in progress, the figure at the
     // widest view's edge, and a glass shaped while the setup dialog gave another index.
@@ -668,6 +692,55 @@ TEST(SceneReport, AFigureOutsideTheRangeIsNullAndNamedWithItsSide) {
     }
 }
 
+TEST(SceneReport, WhatTheEyeSeesOfTheChartIn555NmAndWhiteLight) {
+    // The chart stands at the figure's distance on the axis: 1 m here, 0.5 D beyond the
+    // start eye's focus through 6 mm, where colour and aberration both blur it.
+    startModel();
+    a0 = -1000.0;
+    b0 = 0.0;
+    rayCalculation();
+    const auto figures = [](const nlohmann::json& report, const char* key, const RadialSpread& spread) {
+        SCOPED_TRACE(key);
+        const nlohmann::json& set = report[key];
+        std::vector<std::string> keys;
+        for (const auto& [name, value] : set.items()) keys.push_back(name);
+        EXPECT_EQ(keys, (std::vector<std::string>{"acuityLogMAR", "ee80Arcmin", "mtf", "strehl"}));
+        EXPECT_EQ(set["ee80Arcmin"].get<double>(), encircledDiameter(spread));
+        EXPECT_EQ(set["strehl"].get<double>(), spread.strehl);
+        EXPECT_EQ(set["acuityLogMAR"].get<double>(), predictedAcuity(spread).logMAR);
+        const Mtf mtf = modulationTransfer(spread, 5.0);
+        ASSERT_EQ(set["mtf"].size(), 13u) << "0, 5, … 60 c/deg";
+        for (std::size_t k = 0; k < 13; ++k) EXPECT_EQ(set["mtf"][k].get<double>(), mtf.value[k]) << k;
+        EXPECT_EQ(set["mtf"][0].get<double>(), 1.0);
+    };
+    const ChartSight crown = chartSight(currentEye(), currentSpectacles(), currentObjectPoint(), 6.0);
+    const nlohmann::json start = nlohmann::json::parse(sceneReport(""));
+    EXPECT_EQ(start["light"], nlohmann::json::parse(R"({"stilesCrawford": false, "abbeNumber": 58.6})"));
+    figures(start, "pointSpread555", crown.at555);
+    figures(start, "pointSpreadWhite", crown.white);
+    EXPECT_LT(crown.white.strehl, crown.at555.strehl) << "the other colours lie out of focus";
+    // Thibos et al. (1992) give 1.23 D from 450 to 650 nm; the model eye's media 1.35 D.
+    EXPECT_EQ(start["chromaticDifference450to650"].get<double>(), crown.chromaticDifference);
+    EXPECT_NEAR(crown.chromaticDifference, 1.35, 0.05);
+
+    // Through −3 D glasses of flint (Abbe number 30) with the Stiles–Crawford effect: the
+    // report's figures follow the scene's light.
+    dpt = -3.0;
+    glassesShape();
+    glassAbbeNumber = 30.0;
+    stilesCrawford = true;
+    rayCalculation();
+    const SpreadLight light{30.0, true};
+    const ChartSight flint = chartSight(currentEye(), currentSpectacles(), currentObjectPoint(), 6.0, light);
+    const nlohmann::json through = nlohmann::json::parse(sceneReport(""));
+    EXPECT_EQ(through["light"], nlohmann::json::parse(R"({"stilesCrawford": true, "abbeNumber": 30})"));
+    figures(through, "pointSpreadWhite", flint.white);
+    EXPECT_EQ(through["chromaticDifference450to650"].get<double>(), flint.chromaticDifference);
+    // A concave glass adds its own chromatic difference the other way round, a flint more.
+    EXPECT_LT(flint.chromaticDifference,
+              chartSight(currentEye(), currentSpectacles(), currentObjectPoint(), 6.0).chromaticDifference);
+}
+
 TEST(SceneReport, AnExerciseNotRevealedLeavesTheFiguresOut) {
     startModel();
     const std::string hidden = sceneReport("exercise.ocul", true);
@@ -676,6 +749,8 @@ TEST(SceneReport, AnExerciseNotRevealedLeavesTheFiguresOut) {
     EXPECT_FALSE(report.contains("refraction"));
     EXPECT_FALSE(report.contains("refractionForPupil"));
     EXPECT_EQ(hidden.find("farPoint"), std::string::npos);
+    for (const char* key : {"pointSpread555", "pointSpreadWhite", "chromaticDifference450to650"})
+        EXPECT_FALSE(report.contains(key)) << key;
     EXPECT_EQ(report["pupil"], 6.0);
     const nlohmann::json shown = nlohmann::json::parse(sceneReport("exercise.ocul"));
     EXPECT_FALSE(shown.contains("hidden"));
@@ -726,19 +801,37 @@ TEST(Exercise, ASeedGivesTheSameEyeEveryTimeWithAFarPointInTheRange) {
 
 TEST(Exercise, TheGlassesThatShowTheChartSharpestAreRight) {
     // The student judges by the chart at 6 m, with the lens relaxed: of every menu glass and
-    // none, the one with the smallest 80 % diameter there (on a tie the more plus) is the
-    // one the verdict calls right, whatever the five rays' figures say.
+    // none, the one with the smallest 80 % diameter there in white light with diffraction (on
+    // a tie the more plus) is the one the verdict calls right, whatever the five rays' figures
+    // say. The white light is scanned over the glasses within 2.5 D of the geometric best (a
+    // glass farther off blurs the chart many times more).
     const auto sharpestGlasses = [](const Eye& eye, double pupil) {
-        double best = 0, smallest = INFINITY;
+        const auto glassesOf = [](double power) {
+            return power == 0 ? Spectacles{} : menuGlasses(Spectacles{}, power);
+        };
+        double geometricBest = 0, smallest = INFINITY;
         for (int step = -18; step <= 18; ++step) {
-            const double power = step * 0.5;
-            const Spectacles glasses = power == 0 ? Spectacles{} : menuGlasses(Spectacles{}, power);
             const SpreadFan fan =
-                traceSpreadFan(relaxedLens(eye), glasses, ObjectPoint::at(-6000.0, 0.0), pupil);
+                traceSpreadFan(relaxedLens(eye), glassesOf(step * 0.5), ObjectPoint::at(-6000.0, 0.0), pupil);
             const double diameter = encircledDiameter(fan);
             if (diameter <= smallest) {
                 smallest = diameter;
-                best = power;
+                geometricBest = step * 0.5;
+            }
+        }
+        std::vector<SpreadCase> cases;
+        for (int step = -5; step <= 5; ++step) {
+            const double power = geometricBest + step * 0.5;
+            if (std::fabs(power) <= 9.0) cases.push_back({glassesOf(power), -1.0 / 6.0});
+        }
+        const std::vector<RadialSpread> spreads = spectralSpreads(relaxedLens(eye), cases, pupil, whiteLight());
+        double best = 0;
+        smallest = INFINITY;
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const double diameter = encircledDiameter(spreads[k]);
+            if (diameter <= smallest) {
+                smallest = diameter;
+                best = cases[k].glasses.worn() ? cases[k].glasses.power : 0.0;
             }
         }
         return best;
@@ -750,7 +843,7 @@ TEST(Exercise, TheGlassesThatShowTheChartSharpestAreRight) {
                 {4711, true},  {2024, true},  {123456789, true}};
     int shortSighted = 0, farSighted = 0, offTheFiveRays = 0;
     for (const auto& row : rows)
-        for (double pupil : {3.0, 6.0}) {
+        for (double pupil : {1.0, 3.0, 6.0}) {
             SCOPED_TRACE(::testing::Message() << "seed " << row.seed << (row.presbyopic ? " presbyopic" : "")
                                               << ", pupil " << pupil);
             const auto eye = exerciseEye(row.seed, row.presbyopic);

@@ -55,6 +55,8 @@ public:
         ocul::showCardinalMarks = false;
         ocul::pupilDiameter = 6.0;
         ocul::exercise.reset();
+        ocul::stilesCrawford = false;
+        ocul::glassAbbeNumber = 58.6;
         ocul::rg = 0.0;
         ocul::xg[0] = ocul::xg[1] = 0.0;
         std::memset(ocul::ag, 0, sizeof ocul::ag);

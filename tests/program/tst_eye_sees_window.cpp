@@ -186,10 +186,10 @@ private slots:
         QCOMPARE(figure("pupilText"), QStringLiteral("3.0 mm"));
         QVERIFY(figure("focus") != focus);
         QVERIFY(shownSpread() < spread);
-        // The slider stops at 2 mm.
+        // The slider stops at the 1 mm pinhole.
         for (int k = 0; k < 5; ++k) QTest::keyClick(slider, Qt::Key_PageDown);
-        QCOMPARE(ocul::pupilDiameter, 2.0);
-        QCOMPARE(figure("pupilText"), QStringLiteral("2.0 mm"));
+        QCOMPARE(ocul::pupilDiameter, 1.0);
+        QCOMPARE(figure("pupilText"), QStringLiteral("1.0 mm"));
     }
 
     void rowLabelsSwitchBetweenMetresAndFeet() {
