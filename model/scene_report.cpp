@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/eye_model.h"
 #include "model/geometry.h"
 #include "model/glasses.h"
 #include "model/pupil_refraction.h"
 #include "model/refraction.h"
 #include "model/refraction_outside.h"
 #include "model/state.h"
+#include "model/state_values.h"
 
 namespace ocul {
 
@@ -49,6 +51,21 @@ std::string refractionSet(const std::string& first, double far, double near, dou
     return text + ", \"outside\": {" + sides + "}}";
 }
 
+/// The eye model, the paraxial figures of the eye as it is (without glasses; D, and mm from the
+/// cornea vertex) and the realistic eye's own state.
+template <typename Field>
+void eyeModelFields(const Field& field) {
+    field("eyeModel", realisticEye ? "\"realistic\"" : "\"classic\"");
+    const CardinalPoints c = cardinalPoints(modelParaxial(currentEyeModel(), Spectacles{}));
+    field("paraxial", "{\"power\": " + number(c.power) + ", \"F\": " + number(c.frontFocal) + ", \"H\": " +
+                          number(c.frontPrincipal) + ", \"N\": " + number(c.frontNodal) + ", \"Hprime\": " +
+                          number(c.backPrincipal) + ", \"Nprime\": " + number(c.backNodal) + ", \"Fprime\": " +
+                          number(c.backFocal) + "}");
+    if (realisticEye)
+        field("realisticEye", "{\"accommodation\": " + number(accommodation) + ", \"amplitude\": " +
+                                  number(accommodationAmplitude) + ", \"axialLength\": " + number(axialLength) + "}");
+}
+
 }  // namespace
 
 std::string sceneReport(const std::string& file, bool hideRefraction) {
@@ -63,11 +80,12 @@ std::string sceneReport(const std::string& file, bool hideRefraction) {
                                                                      nlohmann::json::error_handler_t::replace));
     field("objectPoint", "{\"x\": " + number(a0) + ", \"y\": " + number(b0) + "}");
     field("blurArea", std::isinf(area) ? "\"inf\"" : number(area));
-    field("lensRadii", "{\"front\": " + number(r[1]) + ", \"back\": " + number(r[2]) + "}");
+    field("lensRadii", "{\"front\": " + number(lensFrontRadius()) + ", \"back\": " + number(lensBackRadius()) + "}");
     field("eyeLength", number(eyeLength()));
     field("glasses", "{\"power\": " + number(dpt) + ", \"powerFromShape\": " +
                          number(dpt == 0 ? 0.0 : glassesPower()) + "}");
     field("pupil", number(pupilDiameter));
+    eyeModelFields(field);
     if (hideRefraction) {
         // An exercise asks the student to find these figures.
         field("hidden", "true", true);

@@ -35,6 +35,7 @@ Scene currentScene() {
     s.pupil = pupilDiameter;
     s.farNearMarks = showFarNearMarks;
     s.cardinalMarks = showCardinalMarks;
+    if (realisticEye) s.realisticEye = SceneRealisticEye{accommodation, accommodationAmplitude, axialLength};
     return s;
 }
 
@@ -69,6 +70,12 @@ void storeScene(const Scene& s) {
     pupilDiameter = s.pupil;
     showFarNearMarks = s.farNearMarks;
     showCardinalMarks = s.cardinalMarks;
+    // A scene of the classic eye leaves the realistic eye as the program starts it.
+    const SceneRealisticEye realistic = s.realisticEye.value_or(SceneRealisticEye{});
+    realisticEye = s.realisticEye.has_value();
+    accommodation = realistic.accommodation;
+    accommodationAmplitude = realistic.amplitude;
+    axialLength = realistic.axialLength;
     eyeCalculation();
     rayCalculation();
 }

@@ -1,6 +1,7 @@
 // The one copy of the eye model and its start values.
 #include "model/state.h"
 
+#include "model/navarro_eye.h"
 #include "model/text.h"
 
 namespace ocul {
@@ -42,6 +43,10 @@ double presbyopicLimit = 0.0;
 bool showFarNearMarks = false;
 bool showCardinalMarks = false;
 double pupilDiameter = 6.0;
+bool realisticEye = false;
+double accommodation = 0.0;
+double accommodationAmplitude = kNavarroMaxAccommodation;
+double axialLength = kNavarroAxialLength;
 
 double xleft, xright, ybottom, ytop;
 double xleftOld, xrightOld, ybottomOld, ytopOld;

@@ -66,6 +66,14 @@ extern bool showFarNearMarks;   ///< the far and near point marked on the optica
 extern bool showCardinalMarks;  ///< the cardinal points marked on the optical axis
 extern double pupilDiameter;    ///< mm, the pupil of the analyses that trace a dense fan (2-6)
 
+// --- The eye model: the classic eye above, or the realistic eye (model/navarro_eye.h) ----
+// The classic eye's variables keep their values while the realistic eye is shown, so that
+// choosing the classic eye again gives it back as it was.
+extern bool realisticEye;          ///< true: every window shows and analyses the realistic eye; false at start
+extern double accommodation;       ///< D, the realistic eye's accommodation, 0 .. accommodationAmplitude
+extern double accommodationAmplitude;  ///< D, the most its lens drag reaches (the presbyopic preset lowers it)
+extern double axialLength;         ///< mm, x of the realistic eye's retina vertex (the retina drag's)
+
 // --- Views (owned by the view commands; start values set by initGlobalVars) ---------
 extern double xleft, xright, ybottom, ytop;            ///< mm, the main window's view
 extern double xleftOld, xrightOld, ybottomOld, ytopOld; ///< mm, the saved view

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/geometry.h"
+#include "model/navarro_eye.h"
 #include "model/state.h"
 #include "model/trace.h"
 
@@ -28,6 +29,10 @@ inline void startModel() {
     presbyopicLimit = 0.0;
     showFarNearMarks = showCardinalMarks = false;
     pupilDiameter = 6.0;
+    realisticEye = false;
+    accommodation = 0.0;
+    accommodationAmplitude = kNavarroMaxAccommodation;
+    axialLength = kNavarroAxialLength;
 
     initGlobalVars();
     makeColors();
