@@ -59,11 +59,4 @@ bool axialLengthAccepts(double mouseX) {
     return kShortestAxialLength < mouseX && mouseX < kLongestAxialLength;
 }
 
-NavarroEye realisticPresetEye(double farPointVergence, double amplitude) {
-    NavarroEye eye;
-    eye.amplitude = amplitude;
-    eye.axialLength = axialLengthForFarPoint(eye, farPointVergence);
-    return eye;
-}
-
 }  // namespace ocul

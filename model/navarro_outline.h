@@ -43,8 +43,4 @@ std::optional<double> accommodationForHandle(const NavarroEye& eye, double mouse
 /// kShortestAxialLength … kLongestAxialLength).
 bool axialLengthAccepts(double mouseX);
 
-/// The realistic eye of a preset: the relaxed eye of Navarro et al. (1985) with the axial length
-/// of the far point (axial ametropia) and the amplitude given.
-NavarroEye realisticPresetEye(double farPointVergence, double amplitude);
-
 }  // namespace ocul

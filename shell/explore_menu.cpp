@@ -38,17 +38,42 @@ bool dragTone = false;
 
 namespace {
 
+void redrawNewEye();
+
 /// Replaces the eye by a preset one and redraws as a retina drag does, with every value box.
 /// A preset is a new patient: the glasses come off (their shape is kept, as "No Glasses"
 /// keeps it), the object point stays where it is.
 void applyPreset(EyePreset preset) {
-    const auto eye = presetEye(preset);
-    if (!eye) {
-        CP::msgBox("Explore", CP::MB_OK, "This eye cannot be made within the eye lengths of the retina drag.");
-        return;
+    if (realisticEye) {
+        storeRealisticEye(realisticPresetEye(preset));
+    } else {
+        const auto eye = presetEye(preset);
+        if (!eye) {
+            CP::msgBox("Explore", CP::MB_OK, "This eye cannot be made within the eye lengths of the retina drag.");
+            return;
+        }
+        storeEye(*eye);
     }
-    storeEye(*eye);
     dpt = 0.0;
+    redrawNewEye();
+}
+
+/// Shows and analyses the classic or the realistic eye, each as it was left.
+void chooseEyeModel(bool realistic) {
+    realisticEye = realistic;
+    showEyeModelChoice();
+    redrawNewEye();
+}
+
+void chooseClassicEye() { chooseEyeModel(false); }
+void chooseRealisticEye() { chooseEyeModel(true); }
+
+}  // namespace
+
+namespace {
+
+/// Redraws as a retina drag does, with every value box, after the eye was replaced.
+void redrawNewEye() {
     eyeCalculation();
     pWnd1->clear(backColor);
     drawEye();
@@ -101,6 +126,8 @@ void registerExploreMenu() {
     contrastFrames = projectorMode;
     pMenu->registerMenuItem(layouts::dragToneId, toggleDragTone, greyWhileRunning);
     dragTone = CP::settingFlag(dragToneKey, false);
+    pMenu->registerMenuItem(layouts::classicEyeModelId, chooseClassicEye, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::realisticEyeModelId, chooseRealisticEye, greyWhileRunning);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
@@ -111,10 +138,16 @@ void registerExploreMenu() {
     registerSceneMenu();
 }
 
+void showEyeModelChoice() {
+    pMenu->setChoiceOn(layouts::classicEyeModelId, !realisticEye);
+    pMenu->setChoiceOn(layouts::realisticEyeModelId, realisticEye);
+}
+
 void showExploreChecks() {
     pMenu->setChecked(layouts::trueProportionsId, trueProportions);
     pMenu->setChecked(layouts::projectorModeId, projectorMode);
     pMenu->setChecked(layouts::dragToneId, dragTone);
+    showEyeModelChoice();
 }
 
 void openExploreWindow(explore::Window window) {

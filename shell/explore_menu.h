@@ -15,6 +15,8 @@ void registerExploreMenu();
 /// Shows the switches read from the settings as the menu's check marks (after initWindow,
 /// which builds the menu bar).
 void showExploreChecks();
+/// Marks the eye model shown (classic or realistic) in the Explore menu.
+void showEyeModelChoice();
 
 /// Opens a window of the Explore menu next to (or over) the main window.
 void openExploreWindow(explore::Window window);

@@ -56,6 +56,10 @@ const MenuItemLayout exploreItems[] = {
     {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
     {"Sound of the &Blur While Dragging", dragToneId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
+    // The eye model, a choice of two (the menus have no submenus).
+    {"Eye Model &1: Classic", classicEyeModelId, CP::MenuItemKind::Choice},
+    {"Eye Model &2: Realistic (Navarro, Accommodating)", realisticEyeModelId, CP::MenuItemKind::Choice},
+    {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
     {"&Normal-Sighted Eye", normalEyeId},
     {"S&hort-Sighted Eye (\u22123 D)", shortSightedEyeId},

@@ -109,6 +109,7 @@ void applyScene(const Scene& scene) {
     setCaption(scene.view);
     pMenu->setChecked(layouts::farNearMarksId, scene.farNearMarks);
     pMenu->setChecked(layouts::cardinalMarksId, scene.cardinalMarks);
+    showEyeModelChoice();
     exercise = scene.exercise;
     showNewView();
     rewriteValueBoxes();

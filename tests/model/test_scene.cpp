@@ -702,8 +702,11 @@ TEST(SceneReport, TheEyeModelAndItsParaxialFiguresForEitherEye) {
         EXPECT_EQ(report["lensRadii"]["front"].get<double>(), navarroShape(row.accommodation).lensFrontRadius);
         EXPECT_EQ(report["lensRadii"]["back"].get<double>(), navarroShape(row.accommodation).lensBackRadius);
         // Navarro et al. (1985): 60.416 D relaxed; accommodation adds power.
-        if (row.accommodation == 0) EXPECT_NEAR(p["power"].get<double>(), 60.416, 5e-4);
-        if (row.accommodation > 0) EXPECT_GT(p["power"].get<double>(), 60.416 + 3);
+        if (row.accommodation == 0) {
+            EXPECT_NEAR(p["power"].get<double>(), 60.416, 5e-4);
+        } else {
+            EXPECT_GT(p["power"].get<double>(), 60.416 + 3);
+        }
     }
 }
 
