@@ -39,6 +39,8 @@ bool dragTone = false;
 namespace {
 
 void redrawNewEye();
+void chooseClassicEye();
+void chooseRealisticEye();
 
 /// Replaces the eye by a preset one and redraws as a retina drag does, with every value box.
 /// A preset is a new patient: the glasses come off (their shape is kept, as "No Glasses"
@@ -58,19 +60,13 @@ void applyPreset(EyePreset preset) {
     redrawNewEye();
 }
 
-/// Shows and analyses the classic or the realistic eye, each as it was left.
-void chooseEyeModel(bool realistic) {
-    realisticEye = realistic;
-    showEyeModelChoice();
-    redrawNewEye();
-}
-
-void chooseClassicEye() { chooseEyeModel(false); }
-void chooseRealisticEye() { chooseEyeModel(true); }
 
 }  // namespace
 
 namespace {
+
+void chooseClassicEye() { chooseEyeModel(false); }
+void chooseRealisticEye() { chooseEyeModel(true); }
 
 /// Redraws as a retina drag does, with every value box, after the eye was replaced.
 void redrawNewEye() {
@@ -136,6 +132,12 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::lessonSheetId, saveLessonSheet, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
     registerSceneMenu();
+}
+
+void chooseEyeModel(bool realistic) {
+    realisticEye = realistic;
+    showEyeModelChoice();
+    redrawNewEye();
 }
 
 void showEyeModelChoice() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interaction/mouse.h"
+#include "model/navarro_eye.h"
 #include "model/state.h"
 #include "numeric/numeric_window.h"
 #include "platform/dialog.h"
@@ -53,6 +54,10 @@ public:
         ocul::showFarNearMarks = false;
         ocul::showCardinalMarks = false;
         ocul::pupilDiameter = 6.0;
+        ocul::realisticEye = false;
+        ocul::accommodation = 0.0;
+        ocul::accommodationAmplitude = ocul::kNavarroMaxAccommodation;
+        ocul::axialLength = ocul::kNavarroAxialLength;
         ocul::rg = 0.0;
         ocul::xg[0] = ocul::xg[1] = 0.0;
         std::memset(ocul::ag, 0, sizeof ocul::ag);
