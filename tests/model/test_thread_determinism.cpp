@@ -49,9 +49,9 @@ TEST(ThreadDeterminism, TheSharpestFocusOfThePointSpreadIsTheSameBitsOnEveryThre
     const std::vector<FocusSearch> all = scenes();
     for (std::size_t k = 0; k < all.size(); k += 2) {
         for (double pupil : {2.0, 6.0}) {
-            const SpreadFocus one = spreadFocus(all[k].eye, all[k].glasses, pupil, 1);
+            const SpreadFocus one = spreadFocus(std::get<Eye>(all[k].eye), all[k].glasses, pupil, 1);
             for (unsigned threads = 2; threads <= kMostThreads; ++threads) {
-                const SpreadFocus many = spreadFocus(all[k].eye, all[k].glasses, pupil, threads);
+                const SpreadFocus many = spreadFocus(std::get<Eye>(all[k].eye), all[k].glasses, pupil, threads);
                 EXPECT_TRUE(sameBits(many.vergence, one.vergence) && sameBits(many.diameter, one.diameter) &&
                             many.beyondRange == one.beyondRange)
                     << "scene " << k << ", pupil " << pupil << ", " << threads << " threads";
@@ -62,9 +62,9 @@ TEST(ThreadDeterminism, TheSharpestFocusOfThePointSpreadIsTheSameBitsOnEveryThre
 
 TEST(ThreadDeterminism, TheDefocusCurvesAreTheSameBitsOnEveryThreadCount) {
     for (const FocusSearch& scene : scenes()) {
-        const std::vector<DefocusCurve> one = defocusCurves(scene.eye, scene.glasses, 1);
+        const std::vector<DefocusCurve> one = defocusCurves(std::get<Eye>(scene.eye), scene.glasses, 1);
         for (unsigned threads = 2; threads <= kMostThreads; ++threads) {
-            const std::vector<DefocusCurve> many = defocusCurves(scene.eye, scene.glasses, threads);
+            const std::vector<DefocusCurve> many = defocusCurves(std::get<Eye>(scene.eye), scene.glasses, threads);
             ASSERT_EQ(many.size(), one.size());
             for (std::size_t c = 0; c < one.size(); ++c) {
                 ASSERT_EQ(many[c].blurArea.size(), one[c].blurArea.size());
