@@ -62,9 +62,9 @@ TEST(ThreadDeterminism, TheSharpestFocusOfThePointSpreadIsTheSameBitsOnEveryThre
 
 TEST(ThreadDeterminism, TheDefocusCurvesAreTheSameBitsOnEveryThreadCount) {
     for (const FocusSearch& scene : scenes()) {
-        const std::vector<DefocusCurve> one = defocusCurves(std::get<Eye>(scene.eye), scene.glasses, 1);
+        const std::vector<DefocusCurve> one = defocusCurves(scene.eye, scene.glasses, 1);
         for (unsigned threads = 2; threads <= kMostThreads; ++threads) {
-            const std::vector<DefocusCurve> many = defocusCurves(std::get<Eye>(scene.eye), scene.glasses, threads);
+            const std::vector<DefocusCurve> many = defocusCurves(scene.eye, scene.glasses, threads);
             ASSERT_EQ(many.size(), one.size());
             for (std::size_t c = 0; c < one.size(); ++c) {
                 ASSERT_EQ(many[c].blurArea.size(), one[c].blurArea.size());
