@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/eye.h"
+#include "model/eye_model.h"
 #include "model/parallel.h"
 #include "model/ray_trace.h"
 
@@ -50,10 +51,12 @@ struct SpreadFan {
     double retinaX = 0, rearNodalX = 0;
 };
 
+/// Either eye model (model/eye_model.h): the classic eye's rays at the cornea heights, the
+/// realistic eye's through its entrance pupil at the same heights.
 /// Traces the fan for a point on the axis (an object point's height does not enter: the
 /// analyses imagine the target on the axis at its distance) through the glasses when worn.
 /// A fan whose every ray is stopped, or whose landings are not finite, has no passing rays.
-SpreadFan traceSpreadFan(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
+SpreadFan traceSpreadFan(const EyeModel& eye, const Spectacles& glasses, const ObjectPoint& object,
                          double pupilDiameter);
 
 /// The diameter in arcmin of the circle about the central ray that holds `share` of the
@@ -62,7 +65,7 @@ double encircledDiameter(const SpreadFan& fan, double share = kEncircledShare);
 
 /// The fan's 80 % diameter (arcmin) for an object on the axis at vergence V (D, as in
 /// model/refraction.h); infinite when no ray passes.
-double spreadDiameterAt(const Eye& eye, const Spectacles& glasses, double vergence, double pupilDiameter);
+double spreadDiameterAt(const EyeModel& eye, const Spectacles& glasses, double vergence, double pupilDiameter);
 
 /// The point-spread function as a square picture at a fixed angular scale: light per pixel,
 /// summing to one, the central ray on the middle pixel.
@@ -91,7 +94,7 @@ struct SpreadFocus {
 };
 /// A 0.1 D grid split over `threads`, then golden-section refinement around the grid's three
 /// best local minima.
-SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+SpreadFocus spreadFocus(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                         unsigned threads = analysisThreads());
 
 /// Keeps the last search and searches again only when the eye, the glasses or the pupil
@@ -99,12 +102,12 @@ SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilD
 class SpreadFocusCache {
 public:
     explicit SpreadFocusCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    SpreadFocus focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter);
+    SpreadFocus focus(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter);
     int searchesRun() const { return searches_; }
 
 private:
     struct Key {
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
         double pupil = 0;
         bool operator==(const Key&) const = default;
