@@ -10,7 +10,7 @@
 
 namespace ocul {
 
-SpreadFocus PupilRefractionCache::search(const Eye& eye, const Spectacles& glasses, double pupil) {
+SpreadFocus PupilRefractionCache::search(const EyeModel& eye, const Spectacles& glasses, double pupil) {
     for (const Entry& entry : entries_)
         if (entry.used && entry.eye == eye && entry.glasses == glasses && entry.pupil == pupil) return entry.focus;
     const SpreadFocus focus = spreadFocus(eye, glasses, pupil, threads_);
@@ -20,14 +20,14 @@ SpreadFocus PupilRefractionCache::search(const Eye& eye, const Spectacles& glass
     return focus;
 }
 
-PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spectacles& worn, double pupil) {
+PupilRefractionFigures PupilRefractionCache::figures(const EyeModel& eye, const Spectacles& worn, double pupil) {
     const Spectacles none = noGlasses(worn);
     const Spectacles& glasses = worn.worn() ? worn : none;
-    const Eye relaxed = relaxedLens(eye);
+    const EyeModel relaxed = relaxedModel(eye);
     PupilRefractionFigures out;
     out.pupil = pupil;
     out.farPoint = search(relaxed, glasses, pupil);
-    out.nearPoint = search(roundestLens(eye), glasses, pupil);
+    out.nearPoint = search(roundestModel(eye), glasses, pupil);
     out.current = search(eye, glasses, pupil);
     out.nakedFarPoint = search(relaxed, none, pupil);
     out.farVergence = out.farPoint.vergence;
@@ -49,7 +49,7 @@ PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spect
     return out;
 }
 
-PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+PupilRefractionFigures pupilRefractionFigures(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                               unsigned threads) {
     PupilRefractionCache cache(threads);
     return cache.figures(eye, glasses, pupilDiameter);
@@ -57,7 +57,7 @@ PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& 
 
 PupilRefractionFigures currentPupilRefraction() {
     static PupilRefractionCache cache;
-    return cache.figures(currentEye(), currentSpectacles(), pupilDiameter);
+    return cache.figures(currentEyeModel(), currentSpectacles(), pupilDiameter);
 }
 
 }  // namespace ocul

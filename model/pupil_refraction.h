@@ -29,7 +29,7 @@ struct PupilRefractionFigures {
 
 /// All figures for a pupil of an eye through the glasses it wears, with the prescription and
 /// best menu glasses of the eye alone. Pure.
-PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+PupilRefractionFigures pupilRefractionFigures(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                               unsigned threads = analysisThreads());
 
 /// Keeps the sharpest-focus searches of the last figures and reruns only those whose eye,
@@ -38,15 +38,15 @@ PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& 
 class PupilRefractionCache {
 public:
     explicit PupilRefractionCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    PupilRefractionFigures figures(const Eye& eye, const Spectacles& glasses, double pupilDiameter);
+    PupilRefractionFigures figures(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter);
     /// How many sharpest-focus searches the cache has run (for tests and benchmarks).
     int searchesRun() const { return searches_; }
 
 private:
-    SpreadFocus search(const Eye& eye, const Spectacles& glasses, double pupil);
+    SpreadFocus search(const EyeModel& eye, const Spectacles& glasses, double pupil);
 
     struct Entry {
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
         double pupil = 0;
         SpreadFocus focus;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/eye_model.h"
 #include "model/eye_presets.h"
 #include "model/parallel.h"
 #include "model/point_spread.h"
@@ -18,7 +19,7 @@ namespace {
 
 /// The smallest 80 % diameter on a 0.005 D grid over the whole search range, without any
 /// refinement.
-double smallestDiameterOfAScan(const Eye& eye, const Spectacles& glasses, double pupil) {
+double smallestDiameterOfAScan(const EyeModel& eye, const Spectacles& glasses, double pupil) {
     constexpr int kSteps = 12000;  // 0.005 D
     std::vector<double> diameter(kSteps + 1);
     parallelFor(diameter.size(), [&](std::size_t begin, std::size_t end) {
@@ -42,9 +43,11 @@ TEST(PupilRefraction, EveryFocusIsAsSharpAsTheBestOfADenseScan) {
     const Spectacles none;
     const struct {
         const char* name;
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
     } rows[] = {
+        {"realistic eye", NavarroEye{}, none},
+        {"realistic short-sighted, -3 glasses", realisticPresetEye(EyePreset::ShortSighted), menuGlasses(none, -3.0)},
         {"start eye", startEye(), none},
         {"short-sighted", *presetEye(EyePreset::ShortSighted), none},
         {"short-sighted, -3.5 glasses", *presetEye(EyePreset::ShortSighted), menuGlasses(none, -3.5)},
@@ -59,10 +62,10 @@ TEST(PupilRefraction, EveryFocusIsAsSharpAsTheBestOfADenseScan) {
             EXPECT_EQ(f.pupil, pupil);
             const struct {
                 const char* what;
-                Eye eye;
+                EyeModel eye;
                 SpreadFocus found;
-            } searches[] = {{"far point", relaxedLens(row.eye), f.farPoint},
-                            {"near point", roundestLens(row.eye), f.nearPoint},
+            } searches[] = {{"far point", relaxedModel(row.eye), f.farPoint},
+                            {"near point", roundestModel(row.eye), f.nearPoint},
                             {"current focus", row.eye, f.current}};
             for (const auto& s : searches) {
                 const double at = spreadDiameterAt(s.eye, row.glasses, s.found.vergence, pupil);
@@ -95,6 +98,24 @@ TEST(PupilRefraction, ASmallPupilSeesTheShortSightedEyeLessShortSighted) {
     EXPECT_LT(std::fabs(three.bestMenuPower), std::fabs(six.bestMenuPower));
     EXPECT_LT(std::fabs(three.farPointWithBestGlasses.vergence), 0.3);
     EXPECT_LT(std::fabs(six.farPointWithBestGlasses.vergence), 0.3);
+}
+
+TEST(PupilRefraction, TheRealisticEyesNightMyopiaIsAFractionOfTheClassicEyes) {
+    // From a 3 mm to a 6 mm pupil the far point comes nearer by the eye's spherical aberration:
+    // more than a dioptre for the classic eye, a few tenths for the realistic one, whose
+    // 3 mm far point lies within a tenth of a dioptre of its paraxial one.
+    const Eye classic = *presetEye(EyePreset::NormalSighted);
+    const NavarroEye realistic = realisticPresetEye(EyePreset::NormalSighted);
+    const auto shift = [](const EyeModel& eye) {
+        return pupilRefractionFigures(eye, Spectacles{}, 3.0).farVergence -
+               pupilRefractionFigures(eye, Spectacles{}, 6.0).farVergence;
+    };
+    const double classicShift = shift(classic), realisticShift = shift(realistic);
+    EXPECT_GT(classicShift, 1.0);
+    EXPECT_GT(realisticShift, 0.2);
+    EXPECT_LT(realisticShift, 1.0);
+    EXPECT_LT(realisticShift, classicShift / 2);
+    EXPECT_NEAR(pupilRefractionFigures(realistic, Spectacles{}, 3.0).farVergence, 0.0, 0.2);
 }
 
 TEST(PupilRefraction, TheCacheRerunsOnlyWhatChanged) {
