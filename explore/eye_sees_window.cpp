@@ -249,7 +249,7 @@ void EyeSeesWindow::hideEvent(QHideEvent* event) {
 }
 
 void EyeSeesWindow::refresh() {
-    const Eye eye = currentEye();
+    const EyeModel eye = currentEyeModel();
     const Spectacles glasses = currentSpectacles();
     const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
     {
