@@ -141,8 +141,9 @@ void chooseEyeModel(bool realistic) {
 }
 
 void showEyeModelChoice() {
-    pMenu->setChoiceOn(layouts::classicEyeModelId, !realisticEye);
-    pMenu->setChoiceOn(layouts::realisticEyeModelId, realisticEye);
+    // A check item's click toggles its mark: both marks are set again from the choice.
+    pMenu->setChecked(layouts::classicEyeModelId, !realisticEye);
+    pMenu->setChecked(layouts::realisticEyeModelId, realisticEye);
 }
 
 void showExploreChecks() {
