@@ -60,7 +60,6 @@ Nearness nearnessAt(double X, double Y) {
     n.d2 = (ax - u) * (ax - u) + (ay - v) * (ay - v);
     const double dx3 = ax - x[3] - r[3] * tFactor;
     n.d3 = dx3 * dx3 + Y * Y;
-    n.L = (xright - xleft) / 20.0;
     return n;
 }
 

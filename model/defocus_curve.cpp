@@ -29,18 +29,6 @@ const char* lensStateName(LensState lens) {
     return "";
 }
 
-Eye withLens(const Eye& eye, LensState lens) {
-    switch (lens) {
-        case LensState::Current:
-            return eye;
-        case LensState::Relaxed:
-            return relaxedLens(eye);
-        case LensState::Roundest:
-            return roundestLens(eye);
-    }
-    return eye;
-}
-
 EyeModel withLens(const EyeModel& eye, LensState lens) {
     switch (lens) {
         case LensState::Current:
@@ -52,6 +40,8 @@ EyeModel withLens(const EyeModel& eye, LensState lens) {
     }
     return eye;
 }
+
+Eye withLens(const Eye& eye, LensState lens) { return std::get<Eye>(withLens(EyeModel(eye), lens)); }
 
 Spectacles noGlasses(const Spectacles& like) {
     Spectacles none = like;

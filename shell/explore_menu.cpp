@@ -38,9 +38,16 @@ bool dragTone = false;
 
 namespace {
 
-void redrawNewEye();
-void chooseClassicEye();
-void chooseRealisticEye();
+/// Redraws as a retina drag does, with every value box, after the eye was replaced.
+void redrawNewEye() {
+    eyeCalculation();
+    pWnd1->clear(backColor);
+    drawEye();
+    rayCalculation();
+    drawRays1();
+    rewriteValueBoxes();
+    announceChange(SceneChange::Preset);
+}
 
 /// Replaces the eye by a preset one and redraws as a retina drag does, with every value box.
 /// A preset is a new patient: the glasses come off (their shape is kept, as "No Glasses"
@@ -60,24 +67,8 @@ void applyPreset(EyePreset preset) {
     redrawNewEye();
 }
 
-
-}  // namespace
-
-namespace {
-
 void chooseClassicEye() { chooseEyeModel(false); }
 void chooseRealisticEye() { chooseEyeModel(true); }
-
-/// Redraws as a retina drag does, with every value box, after the eye was replaced.
-void redrawNewEye() {
-    eyeCalculation();
-    pWnd1->clear(backColor);
-    drawEye();
-    rayCalculation();
-    drawRays1();
-    rewriteValueBoxes();
-    announceChange(SceneChange::Preset);
-}
 
 }  // namespace
 
