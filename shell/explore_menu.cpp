@@ -96,6 +96,14 @@ void registerExploreMenu() {
     // often the program is started in one process).
     if (marksListener != 0) removeChangeListener(marksListener);
     marksListener = addChangeListener([](SceneChange change) {
+        // The realistic eye's five rays and its iris follow the pupil.
+        if (change == SceneChange::Pupil && realisticEye) {
+            pWnd1->clear(backColor);
+            drawEye();
+            rayCalculation();
+            drawRays1();
+            newButton(3, f());
+        }
         updateAxisMarks();
         followWithTone(change);
     });
