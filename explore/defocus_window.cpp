@@ -359,7 +359,7 @@ QImage DefocusWindow::shownPlot() const {
 }
 
 void DefocusWindow::refresh() {
-    curves_ = cache_.curves(currentEye(), currentSpectacles());
+    curves_ = cache_.curves(currentEyeModel(), currentSpectacles());
     const RefractionFigures r = currentRefraction();
     far_ = r.farVergence;
     near_ = r.nearVergence;
@@ -438,7 +438,7 @@ void DefocusWindow::moveFigureMark() {
     // The figure's x alone: a figure off the axis is marked at the blur of the point on the
     // axis at its distance.
     const double V = 1000.0 / a0;
-    const AxialBlur::Spot spot = AxialBlur(currentEye(), currentSpectacles()).spot(V);
+    const AxialBlur::Spot spot = AxialBlur(currentEyeModel(), currentSpectacles()).spot(V);
     const double area = spot.area;
     mark_ = QPointF(V, area);
     markSpread_ = spot.spread;

@@ -247,7 +247,7 @@ void EyeSeesWindow::follow(SceneChange change) {
             return;
         case SceneChange::DragEnd:
             // A drag's end changes no optics, but the focus settles on the whole range's search.
-            showFocus(currentEye(), currentSpectacles(), std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil),
+            showFocus(currentEyeModel(), currentSpectacles(), std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil),
                       FocusScope::Full);
             return;
         default:
@@ -256,7 +256,7 @@ void EyeSeesWindow::follow(SceneChange change) {
 }
 
 void EyeSeesWindow::refresh(FocusScope focusScope) {
-    const Eye eye = currentEye();
+    const EyeModel eye = currentEyeModel();
     const Spectacles glasses = currentSpectacles();
     const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
     {
@@ -291,7 +291,7 @@ void EyeSeesWindow::refresh(FocusScope focusScope) {
     showFocus(eye, glasses, pupil, focusScope);
 }
 
-void EyeSeesWindow::showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope) {
+void EyeSeesWindow::showFocus(const EyeModel& eye, const Spectacles& glasses, double pupil, FocusScope scope) {
     const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil, scope);
     set("focus", focusText(focus) + ", " + encircledText(focus.diameter));
     const BestFocus five = currentRefraction().current;

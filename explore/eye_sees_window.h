@@ -86,7 +86,7 @@ public:
 private:
     QLabel* addFigure(const char* name);
     void set(const std::string& name, const std::string& text);
-    void showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope);
+    void showFocus(const EyeModel& eye, const Spectacles& glasses, double pupil, FocusScope scope);
     void showSpreadPicture();
 
     ChartView* view_ = nullptr;

@@ -11,6 +11,7 @@
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/exercise.h"
+#include "model/geometry.h"
 #include "model/paraxial.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -192,9 +193,9 @@ void RefractionWindow::refresh() {
     putOn_->setText(wearingThem ? QStringLiteral("Worn now")
                                 : QStringLiteral("Put On ") + qt(glassesText(r.bestMenuPower)));
 
-    const Eye eye = currentEye();
-    const CardinalPoints alone = cardinalPoints(paraxialEye(eye));
-    const CardinalPoints with = cardinalPoints(paraxialEyeWithSpectacles(eye, glasses));
+    const EyeModel eye = currentEyeModel();
+    const CardinalPoints alone = cardinalPoints(modelParaxial(eye, {}));
+    const CardinalPoints with = cardinalPoints(modelParaxial(eye, glasses));
     const auto row = [&](const char* name, double eyeValue, double withValue, bool power) {
         set(name, power ? dioptreText(eyeValue) : millimetreText(eyeValue));
         set(std::string(name) + "+glasses", !worn ? "" : power ? dioptreText(withValue) : millimetreText(withValue));
@@ -208,9 +209,7 @@ void RefractionWindow::refresh() {
     row("F'", alone.backFocal, with.backFocal, false);
     withGlassesHeading_->setVisible(worn);
 
-    const Eye relaxed = relaxedLens(eye);
-    const double paraxialFar =
-        paraxialObjectVergence(paraxialEyeWithSpectacles(relaxed, glasses), stretchedRearVertex(relaxed));
+    const double paraxialFar = paraxialObjectVergence(modelParaxial(relaxedModel(eye), glasses), eyeLength());
     set("aberration", "Paraxially the relaxed eye is focused at " + vergenceText(paraxialFar) +
                           ",\nyet the five rays across ±3 mm are sharpest at " + vergenceText(r.farVergence) +
                           ":\nrays far from the axis are bent more strongly (spherical aberration).");

@@ -112,7 +112,7 @@ bool handleKey(CP::KeyPress press) {
     using CP::Key;
     switch (press.key) {
         case Key::F2:
-            CP::setAccessibleText(*pWnd1, sceneInWords(currentEye(), currentSpectacles(), currentObjectPoint()), true);
+            CP::setAccessibleText(*pWnd1, sceneInWords(currentEyeModel(), currentSpectacles(), currentObjectPoint()), true);
             return true;
         case Key::Digit1:
             if (!grabbable(Handle::ObjectPoint)) return false;

@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "render/axes_figure.h"
 #include "render/eye_drawing.h"
+#include "render/handle_mark.h"
 #include "render/main_window.h"
 #include "render/projector.h"
 #include "render/rays_drawing.h"
@@ -46,10 +47,19 @@ Nearness nearnessAt(double X, double Y) {
     Nearness n{};
     n.d1 = (X - a0) * (X - a0) + (Y - b0) * (Y - b0);
     const double ax = std::fabs(X), ay = std::fabs(Y);
+    n.L = (xright - xleft) / 20.0;
+    if (realisticEye) {
+        // The realistic eye's handles: the lens equator's middle and the retina's vertex.
+        double lx = 0, ly = 0, rx = 0, ry = 0;
+        handlePosition(Handle::LensEdge, &lx, &ly);
+        handlePosition(Handle::Retina, &rx, &ry);
+        n.d2 = (ax - lx) * (ax - lx) + (ay - ly) * (ay - ly);
+        n.d3 = (ax - rx) * (ax - rx) + Y * Y;
+        return n;
+    }
     n.d2 = (ax - u) * (ax - u) + (ay - v) * (ay - v);
     const double dx3 = ax - x[3] - r[3] * tFactor;
     n.d3 = dx3 * dx3 + Y * Y;
-    n.L = (xright - xleft) / 20.0;
     return n;
 }
 
@@ -140,6 +150,18 @@ void dragObjectPointTo(double X, double Y) {
     showObjectPoint();
 }
 
+namespace {
+
+/// The full redraw of a retina drag's step.
+void redrawWholeEye() {
+    pWnd1->clear(backColor);
+    drawEye();
+    rayCalculation();
+    drawRays1();
+}
+
+}  // namespace
+
 void moveFct1() { moveObjectPointTo(pMouse->userX(), pMouse->userY()); }
 
 void moveObjectPointTo(double X, double Y) {
@@ -170,6 +192,17 @@ void placeObjectPoint(double X, double Y) {
 void caseNearFigure2() { dragLensEdgeTo(pMouse->userY()); }
 
 void dragLensEdgeTo(double Y) {
+    if (realisticEye) {
+        // Its accommodation changes the cornea-to-lens distance and the pupil's place too: the
+        // whole eye is drawn again, as the retina drag draws it.
+        if (!accommodateRealistic(Y)) return;
+        redrawWholeEye();
+        newButton(3, f());
+        newButton(4, lensFrontRadius());
+        newButton(5, lensBackRadius());
+        announceChange(SceneChange::Lens);
+        return;
+    }
     double clampedY = 0.0;
     // A lens height outside the accommodation range is ignored as a whole.
     if (!accommodationAccepts(Y, &clampedY)) return;
@@ -188,21 +221,23 @@ void dragLensEdgeTo(double Y) {
     coordSystem();
     drawRays1();
     newButton(3, f());
-    newButton(4, r[1]);
-    newButton(5, r[2]);
+    newButton(4, lensFrontRadius());
+    newButton(5, lensBackRadius());
     announceChange(SceneChange::Lens);
 }
 
 void caseNearFigure3() { dragRetinaTo(pMouse->userX()); }
 
 void dragRetinaTo(double X) {
-    // A stretch outside 1 / maxFactor .. maxFactor is ignored as a whole.
-    if (!eyeLengthAccepts(X)) return;
-    stretchEye(X);
-    pWnd1->clear(backColor);
-    drawEye();
-    rayCalculation();
-    drawRays1();
+    if (realisticEye) {
+        // The realistic eye's retina moves as a whole, within the classic stretch's lengths.
+        if (!moveRealisticRetina(X)) return;
+    } else {
+        // A stretch outside 1 / maxFactor .. maxFactor is ignored as a whole.
+        if (!eyeLengthAccepts(X)) return;
+        stretchEye(X);
+    }
+    redrawWholeEye();
     newButton(3, f());
     newButton(6, eyeLength());
     announceChange(SceneChange::Retina);

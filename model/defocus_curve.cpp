@@ -29,17 +29,19 @@ const char* lensStateName(LensState lens) {
     return "";
 }
 
-Eye withLens(const Eye& eye, LensState lens) {
+EyeModel withLens(const EyeModel& eye, LensState lens) {
     switch (lens) {
         case LensState::Current:
             return eye;
         case LensState::Relaxed:
-            return relaxedLens(eye);
+            return relaxedModel(eye);
         case LensState::Roundest:
-            return roundestLens(eye);
+            return roundestModel(eye);
     }
     return eye;
 }
+
+Eye withLens(const Eye& eye, LensState lens) { return std::get<Eye>(withLens(EyeModel(eye), lens)); }
 
 Spectacles noGlasses(const Spectacles& like) {
     Spectacles none = like;
@@ -54,14 +56,14 @@ namespace {
 struct Wanted {
     LensState lens;
     bool throughGlasses;
-    Eye eye;
+    EyeModel eye;
     Spectacles glasses;
 };
 
 /// The curves of a scene, in the order they are shown: through the glasses first.
-std::vector<Wanted> wantedCurves(const Eye& eye, const Spectacles& glasses) {
+std::vector<Wanted> wantedCurves(const EyeModel& eye, const Spectacles& glasses) {
     std::vector<Wanted> wanted;
-    std::array<Eye, 3> eyes;
+    std::array<EyeModel, 3> eyes;
     for (std::size_t s = 0; s < kLensStates.size(); ++s) eyes[s] = withLens(eye, kLensStates[s]);
     if (glasses.worn())
         for (std::size_t s = 0; s < kLensStates.size(); ++s) wanted.push_back({kLensStates[s], true, eyes[s], glasses});
@@ -100,7 +102,7 @@ std::vector<Traced> trace(const std::vector<const Wanted*>& curves, unsigned thr
 
 }  // namespace
 
-std::vector<DefocusCurve> defocusCurves(const Eye& eye, const Spectacles& glasses, unsigned threads) {
+std::vector<DefocusCurve> defocusCurves(const EyeModel& eye, const Spectacles& glasses, unsigned threads) {
     const std::vector<Wanted> wanted = wantedCurves(eye, glasses);
     std::vector<const Wanted*> all;
     for (const Wanted& w : wanted) all.push_back(&w);
@@ -125,13 +127,13 @@ std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, do
     return diameter;
 }
 
-const DefocusCurveCache::Entry* DefocusCurveCache::find(const Eye& eye, const Spectacles& glasses) const {
+const DefocusCurveCache::Entry* DefocusCurveCache::find(const EyeModel& eye, const Spectacles& glasses) const {
     for (const Entry& entry : entries_)
         if (entry.used && entry.eye == eye && entry.glasses == glasses) return &entry;
     return nullptr;
 }
 
-std::vector<DefocusCurve> DefocusCurveCache::curves(const Eye& eye, const Spectacles& glasses) {
+std::vector<DefocusCurve> DefocusCurveCache::curves(const EyeModel& eye, const Spectacles& glasses) {
     const std::vector<Wanted> wanted = wantedCurves(eye, glasses);
     std::vector<const Wanted*> missing;
     for (const Wanted& w : wanted) {

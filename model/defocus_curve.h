@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/eye.h"
+#include "model/eye_model.h"
 #include "model/parallel.h"
 
 namespace ocul {
@@ -35,6 +36,7 @@ const char* lensStateName(LensState lens);
 
 /// The eye with its lens in the given state.
 Eye withLens(const Eye& eye, LensState lens);
+EyeModel withLens(const EyeModel& eye, LensState lens);
 /// The spectacles taken off: power 0, and the shape of the glass forgotten.
 Spectacles noGlasses(const Spectacles& like);
 
@@ -49,7 +51,7 @@ struct DefocusCurve {
 
 /// The curves of one scene: the three lens states without glasses, and with glasses worn the
 /// three through them first. Pure: split over `threads`.
-std::vector<DefocusCurve> defocusCurves(const Eye& eye, const Spectacles& glasses,
+std::vector<DefocusCurve> defocusCurves(const EyeModel& eye, const Spectacles& glasses,
                                         unsigned threads = analysisThreads());
 
 /// The pupil's blur along the same vergences: the point spread's 80 % diameter in arcmin
@@ -63,18 +65,18 @@ std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, do
 class DefocusCurveCache {
 public:
     explicit DefocusCurveCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    std::vector<DefocusCurve> curves(const Eye& eye, const Spectacles& glasses);
+    std::vector<DefocusCurve> curves(const EyeModel& eye, const Spectacles& glasses);
     /// How many curves the cache has traced (for tests and benchmarks).
     int curvesTraced() const { return traced_; }
 
 private:
     struct Entry {
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
         std::vector<double> blurArea, blurSpread;
         bool used = false;
     };
-    const Entry* find(const Eye& eye, const Spectacles& glasses) const;
+    const Entry* find(const EyeModel& eye, const Spectacles& glasses) const;
 
     static constexpr int kEntries = 12;
     std::array<Entry, kEntries> entries_{};

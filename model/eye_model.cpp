@@ -23,6 +23,37 @@ FiveRayTrace traceModelFiveRays(const EyeModel& model, const Spectacles& glasses
     return traceNavarroFiveRays(std::get<NavarroEye>(model), glasses, object);
 }
 
+void traceModelRays(const EyeModel& model, const Spectacles& glasses, const ObjectPoint& object,
+                    std::span<const double> heights, std::span<RayPath> paths) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) {
+        traceRays(*eye, glasses, object, heights, paths);
+        return;
+    }
+    const std::size_t count = heights.size() < paths.size() ? heights.size() : paths.size();
+    constexpr std::size_t kBatch = 16;
+    std::array<double, kBatch> fractions;
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = count - first < kBatch ? count - first : kBatch;
+        for (std::size_t i = 0; i < n; ++i) fractions[i] = heights[first + i] / kFiveRayReach;
+        traceNavarroRays(std::get<NavarroEye>(model), glasses, object, std::span(fractions.data(), n),
+                         paths.subspan(first, n));
+    }
+}
+
+EyeModel relaxedModel(const EyeModel& model) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) return accommodated(*eye, relaxedLensHeight(*eye));
+    NavarroEye eye = std::get<NavarroEye>(model);
+    eye.accommodation = 0;
+    return eye;
+}
+
+EyeModel roundestModel(const EyeModel& model) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) return accommodated(*eye, roundestLensHeight(*eye));
+    NavarroEye eye = std::get<NavarroEye>(model);
+    eye.accommodation = eye.amplitude;
+    return eye;
+}
+
 void traceModelFan(const EyeModel& model, const Spectacles& glasses, const ObjectPoint& object,
                    double pupilDiameter, std::span<const double> positions, std::span<RayPath> paths) {
     if (const Eye* eye = std::get_if<Eye>(&model)) {

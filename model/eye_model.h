@@ -27,6 +27,21 @@ ParaxialSystem modelParaxial(const EyeModel& model, const Spectacles& glasses);
 /// classic trace, the realistic eye's through its pupil at (i − 2) / 2 of its radius.
 FiveRayTrace traceModelFiveRays(const EyeModel& model, const Spectacles& glasses, const ObjectPoint& object);
 
+/// The scale of the program's rays: the classic eye's are aimed at cornea heights up to 3 mm,
+/// the realistic eye's at the same share of its pupil's radius.
+inline constexpr double kFiveRayReach = 3.0;
+
+/// Rays at positions given as the classic eye's cornea heights (the five rays' −3 … 3 mm): the
+/// classic eye's traced there by its own trace, the realistic eye's through its pupil at
+/// height / kFiveRayReach of its radius (3 mm: the rim).
+void traceModelRays(const EyeModel& model, const Spectacles& glasses, const ObjectPoint& object,
+                    std::span<const double> heights, std::span<RayPath> paths);
+
+/// The eye with its lens at the two ends of its accommodation: the classic eye's at the lens
+/// drag's clamps, the realistic eye's at 0 and at its amplitude.
+EyeModel relaxedModel(const EyeModel& model);
+EyeModel roundestModel(const EyeModel& model);
+
 /// A fan for the analyses, one ray per pupil position 0 … 1 (as a share of the pupil's radius,
 /// pupilDiameter / 2 mm): the classic eye's at the cornea heights position × pupilDiameter / 2
 /// by the classic trace, the realistic eye's through its pupil, set to pupilDiameter.

@@ -100,4 +100,15 @@ std::optional<Eye> presetEye(EyePreset preset) {
     return std::nullopt;
 }
 
+NavarroEye realisticPresetEye(EyePreset preset) {
+    NavarroEye eye;
+    if (preset == EyePreset::Start) return eye;
+    const double far = preset == EyePreset::ShortSighted ? kShortSightedFarPoint
+                       : preset == EyePreset::FarSighted ? kFarSightedFarPoint
+                                                         : 0.0;
+    eye.axialLength = axialLengthForFarPoint(eye, far);
+    if (preset == EyePreset::Presbyopic) eye.amplitude = kPresbyopicAmplitude;
+    return eye;
+}
+
 }  // namespace ocul

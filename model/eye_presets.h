@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/eye.h"
+#include "model/navarro_eye.h"
 
 namespace ocul {
 
@@ -32,5 +33,11 @@ std::optional<Eye> withAccommodationLeft(const Eye& eye, double amplitude);
 /// A preset eye: from the start eye (its surfaces, media and lens), with the eye length
 /// solved for the far point and the lens relaxed (the start eye keeps its start lens).
 std::optional<Eye> presetEye(EyePreset preset);
+
+/// The realistic eye of a preset: the relaxed eye of Navarro et al. (1985), the start preset
+/// with its own 24 mm, the others with the axial length that puts the paraxial image of the
+/// preset's far point on the retina (axial ametropia), the presbyopic one with an amplitude of
+/// kPresbyopicAmplitude.
+NavarroEye realisticPresetEye(EyePreset preset);
 
 }  // namespace ocul

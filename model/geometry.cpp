@@ -4,6 +4,7 @@
 #include "model/geometry.h"
 
 #include "model/eye.h"
+#include "model/navarro_outline.h"
 #include "model/ray_trace.h"
 #include "model/state.h"
 #include "model/state_values.h"
@@ -43,6 +44,28 @@ bool eyeLengthAccepts(double mouseX) { return eyeLengthAccepts(currentEye(), mou
 
 void stretchEye(double mouseX) { tFactor = retinaStretchFor(currentEye(), mouseX); }
 
-double eyeLength() { return stretchedRearVertex(currentEye()); }
+double eyeLength() {
+    if (realisticEye) return axialLength;
+    return stretchedRearVertex(currentEye());
+}
+
+double lensFrontRadius() { return realisticEye ? navarroShape(accommodation).lensFrontRadius : r[1]; }
+
+double lensBackRadius() { return realisticEye ? navarroShape(accommodation).lensBackRadius : r[2]; }
+
+bool accommodateRealistic(double mouseY) {
+    const auto to = accommodationForHandle(currentRealisticEye(), mouseY);
+    if (!to) return false;
+    accommodation = *to;
+    rayCalculation();
+    return true;
+}
+
+bool moveRealisticRetina(double mouseX) {
+    if (!axialLengthAccepts(mouseX)) return false;
+    axialLength = mouseX;
+    rayCalculation();
+    return true;
+}
 
 }  // namespace ocul

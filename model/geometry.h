@@ -28,7 +28,20 @@ void accommodate(double clampedY);
 bool eyeLengthAccepts(double mouseX);
 /// Sets tFactor from an accepted mouse x.
 void stretchEye(double mouseX);
-/// x of the stretched rear vertex, x[3] + tFactor * r[3] (value box 6 after a retina drag).
+/// x of the stretched rear vertex, x[3] + tFactor * r[3] (value box 6 after a retina drag);
+/// the realistic eye's axial length when it is shown.
 double eyeLength();
+/// mm, the lens's front and back radius (value boxes 4 and 5): r[1] and r[2], or the
+/// realistic lens's vertex radii at its accommodation.
+double lensFrontRadius();
+double lensBackRadius();
+
+/// The realistic eye's lens drag: its accommodation for a lens handle at mouseY
+/// (model/navarro_outline.h); false (and nothing changed) when the step is ignored, else the
+/// accommodation set and the rays traced again.
+bool accommodateRealistic(double mouseY);
+/// The realistic eye's retina drag: false when mouseX lies outside the axial lengths, else the
+/// retina's vertex put there and the rays traced again.
+bool moveRealisticRetina(double mouseX);
 
 }  // namespace ocul

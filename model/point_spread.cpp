@@ -25,7 +25,7 @@ double interpolatedAngle(const SpreadFan& fan, int j, double rho) {
 
 }  // namespace
 
-SpreadFan traceSpreadFan(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
+SpreadFan traceSpreadFan(const EyeModel& eye, const Spectacles& glasses, const ObjectPoint& object,
                          double pupilDiameter) {
     SpreadFan fan;
     const double edge = pupilDiameter / 2;
@@ -35,10 +35,22 @@ SpreadFan traceSpreadFan(const Eye& eye, const Spectacles& glasses, const Object
     onAxis.y = 0;
     onAxis.slope = 0;
     std::array<RayPath, kFanRays> paths;
-    traceRays(eye, glasses, onAxis, fan.height, paths);
+    double retinaVertex = 0;
+    if (const Eye* classic = std::get_if<Eye>(&eye)) {
+        traceRays(*classic, glasses, onAxis, fan.height, paths);
+        retinaVertex = stretchedRearVertex(*classic);
+    } else {
+        // Through the entrance pupil at the fan's heights, as shares of its radius.
+        NavarroEye realistic = std::get<NavarroEye>(eye);
+        realistic.pupilDiameter = pupilDiameter;
+        std::array<double, kFanRays> fractions;
+        for (int j = 0; j < kFanRays; ++j) fractions[j] = double(j) / (kFanRays - 1);
+        traceNavarroRays(realistic, glasses, onAxis, fractions, paths);
+        retinaVertex = realistic.axialLength;
+    }
 
-    fan.rearNodalX = cardinalPoints(paraxialEyeWithSpectacles(eye, glasses)).backNodal;
-    fan.retinaX = paths[0].stopped ? stretchedRearVertex(eye) : paths[0].point[4].x;
+    fan.rearNodalX = cardinalPoints(modelParaxial(eye, glasses)).backNodal;
+    fan.retinaX = paths[0].stopped ? retinaVertex : paths[0].point[4].x;
     const double centreY = paths[0].stopped ? 0.0 : paths[0].point[4].y;
 
     // Ring j reaches half a step either side of its ray, within the pupil; its area is
@@ -104,7 +116,7 @@ double encircledDiameter(const SpreadFan& fan, double share) {
     return 2 * before;
 }
 
-double spreadDiameterAt(const Eye& eye, const Spectacles& glasses, double vergence, double pupilDiameter) {
+double spreadDiameterAt(const EyeModel& eye, const Spectacles& glasses, double vergence, double pupilDiameter) {
     const double d = encircledDiameter(
         traceSpreadFan(eye, glasses, ObjectPoint::onAxisAtVergence(vergence), pupilDiameter));
     return std::isnan(d) ? INFINITY : d;
@@ -225,7 +237,7 @@ struct FocusSample {
     double vergence, diameter;
 };
 
-FocusSample refineFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusSample lo,
+FocusSample refineFocus(const EyeModel& eye, const Spectacles& glasses, double pupil, FocusSample lo,
                         FocusSample hi) {
     constexpr double invPhi = 0.6180339887498949;
     FocusSample best = lo.diameter <= hi.diameter ? lo : hi;
@@ -258,7 +270,7 @@ FocusSample refineFocus(const Eye& eye, const Spectacles& glasses, double pupil,
 /// The grid's values from first to last (the rest of the grid is not read), refined around
 /// its three best local minima; a local minimum at first or last counts only where the
 /// range of the search ends.
-SpreadFocus focusFromGrid(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+SpreadFocus focusFromGrid(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                           const std::array<double, kFocusSteps + 1>& grid, int first, int last, unsigned threads) {
     std::vector<int> minima;
     for (int k = first; k <= last; ++k) {
@@ -290,7 +302,7 @@ SpreadFocus focusFromGrid(const Eye& eye, const Spectacles& glasses, double pupi
     return focus;
 }
 
-void fillGrid(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+void fillGrid(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
               std::array<double, kFocusSteps + 1>& grid, int first, int last, unsigned threads) {
     parallelFor(std::size_t(last - first + 1), [&](std::size_t begin, std::size_t end) {
         for (std::size_t k = std::size_t(first) + begin; k < std::size_t(first) + end; ++k)
@@ -300,13 +312,13 @@ void fillGrid(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
 
 }  // namespace
 
-SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter, unsigned threads) {
+SpreadFocus spreadFocus(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter, unsigned threads) {
     std::array<double, kFocusSteps + 1> grid{};
     fillGrid(eye, glasses, pupilDiameter, grid, 0, kFocusSteps, threads);
     return focusFromGrid(eye, glasses, pupilDiameter, grid, 0, kFocusSteps, threads);
 }
 
-std::optional<SpreadFocus> spreadFocusNear(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+std::optional<SpreadFocus> spreadFocusNear(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                            double vergence) {
     if (!std::isfinite(vergence)) return std::nullopt;
     const double step = (kFarthestVergence - kNearestVergence) / kFocusSteps;
@@ -324,7 +336,7 @@ std::optional<SpreadFocus> spreadFocusNear(const Eye& eye, const Spectacles& gla
     return focusFromGrid(eye, glasses, pupilDiameter, grid, first, last, 1);
 }
 
-SpreadFocus SpreadFocusCache::focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+SpreadFocus SpreadFocusCache::focus(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                     FocusScope scope) {
     // Glasses taken off keep their last shape; without power they are no glasses at all.
     Key key{eye, glasses.worn() ? glasses : Spectacles{}, pupilDiameter};

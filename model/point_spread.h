@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/eye.h"
+#include "model/eye_model.h"
 #include "model/parallel.h"
 #include "model/ray_trace.h"
 
@@ -51,10 +52,12 @@ struct SpreadFan {
     double retinaX = 0, rearNodalX = 0;
 };
 
+/// Either eye model (model/eye_model.h): the classic eye's rays at the cornea heights, the
+/// realistic eye's through its entrance pupil at the same heights.
 /// Traces the fan for a point on the axis (an object point's height does not enter: the
 /// analyses imagine the target on the axis at its distance) through the glasses when worn.
 /// A fan whose every ray is stopped, or whose landings are not finite, has no passing rays.
-SpreadFan traceSpreadFan(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object,
+SpreadFan traceSpreadFan(const EyeModel& eye, const Spectacles& glasses, const ObjectPoint& object,
                          double pupilDiameter);
 
 /// The diameter in arcmin of the circle about the central ray that holds `share` of the
@@ -63,7 +66,7 @@ double encircledDiameter(const SpreadFan& fan, double share = kEncircledShare);
 
 /// The fan's 80 % diameter (arcmin) for an object on the axis at vergence V (D, as in
 /// model/refraction.h); infinite when no ray passes.
-double spreadDiameterAt(const Eye& eye, const Spectacles& glasses, double vergence, double pupilDiameter);
+double spreadDiameterAt(const EyeModel& eye, const Spectacles& glasses, double vergence, double pupilDiameter);
 
 /// The point-spread function as a square picture at a fixed angular scale: light per pixel,
 /// summing to one, the central ray on the middle pixel.
@@ -92,7 +95,7 @@ struct SpreadFocus {
 };
 /// A 0.1 D grid split over `threads`, then golden-section refinement around the grid's three
 /// best local minima.
-SpreadFocus spreadFocus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+SpreadFocus spreadFocus(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                         unsigned threads = analysisThreads());
 
 /// Grid steps either side of the last focus that a drag step's search looks at (0.1 D each).
@@ -105,7 +108,7 @@ inline constexpr int kNarrowFocusSteps = 12;
 /// No answer when the window's smallest grid value lies on its edge (the focus may have moved
 /// beyond it, or lie beyond an end of the range) or nothing in it passes light: the full
 /// search is due.
-std::optional<SpreadFocus> spreadFocusNear(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+std::optional<SpreadFocus> spreadFocusNear(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                            double vergence);
 
 /// How much of the range a search of the focus cache covers.
@@ -121,14 +124,14 @@ enum class FocusScope {
 class SpreadFocusCache {
 public:
     explicit SpreadFocusCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    SpreadFocus focus(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+    SpreadFocus focus(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                       FocusScope scope = FocusScope::Full);
     int searchesRun() const { return searches_; }          ///< over the whole range
     int narrowSearchesRun() const { return narrowSearches_; }  ///< near the last focus
 
 private:
     struct Key {
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
         double pupil = 0;
         bool operator==(const Key&) const = default;

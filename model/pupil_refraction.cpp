@@ -2,6 +2,7 @@
 #include "model/pupil_refraction.h"
 
 #include <cmath>
+#include <variant>
 
 #include "model/defocus_curve.h"
 #include "model/refraction.h"
@@ -10,28 +11,32 @@
 
 namespace ocul {
 
-SpreadFocus PupilRefractionCache::search(const Eye& eye, const Spectacles& glasses, double pupil,
+SpreadFocus PupilRefractionCache::search(const EyeModel& eye, const Spectacles& glasses, double pupil,
                                          const SpreadLight& how) {
     for (const Entry& entry : entries_)
         if (entry.used && entry.eye == eye && entry.glasses == glasses && entry.pupil == pupil &&
             entry.how.abbeNumber == how.abbeNumber && entry.how.stilesCrawford == how.stilesCrawford)
             return entry.focus;
-    const SpreadFocus focus = seenFocus(eye, glasses, pupil, how, threads_);
+    // The wave optics trace the classic eye; the realistic eye's sharpest image is its
+    // geometric point spread's for now.
+    const Eye* classic = std::get_if<Eye>(&eye);
+    const SpreadFocus focus = classic != nullptr ? seenFocus(*classic, glasses, pupil, how, threads_)
+                                                 : spreadFocus(eye, glasses, pupil, threads_);
     entries_[next_] = {eye, glasses, pupil, how, focus, true};
     next_ = (next_ + 1) % kEntries;
     ++searches_;
     return focus;
 }
 
-PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spectacles& worn, double pupil,
+PupilRefractionFigures PupilRefractionCache::figures(const EyeModel& eye, const Spectacles& worn, double pupil,
                                                      const SpreadLight& how) {
     const Spectacles none = noGlasses(worn);
     const Spectacles& glasses = worn.worn() ? worn : none;
-    const Eye relaxed = relaxedLens(eye);
+    const EyeModel relaxed = relaxedModel(eye);
     PupilRefractionFigures out;
     out.pupil = pupil;
     out.farPoint = search(relaxed, glasses, pupil, how);
-    out.nearPoint = search(roundestLens(eye), glasses, pupil, how);
+    out.nearPoint = search(roundestModel(eye), glasses, pupil, how);
     out.current = search(eye, glasses, pupil, how);
     out.nakedFarPoint = search(relaxed, none, pupil, how);
     out.farVergence = out.farPoint.vergence;
@@ -53,7 +58,7 @@ PupilRefractionFigures PupilRefractionCache::figures(const Eye& eye, const Spect
     return out;
 }
 
-PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+PupilRefractionFigures pupilRefractionFigures(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                               const SpreadLight& how, unsigned threads) {
     PupilRefractionCache cache(threads);
     return cache.figures(eye, glasses, pupilDiameter, how);
@@ -61,7 +66,7 @@ PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& 
 
 PupilRefractionFigures currentPupilRefraction() {
     static PupilRefractionCache cache;
-    return cache.figures(currentEye(), currentSpectacles(), pupilDiameter, currentSpreadLight());
+    return cache.figures(currentEyeModel(), currentSpectacles(), pupilDiameter, currentSpreadLight());
 }
 
 }  // namespace ocul

@@ -30,8 +30,9 @@ struct PupilRefractionFigures {
 };
 
 /// All figures for a pupil of an eye through the glasses it wears, with the prescription and
-/// best menu glasses of the eye alone, in white light made as `how` says. Pure.
-PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+/// best menu glasses of the eye alone, in white light made as `how` says (the classic eye; the realistic
+/// eye's by its geometric point spread, its wave optics not yet traced). Pure.
+PupilRefractionFigures pupilRefractionFigures(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                               const SpreadLight& how = {}, unsigned threads = analysisThreads());
 
 /// Keeps the sharpest-focus searches of the last figures and reruns only those whose eye,
@@ -40,16 +41,16 @@ PupilRefractionFigures pupilRefractionFigures(const Eye& eye, const Spectacles& 
 class PupilRefractionCache {
 public:
     explicit PupilRefractionCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    PupilRefractionFigures figures(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+    PupilRefractionFigures figures(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                    const SpreadLight& how = {});
     /// How many sharpest-focus searches the cache has run (for tests and benchmarks).
     int searchesRun() const { return searches_; }
 
 private:
-    SpreadFocus search(const Eye& eye, const Spectacles& glasses, double pupil, const SpreadLight& how);
+    SpreadFocus search(const EyeModel& eye, const Spectacles& glasses, double pupil, const SpreadLight& how);
 
     struct Entry {
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
         double pupil = 0;
         SpreadLight how;

@@ -21,39 +21,39 @@ double mirroredArea(Point axial, Point middle, Point outer) {
 
 }  // namespace
 
-AxialBlur::AxialBlur(const Eye& eye, const Spectacles& glasses) : eye_(eye), glasses_(glasses) {
+AxialBlur::AxialBlur(const EyeModel& eye, const Spectacles& glasses) : eye_(eye), glasses_(glasses) {
     static constexpr double axis[1] = {0.0};
     RayPath ray[1];
-    traceRays(eye, glasses, ObjectPoint::onAxisAtVergence(-1.0), axis, ray);
+    traceModelRays(eye, glasses, ObjectPoint::onAxisAtVergence(-1.0), axis, ray);
     axialRetina_ = ray[0].point[4];
 }
 
 double AxialBlur::operator()(double vergence) const {
     static constexpr double heights[2] = {1.5, 3.0};
     RayPath rays[2];
-    traceRays(eye_, glasses_, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
+    traceModelRays(eye_, glasses_, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
     return mirroredArea(axialRetina_, rays[0].point[4], rays[1].point[4]);
 }
 
 AxialBlur::Spot AxialBlur::spot(double vergence) const {
     static constexpr double heights[2] = {1.5, 3.0};
     RayPath rays[2];
-    traceRays(eye_, glasses_, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
+    traceModelRays(eye_, glasses_, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
     const Point middle = rays[0].point[4], outer = rays[1].point[4];
     const Point retina[5] = {{outer.x, -outer.y}, {middle.x, -middle.y}, axialRetina_, middle, outer};
     return {mirroredArea(axialRetina_, middle, outer), blurSpread(retina)};
 }
 
-double axialBlurSpread(const Eye& eye, const Spectacles& glasses, double vergence) {
+double axialBlurSpread(const EyeModel& eye, const Spectacles& glasses, double vergence) {
     return AxialBlur(eye, glasses).spot(vergence).spread;
 }
 
-double axialBlurArea(const Eye& eye, const Spectacles& glasses, double vergence) {
+double axialBlurArea(const EyeModel& eye, const Spectacles& glasses, double vergence) {
     // Rays 2, 3 and 4 of the program's five; an object on the axis images rays 1 and 0 as the
     // mirror images of 3 and 4 (the trace is odd in the height, bit for bit).
     static constexpr double heights[3] = {0.0, 1.5, 3.0};
     RayPath rays[3];
-    traceRays(eye, glasses, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
+    traceModelRays(eye, glasses, ObjectPoint::onAxisAtVergence(vergence), heights, rays);
     return mirroredArea(rays[0].point[4], rays[1].point[4], rays[2].point[4]);
 }
 
@@ -160,7 +160,7 @@ std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned 
     return out;
 }
 
-BestFocus bestFocus(const Eye& eye, const Spectacles& glasses, unsigned threads) {
+BestFocus bestFocus(const EyeModel& eye, const Spectacles& glasses, unsigned threads) {
     const FocusSearch one{eye, glasses};
     return bestFoci(std::span<const FocusSearch>(&one, 1), threads)[0];
 }
@@ -206,7 +206,7 @@ std::vector<double> candidatePowers(double p) {
 
 std::vector<double> menuPowersNear(double prescription) { return candidatePowers(prescription); }
 
-std::optional<BestFocus> RefractionCache::find(const Eye& eye, const Spectacles& glasses) const {
+std::optional<BestFocus> RefractionCache::find(const EyeModel& eye, const Spectacles& glasses) const {
     for (const Entry& entry : entries_)
         if (entry.used && entry.eye == eye && entry.glasses == glasses) return entry.focus;
     return std::nullopt;
@@ -239,7 +239,7 @@ std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& w
     return out;
 }
 
-RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& worn) {
+RefractionFigures RefractionCache::figures(const EyeModel& eye, const Spectacles& worn) {
     Spectacles none = worn;
     none.power = 0;  // the eye alone: the shape of a glass taken off does not matter then
     none.radius = 0;
@@ -247,9 +247,9 @@ RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& wor
     const Spectacles& glasses = worn.worn() ? worn : none;
 
     // First the eye through its glasses and the eye alone, all at once ...
-    const Eye relaxed = relaxedLens(eye);
+    const EyeModel relaxed = relaxedModel(eye);
     const std::vector<BestFocus> first =
-        search({{relaxed, glasses}, {roundestLens(eye), glasses}, {eye, glasses}, {relaxed, none}});
+        search({{relaxed, glasses}, {roundestModel(eye), glasses}, {eye, glasses}, {relaxed, none}});
     RefractionFigures out;
     out.farPoint = first[0];
     out.nearPoint = first[1];
@@ -277,14 +277,14 @@ RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& wor
     return out;
 }
 
-RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses, unsigned threads) {
+RefractionFigures refractionFigures(const EyeModel& eye, const Spectacles& glasses, unsigned threads) {
     RefractionCache cache(threads);
     return cache.figures(eye, glasses);
 }
 
 RefractionFigures currentRefraction() {
     static RefractionCache cache;
-    return cache.figures(currentEye(), currentSpectacles());
+    return cache.figures(currentEyeModel(), currentSpectacles());
 }
 
 }  // namespace ocul

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/eye.h"
+#include "model/eye_model.h"
 #include "model/ray_trace.h"
 #include "model/parallel.h"
 
@@ -25,17 +26,18 @@ inline constexpr std::array<double, 18> kMenuGlassPowers = {
 
 /// The program's blur area (the "area" box, f()) of an object on the axis at vergence V:
 /// the two rays above the axis and the axial ray traced, the two below mirrored.
-double axialBlurArea(const Eye& eye, const Spectacles& glasses, double vergence);
+double axialBlurArea(const EyeModel& eye, const Spectacles& glasses, double vergence);
 /// The full spread in mm of the five rays on the retina (blurSpread) for the same object.
-double axialBlurSpread(const Eye& eye, const Spectacles& glasses, double vergence);
+double axialBlurSpread(const EyeModel& eye, const Spectacles& glasses, double vergence);
 
 /// axialBlurArea of one eye and glasses at many vergences. The ray along the axis runs along
 /// it whatever the vergence (every slope it takes is a zero), so it is traced once and each
 /// vergence traces the two rays above the axis: every value equals axialBlurArea's bit for bit.
-/// Keeps references: the eye and glasses must outlive it.
+/// Either eye model (model/eye_model.h), its rays at the five rays' positions. Keeps a copy
+/// of the eye and a reference to the glasses, which must outlive it.
 class AxialBlur {
 public:
-    AxialBlur(const Eye& eye, const Spectacles& glasses);
+    AxialBlur(const EyeModel& eye, const Spectacles& glasses);
     double operator()(double vergence) const;
     /// The blur area and, from the same rays, their full spread in mm (blurSpread).
     struct Spot {
@@ -44,7 +46,7 @@ public:
     Spot spot(double vergence) const;
 
 private:
-    const Eye& eye_;
+    EyeModel eye_;
     const Spectacles& glasses_;
     Point axialRetina_;
 };
@@ -61,11 +63,11 @@ struct BestFocus {
 /// Coarse to fine: a 0.1 D grid over the range (split over `threads`), then golden-section
 /// refinement around the three best local minima of the grid, so that the smallest of several
 /// minima is found.
-BestFocus bestFocus(const Eye& eye, const Spectacles& glasses, unsigned threads = 1);
+BestFocus bestFocus(const EyeModel& eye, const Spectacles& glasses, unsigned threads = 1);
 
 /// One best-focus search of a batch.
 struct FocusSearch {
-    Eye eye;
+    EyeModel eye;
     Spectacles glasses;
 };
 /// Several searches at once, their grids and refinements spread over `threads` together:
@@ -102,7 +104,7 @@ struct RefractionFigures {
 /// All figures of an eye through the glasses it wears (figures of the corrected eye), with
 /// the prescription and best menu glasses of the eye alone. The independent searches run in
 /// searches split their grids over the analysis threads. Pure.
-RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses,
+RefractionFigures refractionFigures(const EyeModel& eye, const Spectacles& glasses,
                                     unsigned threads = analysisThreads());
 
 /// Keeps the searches of the last figures and reruns only those whose eye or glasses
@@ -111,17 +113,17 @@ RefractionFigures refractionFigures(const Eye& eye, const Spectacles& glasses,
 class RefractionCache {
 public:
     explicit RefractionCache(unsigned threads = analysisThreads()) : threads_(threads) {}
-    RefractionFigures figures(const Eye& eye, const Spectacles& glasses);
+    RefractionFigures figures(const EyeModel& eye, const Spectacles& glasses);
     /// How many best-focus searches the cache has run (for tests and benchmarks).
     int searchesRun() const { return searches_; }
 
 private:
-    std::optional<BestFocus> find(const Eye& eye, const Spectacles& glasses) const;
+    std::optional<BestFocus> find(const EyeModel& eye, const Spectacles& glasses) const;
     /// The searches wanted, those not kept run together as one batch.
     std::vector<BestFocus> search(const std::vector<FocusSearch>& wanted);
 
     struct Entry {
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
         BestFocus focus;
         bool used = false;

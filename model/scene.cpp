@@ -11,6 +11,7 @@
 
 #include "model/exercise.h"
 #include "model/eye.h"
+#include "model/navarro_outline.h"
 #include "model/point_spread.h"
 #include "model/refraction.h"
 #include "model/view_table.h"
@@ -51,7 +52,7 @@ std::string sceneToJson(const Scene& s) {
         out += "  \"" + std::string(name) + "\": " + text + (last ? "\n" : ",\n");
     };
     field("format", quoted(kSceneFormat));
-    field("version", std::to_string(kSceneVersion));
+    field("version", std::to_string(s.realisticEye ? kSceneVersion : kClassicSceneVersion));
     field("a0", numberText(s.a0));
     field("b0", numberText(s.b0));
     field("x1", numberText(s.x1));
@@ -81,6 +82,11 @@ std::string sceneToJson(const Scene& s) {
                        numberText(s.abbeNumber) + "}");
     field("marks", "{\"farNear\": " + boolText(s.farNearMarks) + ", \"cardinal\": " +
                        boolText(s.cardinalMarks) + "}");
+    if (s.realisticEye) {
+        const SceneRealisticEye& e = *s.realisticEye;
+        field("realisticEye", "{\"accommodation\": " + numberText(e.accommodation) + ", \"amplitude\": " +
+                                  numberText(e.amplitude) + ", \"axialLength\": " + numberText(e.axialLength) + "}");
+    }
     if (s.exercise) {
         const SceneExercise& e = *s.exercise;
         field("exercise", "{\"seed\": " + std::to_string(e.seed) + ", \"presbyopic\": " +
@@ -261,6 +267,19 @@ SceneRead checkScene(const Scene& s, const std::vector<std::string>& windowNames
     if (!(s.abbeNumber >= kLowestAbbeNumber && s.abbeNumber <= kHighestAbbeNumber))
         return fault("light.abbeNumber", "is outside " + numberText(kLowestAbbeNumber) + " .. " +
                                              numberText(kHighestAbbeNumber));
+    if (s.realisticEye) {
+        const SceneRealisticEye& e = *s.realisticEye;
+        if (!finite(e.amplitude)) return fault("realisticEye.amplitude", notFinite);
+        if (!(e.amplitude > 0 && e.amplitude <= kNavarroMaxAccommodation))
+            return fault("realisticEye.amplitude", "is outside (0, " + numberText(kNavarroMaxAccommodation) + "] D");
+        if (!finite(e.accommodation)) return fault("realisticEye.accommodation", notFinite);
+        if (!(e.accommodation >= 0 && e.accommodation <= e.amplitude))
+            return fault("realisticEye.accommodation", "is outside 0 .. the amplitude");
+        if (!finite(e.axialLength)) return fault("realisticEye.axialLength", notFinite);
+        if (!axialLengthAccepts(e.axialLength))
+            return fault("realisticEye.axialLength", "is outside the retina drag's " + numberText(kShortestAxialLength) +
+                                                         " .. " + numberText(kLongestAxialLength) + " mm");
+    }
     if (s.exercise) {
         if (!(s.exercise->tries >= 0 && s.exercise->tries <= kMaxExerciseTries))
             return fault("exercise.tries", "is outside 0 .. " + std::to_string(kMaxExerciseTries));
@@ -445,6 +464,16 @@ SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& w
         Fields f(*marks, "marks.");
         f.boolean("farNear", &s.farNearMarks);
         f.boolean("cardinal", &s.cardinalMarks);
+        top.adopt(f);
+    }
+    // Files from before the realistic eye hold the classic eye.
+    if (const json* eye = version >= 2 && doc.contains("realisticEye") ? top.object("realisticEye", true) : nullptr) {
+        Fields f(*eye, "realisticEye.");
+        SceneRealisticEye e;
+        f.number("accommodation", &e.accommodation);
+        f.number("amplitude", &e.amplitude);
+        f.number("axialLength", &e.axialLength);
+        s.realisticEye = e;
         top.adopt(f);
     }
     if (top.ok() && !doc.contains("exercise")) return fault("exercise", "is missing");

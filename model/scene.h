@@ -12,10 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "model/navarro_eye.h"
+
 namespace ocul {
 
 inline constexpr const char* kSceneFormat = "ocul-scene";
-inline constexpr int kSceneVersion = 1;
+inline constexpr int kSceneVersion = 2;
+/// A scene of the classic eye is written as version 1, which every reader of scenes reads the
+/// same; one of the realistic eye as version 2, which readers from before it refuse.
+inline constexpr int kClassicSceneVersion = 1;
 
 /// The view by its step in the view table (model/view_table.h) and how it was reached. The
 /// left and top edges are kept as well: zooming out and in again reaches a step's view up to
@@ -42,6 +47,14 @@ struct SceneExercise {
     bool operator==(const SceneExercise&) const = default;
 };
 
+/// The realistic eye (model/navarro_eye.h) shown in place of the classic one.
+struct SceneRealisticEye {
+    double accommodation = 0;   ///< D, 0 .. amplitude
+    double amplitude = kNavarroMaxAccommodation;  ///< D, (0, 10]
+    double axialLength = kNavarroAxialLength;     ///< mm, inside the retina drag's range
+    bool operator==(const SceneRealisticEye&) const = default;
+};
+
 struct Scene {
     double a0 = 0, b0 = 0;                 ///< mm, the object point
     double x1 = 0, r1 = 0, x2 = 0, r2 = 0;  ///< mm, the lens surfaces' centres and radii
@@ -60,6 +73,7 @@ struct Scene {
     double abbeNumber = 58.6;              ///< the spectacle glass's Abbe number
     bool farNearMarks = false, cardinalMarks = false;
     std::optional<SceneExercise> exercise;
+    std::optional<SceneRealisticEye> realisticEye;  ///< none: the classic eye
     bool operator==(const Scene&) const = default;
 };
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/eye_model.h"
 #include "model/geometry.h"
 #include "model/glasses.h"
 #include "model/mtf.h"
@@ -62,6 +63,21 @@ std::string spreadFigures(const RadialSpread& spread) {
            ", \"mtf\": [" + values + "], \"acuityLogMAR\": " + number(predictedAcuity(spread).logMAR) + "}";
 }
 
+/// The eye model, the paraxial figures of the eye as it is (without glasses; D, and mm from the
+/// cornea vertex) and the realistic eye's own state.
+template <typename Field>
+void eyeModelFields(const Field& field) {
+    field("eyeModel", realisticEye ? "\"realistic\"" : "\"classic\"");
+    const CardinalPoints c = cardinalPoints(modelParaxial(currentEyeModel(), Spectacles{}));
+    field("paraxial", "{\"power\": " + number(c.power) + ", \"F\": " + number(c.frontFocal) + ", \"H\": " +
+                          number(c.frontPrincipal) + ", \"N\": " + number(c.frontNodal) + ", \"Hprime\": " +
+                          number(c.backPrincipal) + ", \"Nprime\": " + number(c.backNodal) + ", \"Fprime\": " +
+                          number(c.backFocal) + "}");
+    if (realisticEye)
+        field("realisticEye", "{\"accommodation\": " + number(accommodation) + ", \"amplitude\": " +
+                                  number(accommodationAmplitude) + ", \"axialLength\": " + number(axialLength) + "}");
+}
+
 }  // namespace
 
 std::string sceneReport(const std::string& file, bool hideRefraction) {
@@ -76,13 +92,14 @@ std::string sceneReport(const std::string& file, bool hideRefraction) {
                                                                      nlohmann::json::error_handler_t::replace));
     field("objectPoint", "{\"x\": " + number(a0) + ", \"y\": " + number(b0) + "}");
     field("blurArea", std::isinf(area) ? "\"inf\"" : number(area));
-    field("lensRadii", "{\"front\": " + number(r[1]) + ", \"back\": " + number(r[2]) + "}");
+    field("lensRadii", "{\"front\": " + number(lensFrontRadius()) + ", \"back\": " + number(lensBackRadius()) + "}");
     field("eyeLength", number(eyeLength()));
     field("glasses", "{\"power\": " + number(dpt) + ", \"powerFromShape\": " +
                          number(dpt == 0 ? 0.0 : glassesPower()) + "}");
     field("pupil", number(pupilDiameter));
     field("light", "{\"stilesCrawford\": " + std::string(stilesCrawford ? "true" : "false") +
                        ", \"abbeNumber\": " + number(glassAbbeNumber) + "}");
+    eyeModelFields(field);
     if (hideRefraction) {
         // An exercise asks the student to find these figures.
         field("hidden", "true", true);

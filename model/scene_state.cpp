@@ -37,6 +37,7 @@ Scene currentScene() {
     s.abbeNumber = glassAbbeNumber;
     s.farNearMarks = showFarNearMarks;
     s.cardinalMarks = showCardinalMarks;
+    if (realisticEye) s.realisticEye = SceneRealisticEye{accommodation, accommodationAmplitude, axialLength};
     return s;
 }
 
@@ -73,6 +74,12 @@ void storeScene(const Scene& s) {
     glassAbbeNumber = s.abbeNumber;
     showFarNearMarks = s.farNearMarks;
     showCardinalMarks = s.cardinalMarks;
+    // A scene of the classic eye leaves the realistic eye as the program starts it.
+    const SceneRealisticEye realistic = s.realisticEye.value_or(SceneRealisticEye{});
+    realisticEye = s.realisticEye.has_value();
+    accommodation = realistic.accommodation;
+    accommodationAmplitude = realistic.amplitude;
+    axialLength = realistic.axialLength;
     eyeCalculation();
     rayCalculation();
 }

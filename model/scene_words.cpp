@@ -57,7 +57,10 @@ std::string glassesWords(const Spectacles& glasses) {
 
 }  // namespace
 
-RayMeeting rayMeeting(const Eye& eye, const FiveRayTrace& trace) {
+namespace {
+
+/// Where the outermost passing rays cross behind the lens; behindRetina still unset.
+RayMeeting outerRaysCrossing(const FiveRayTrace& trace) {
     const RayPath* first = nullptr;
     const RayPath* last = nullptr;
     for (const RayPath& ray : trace.rays) {
@@ -74,6 +77,15 @@ RayMeeting rayMeeting(const Eye& eye, const FiveRayTrace& trace) {
     const double x = (q.y - p.y + m * p.x - n * q.x) / (m - n);
     meeting.meet = std::isfinite(x);
     meeting.at = {x, p.y + m * (x - p.x)};
+    return meeting;
+}
+
+}  // namespace
+
+RayMeeting rayMeeting(const Eye& eye, const FiveRayTrace& trace) {
+    RayMeeting meeting = outerRaysCrossing(trace);
+    if (!meeting.meet) return meeting;
+    const double x = meeting.at.x;
     // The retina: circle 3, stretched about its centre; beyond its height, its rear vertex.
     const double radius = eye.radius[3], y = meeting.at.y;
     const double half = radius * radius > y * y ? std::sqrt(radius * radius - y * y) : 0.0;
@@ -81,10 +93,26 @@ RayMeeting rayMeeting(const Eye& eye, const FiveRayTrace& trace) {
     return meeting;
 }
 
-std::string sceneInWords(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object) {
-    const FiveRayTrace trace = traceFiveRays(eye, glasses, object);
+RayMeeting rayMeeting(const EyeModel& model, const FiveRayTrace& trace) {
+    if (const Eye* eye = std::get_if<Eye>(&model)) return rayMeeting(*eye, trace);
+    RayMeeting meeting = outerRaysCrossing(trace);
+    if (!meeting.meet) return meeting;
+    // The retina: a sphere through the axial length about its centre in front of it.
+    const NavarroEye& eye = std::get<NavarroEye>(model);
+    const double radius = -navarroShape(0).retinaRadius, y = meeting.at.y;
+    const double half = radius * radius > y * y ? std::sqrt(radius * radius - y * y) : 0.0;
+    meeting.behindRetina = meeting.at.x - (eye.axialLength - radius + half);
+    return meeting;
+}
+
+std::string sceneInWords(const EyeModel& eye, const Spectacles& glasses, const ObjectPoint& object) {
+    const FiveRayTrace trace = traceModelFiveRays(eye, glasses, object);
     return "rays " + wherePointIs(object) + " " + whereRaysMeet(rayMeeting(eye, trace)) + "; " + blurWords(trace) +
            "; " + glassesWords(glasses);
+}
+
+std::string sceneInWords(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object) {
+    return sceneInWords(EyeModel(eye), glasses, object);
 }
 
 }  // namespace ocul

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/eye.h"
+#include "model/eye_model.h"
 #include "model/ray_trace.h"
 
 namespace ocul {
@@ -18,8 +19,11 @@ struct RayMeeting {
     double behindRetina = 0;
 };
 RayMeeting rayMeeting(const Eye& eye, const FiveRayTrace& trace);
+/// The same for either eye model (the realistic eye's retina a sphere about its axial length).
+RayMeeting rayMeeting(const EyeModel& eye, const FiveRayTrace& trace);
 
 /// The sentence for a scene (traced here with the program's five rays).
 std::string sceneInWords(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object);
+std::string sceneInWords(const EyeModel& eye, const Spectacles& glasses, const ObjectPoint& object);
 
 }  // namespace ocul

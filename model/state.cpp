@@ -1,6 +1,7 @@
 // The one copy of the eye model and its start values.
 #include "model/state.h"
 
+#include "model/navarro_eye.h"
 #include "model/text.h"
 
 namespace ocul {
@@ -44,6 +45,10 @@ bool showCardinalMarks = false;
 double pupilDiameter = 6.0;
 bool stilesCrawford = false;
 double glassAbbeNumber = 58.6;
+bool realisticEye = false;
+double accommodation = 0.0;
+double accommodationAmplitude = kNavarroMaxAccommodation;
+double axialLength = kNavarroAxialLength;
 
 double xleft, xright, ybottom, ytop;
 double xleftOld, xrightOld, ybottomOld, ytopOld;

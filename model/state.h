@@ -68,6 +68,14 @@ extern double pupilDiameter;    ///< mm, the pupil of the analyses that trace a 
 extern bool stilesCrawford;     ///< the wave optics dims the pupil's edge (Stiles–Crawford); off
 extern double glassAbbeNumber;    ///< the spectacle glass's Abbe number, 58.6 (the 1.523 crown)
 
+// --- The eye model: the classic eye above, or the realistic eye (model/navarro_eye.h) ----
+// The classic eye's variables keep their values while the realistic eye is shown, so that
+// choosing the classic eye again gives it back as it was.
+extern bool realisticEye;          ///< true: every window shows and analyses the realistic eye; false at start
+extern double accommodation;       ///< D, the realistic eye's accommodation, 0 .. accommodationAmplitude
+extern double accommodationAmplitude;  ///< D, the most its lens drag reaches (the presbyopic preset lowers it)
+extern double axialLength;         ///< mm, x of the realistic eye's retina vertex (the retina drag's)
+
 // --- Views (owned by the view commands; start values set by initGlobalVars) ---------
 extern double xleft, xright, ybottom, ytop;            ///< mm, the main window's view
 extern double xleftOld, xrightOld, ybottomOld, ytopOld; ///< mm, the saved view

@@ -51,6 +51,27 @@ void storeEye(const Eye& eye) {
     presbyopicLimit = eye.presbyopicLimit;
 }
 
+NavarroEye currentRealisticEye() {
+    NavarroEye eye;
+    eye.accommodation = accommodation;
+    eye.amplitude = accommodationAmplitude;
+    eye.axialLength = axialLength;
+    eye.pupilDiameter = pupilDiameter;
+    eye.outsideIndex = n[0];
+    return eye;
+}
+
+void storeRealisticEye(const NavarroEye& eye) {
+    accommodation = eye.accommodation;
+    accommodationAmplitude = eye.amplitude;
+    axialLength = eye.axialLength;
+}
+
+EyeModel currentEyeModel() {
+    if (realisticEye) return currentRealisticEye();
+    return currentEye();
+}
+
 Spectacles currentSpectacles() {
     Spectacles glasses;
     glasses.power = dpt;

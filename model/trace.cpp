@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "model/navarro_eye.h"
 #include "model/ray_trace.h"
+#include "model/state.h"
 #include "model/state_values.h"
 
 namespace ocul {
@@ -39,6 +41,10 @@ double arcsin(double x) {
 
 void rayCalculation() {
     const Spectacles glasses = currentSpectacles();
+    if (realisticEye) {
+        storeFiveRays(traceNavarroFiveRays(currentRealisticEye(), glasses, currentObjectPoint()), glasses.worn());
+        return;
+    }
     storeFiveRays(traceFiveRays(currentEye(), glasses, currentObjectPoint()), glasses.worn());
 }
 

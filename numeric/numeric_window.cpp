@@ -183,8 +183,8 @@ void rewriteValueBoxes() {
     newButton(1, a0);
     newButton(2, b0);
     newButton(3, f());
-    newButton(4, r[1]);
-    newButton(5, r[2]);
+    newButton(4, lensFrontRadius());
+    newButton(5, lensBackRadius());
     newButton(6, eyeLength());
     newButton(7, dpt == 0.0 ? 0.0 : glassesPower());
 }

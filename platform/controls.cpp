@@ -3,6 +3,8 @@
 // dialog and given to the widget whenever it exists.
 #include "platform/internal/dialog_impl.h"
 
+#include <QLineEdit>
+
 void CPDialog::Impl::setText(int id, const std::string& newText) {
     Control& bound = controls[id];
     bound.text = newText;
@@ -39,3 +41,9 @@ CPEdit::~CPEdit() = default;
 void CPEdit::setText(const char* text) { dialog_.impl()->setText(control_, text != nullptr ? text : ""); }
 
 std::string CPEdit::getText() const { return dialog_.impl()->text(control_); }
+
+void CPEdit::setReadOnly(bool readOnly) {
+    CPDialog::Impl::Control& bound = dialog_.impl()->control(control_);
+    bound.readOnly = readOnly;
+    if (auto* edit = qobject_cast<QLineEdit*>(bound.widget.data())) edit->setReadOnly(readOnly);
+}

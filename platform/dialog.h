@@ -72,6 +72,8 @@ public:
     CPEdit& operator=(const CPEdit&) = delete;
     void setText(const char* text);  ///< also before the dialog has opened
     std::string getText() const;
+    /// A read-only field shows its text and takes no typing; also before the dialog has opened.
+    void setReadOnly(bool readOnly);
 private:
     CPDialog& dialog_;
     int control_;

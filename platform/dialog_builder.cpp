@@ -213,6 +213,7 @@ QWidget* CPDialog::Impl::ensureWidget(QWidget* parent, bool modal) {
             Control& bound = controls[entry.id];
             bound.widget = control;
             CP::internal::applyControlText(control, bound.text);
+            if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setReadOnly(bound.readOnly);
         } else if (entry.text != nullptr) {
             CP::internal::applyControlText(control, entry.text);
         }

@@ -65,7 +65,7 @@ std::vector<CP::OverlayMark> axisMarks() {
         if (axisX(r.nearPoint, &x)) addPoint(marks, x, "near point", false);
     }
     if (showCardinalMarks) {
-        const CardinalPoints c = cardinalPoints(paraxialEyeWithSpectacles(currentEye(), currentSpectacles()));
+        const CardinalPoints c = cardinalPoints(modelParaxial(currentEyeModel(), currentSpectacles()));
         // Front points labelled below the axis, back points above: H and H', N and N' lie
         // a fraction of a millimetre apart.
         addCardinal(marks, c.frontFocal, "F", false);

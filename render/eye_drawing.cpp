@@ -10,6 +10,7 @@
 #include "render/axes_figure.h"
 #include "render/glasses_drawing.h"
 #include "render/main_window.h"
+#include "render/realistic_eye_drawing.h"
 #include "render/world_path.h"
 
 namespace ocul {
@@ -87,11 +88,15 @@ void drawEye() {
     const int eyePenWidth = lineWidth();
     const int normPenWidth = lineWidth();
     const int oldPenWidth = canvas.penWidthM(eyePenWidth);
-    drawRetinaHornskin();
-    canvas.penWidthM(normPenWidth);
-    drawLense();
-    canvas.penWidthM(normPenWidth);
-    drawMuscles();
+    if (realisticEye) {
+        drawRealisticEye();
+    } else {
+        drawRetinaHornskin();
+        canvas.penWidthM(normPenWidth);
+        drawLense();
+        canvas.penWidthM(normPenWidth);
+        drawMuscles();
+    }
     if (dpt != 0) drawGlasses();
     canvas.drawIntoScene(false);
     canvas.penWidthM(normPenWidth);

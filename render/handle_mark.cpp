@@ -1,13 +1,21 @@
 // The mark around the handle that the keyboard moves.
 #include "render/handle_mark.h"
 
+#include "model/navarro_outline.h"
 #include "model/state.h"
+#include "model/state_values.h"
 
 namespace ocul {
 
 Handle selectedHandle = Handle::None;
 
 void handlePosition(Handle handle, double* hx, double* hy) {
+    if (realisticEye && (handle == Handle::LensEdge || handle == Handle::Retina)) {
+        const NavarroOutline o = navarroOutline(currentRealisticEye());
+        *hx = handle == Handle::LensEdge ? o.lensHandle.x : o.retina.vertex;
+        *hy = handle == Handle::LensEdge ? o.lensHandle.y : 0.0;
+        return;
+    }
     switch (handle) {
         case Handle::ObjectPoint:
             *hx = a0;

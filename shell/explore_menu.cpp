@@ -42,17 +42,8 @@ bool dragTone = false;
 
 namespace {
 
-/// Replaces the eye by a preset one and redraws as a retina drag does, with every value box.
-/// A preset is a new patient: the glasses come off (their shape is kept, as "No Glasses"
-/// keeps it), the object point stays where it is.
-void applyPreset(EyePreset preset) {
-    const auto eye = presetEye(preset);
-    if (!eye) {
-        CP::msgBox("Explore", CP::MB_OK, "This eye cannot be made within the eye lengths of the retina drag.");
-        return;
-    }
-    storeEye(*eye);
-    dpt = 0.0;
+/// Redraws as a retina drag does, with every value box, after the eye was replaced.
+void redrawNewEye() {
     eyeCalculation();
     pWnd1->clear(backColor);
     drawEye();
@@ -61,6 +52,27 @@ void applyPreset(EyePreset preset) {
     rewriteValueBoxes();
     announceChange(SceneChange::Preset);
 }
+
+/// Replaces the eye by a preset one and redraws as a retina drag does, with every value box.
+/// A preset is a new patient: the glasses come off (their shape is kept, as "No Glasses"
+/// keeps it), the object point stays where it is.
+void applyPreset(EyePreset preset) {
+    if (realisticEye) {
+        storeRealisticEye(realisticPresetEye(preset));
+    } else {
+        const auto eye = presetEye(preset);
+        if (!eye) {
+            CP::msgBox("Explore", CP::MB_OK, "This eye cannot be made within the eye lengths of the retina drag.");
+            return;
+        }
+        storeEye(*eye);
+    }
+    dpt = 0.0;
+    redrawNewEye();
+}
+
+void chooseClassicEye() { chooseEyeModel(false); }
+void chooseRealisticEye() { chooseEyeModel(true); }
 
 }  // namespace
 
@@ -88,6 +100,14 @@ void registerExploreMenu() {
     // often the program is started in one process).
     if (marksListener != 0) removeChangeListener(marksListener);
     marksListener = addChangeListener([](SceneChange change) {
+        // The realistic eye's five rays and its iris follow the pupil.
+        if (change == SceneChange::Pupil && realisticEye) {
+            pWnd1->clear(backColor);
+            drawEye();
+            rayCalculation();
+            drawRays1();
+            newButton(3, f());
+        }
         updateAxisMarks();
         followWithTone(change);
     });
@@ -104,6 +124,8 @@ void registerExploreMenu() {
     contrastFrames = projectorMode;
     pMenu->registerMenuItem(layouts::dragToneId, toggleDragTone, greyWhileRunning);
     dragTone = CP::settingFlag(dragToneKey, false);
+    pMenu->registerMenuItem(layouts::classicEyeModelId, chooseClassicEye, greyWhileRunning);
+    pMenu->registerMenuItem(layouts::realisticEyeModelId, chooseRealisticEye, greyWhileRunning);
     pMenu->registerMenuItem(layouts::startEyeId, startEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::normalEyeId, normalEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::shortSightedEyeId, shortSightedEyePreset, greyWhileRunning);
@@ -115,10 +137,23 @@ void registerExploreMenu() {
     registerSceneMenu();
 }
 
+void chooseEyeModel(bool realistic) {
+    realisticEye = realistic;
+    showEyeModelChoice();
+    redrawNewEye();
+}
+
+void showEyeModelChoice() {
+    // A check item's click toggles its mark: both marks are set again from the choice.
+    pMenu->setChecked(layouts::classicEyeModelId, !realisticEye);
+    pMenu->setChecked(layouts::realisticEyeModelId, realisticEye);
+}
+
 void showExploreChecks() {
     pMenu->setChecked(layouts::trueProportionsId, trueProportions);
     pMenu->setChecked(layouts::projectorModeId, projectorMode);
     pMenu->setChecked(layouts::dragToneId, dragTone);
+    showEyeModelChoice();
 }
 
 void openExploreWindow(explore::Window window) {

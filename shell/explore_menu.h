@@ -16,6 +16,11 @@ void registerExploreMenu();
 /// Shows the switches read from the settings as the menu's check marks (after initWindow,
 /// which builds the menu bar).
 void showExploreChecks();
+/// The Explore menu's choice of eye model: shows and analyses the classic or the realistic
+/// eye, each as it was left, and marks the choice.
+void chooseEyeModel(bool realistic);
+/// Marks the eye model shown (classic or realistic) in the Explore menu.
+void showEyeModelChoice();
 
 /// Opens an analysis window, or raises it when it is open.
 void openExploreWindow(explore::Window window);

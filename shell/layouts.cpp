@@ -59,6 +59,10 @@ constexpr MenuItemLayout exploreItemsAfterTheWindows[] = {
     {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
     {"Sound of the &Blur While Dragging", dragToneId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
+    // The eye model, a choice of two check items (the menus have no submenus): the one on is checked.
+    {"Eye Model &1: Classic", classicEyeModelId, CP::MenuItemKind::Check},
+    {"Eye Model &2: Realistic (Navarro, Accommodating)", realisticEyeModelId, CP::MenuItemKind::Check},
+    {nullptr, 0, CP::MenuItemKind::Separator},
     {"&Start Eye", startEyeId},
     {"&Normal-Sighted Eye", normalEyeId},
     {"S&hort-Sighted Eye (\u22123 D)", shortSightedEyeId},

@@ -43,5 +43,7 @@ constexpr int findPrescriptionId = 341;
 constexpr int trueProportionsId = 351;
 constexpr int projectorModeId = 352;
 constexpr int dragToneId = 353;
+constexpr int classicEyeModelId = 361;
+constexpr int realisticEyeModelId = 362;
 
 }  // namespace ocul::layouts

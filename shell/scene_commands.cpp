@@ -110,6 +110,7 @@ void applyScene(const Scene& scene) {
     setCaption(scene.view);
     pMenu->setChecked(layouts::farNearMarksId, scene.farNearMarks);
     pMenu->setChecked(layouts::cardinalMarksId, scene.cardinalMarks);
+    showEyeModelChoice();
     exercise = scene.exercise;
     showNewView();
     rewriteValueBoxes();
@@ -192,6 +193,7 @@ void startExercise(std::uint32_t seed, bool presbyopic) {
     scene.v = eye->lensEdgeHeight;
     scene.tFactor = eye->retinaStretch;
     scene.presbyopicLimit = eye->presbyopicLimit;
+    scene.realisticEye.reset();  // the exercise's eye is a classic eye
     scene.dpt = 0;  // no glasses (the last glass's shape stays)
     // The figure far away: in the widest view, where the start figure stands in the start view.
     // The saved view stays; a magnified view is left for it.

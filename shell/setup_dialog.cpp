@@ -9,6 +9,7 @@
 #include "model/geometry.h"
 #include "model/glasses.h"
 #include "model/state.h"
+#include "model/state_values.h"
 #include "model/text.h"
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
@@ -70,9 +71,14 @@ void indexText(char (&strValue)[20], double value) {
 
 void menuSetup() {
     char strValue[20];
+    // The realistic eye's media are its own (shown, not editable); the outside medium and the
+    // glass are the program's for either eye.
+    const NavarroEye realistic = currentRealisticEye();
+    const double shown[4] = {n[0], realistic.media.aqueous, realistic.media.lens, realistic.media.vitreous};
     for (std::size_t k = 0; k < 4; ++k) {
-        indexText(strValue, n[k]);
+        indexText(strValue, realisticEye ? shown[k] : n[k]);
         fields[k]->setText(strValue);
+        fields[k]->setReadOnly(realisticEye && k > 0);
     }
     indexText(strValue, ng);
     infoField4.setText(strValue);
@@ -112,7 +118,8 @@ void shutMenuSetup() {
 
     // Any number that reads is stored, physically sensible or not; the model and the
     // drawing cope with the rest.
-    for (std::size_t k = 0; k < 4; ++k) n[k] = *value[k];
+    for (std::size_t k = 0; k < 4; ++k)
+        if (!realisticEye || k == 0) n[k] = *value[k];
     ng = *value[4];
 
     dlg.close(1);
@@ -130,7 +137,8 @@ void cancelMenuSetup() {
 }
 
 void defaultMenuSetup() {
-    for (std::size_t k = 0; k < 4; ++k) fields[k]->setText(nValue[k]);
+    for (std::size_t k = 0; k < 4; ++k)
+        if (!realisticEye || k == 0) fields[k]->setText(nValue[k]);
     infoField4.setText(ngValue);
 }
 

@@ -7,6 +7,7 @@
 #include "model/classic_system.h"
 #include "model/navarro_eye.h"
 #include "model/ray_trace.h"
+#include "model/refraction.h"
 
 namespace {
 
@@ -60,5 +61,14 @@ void BM_GeneralTraceOnTheClassicEye(benchmark::State& state) {
 BENCHMARK(BM_GeneralTraceOnTheClassicEye);
 
 }  // namespace
+
+/// Every Refraction figure from scratch for the realistic eye, one core (0: all cores).
+void BM_NavarroRefractionFigures(benchmark::State& state) {
+    NavarroEye eye;
+    eye.pupilDiameter = 6.0;
+    const unsigned threads = state.range(0) == 1 ? 1 : analysisThreads();
+    for (auto _ : state) benchmark::DoNotOptimize(refractionFigures(eye, {}, threads).farVergence);
+}
+BENCHMARK(BM_NavarroRefractionFigures)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

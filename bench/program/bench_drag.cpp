@@ -27,6 +27,8 @@
 #include "numeric/numeric_window.h"
 #include "render/axes_figure.h"
 #include "render/eye_drawing.h"
+#include "render/handle_mark.h"
+#include "shell/explore_menu.h"
 #include "render/rays_drawing.h"
 #include "interaction/views.h"
 #include "model/state.h"
@@ -56,7 +58,28 @@ void lensEdge(benchmark::State& state, bool repaint) {
     send(QEvent::MouseButtonRelease, ocul::u, 4.6, Qt::NoButton);
 }
 
+/// The same drags with the realistic eye: its lens handle moved between 2 and 6 D.
+void realisticObjectPoint(benchmark::State& state) {
+    Program program;
+    ocul::chooseEyeModel(true);
+    send(QEvent::MouseButtonPress, -40.0, 0.0, Qt::LeftButton);
+    dragSteps(state, -38.0, 3.0, -42.0, -2.0, false);
+    send(QEvent::MouseButtonRelease, -42.0, -2.0, Qt::NoButton);
+}
+void realisticLens(benchmark::State& state) {
+    Program program;
+    ocul::chooseEyeModel(true);
+    ocul::micro();
+    double x = 0, y = 0;
+    ocul::handlePosition(ocul::Handle::LensEdge, &x, &y);
+    send(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    dragSteps(state, x, 4.5, x, 4.3, false);
+    send(QEvent::MouseButtonRelease, x, 4.3, Qt::NoButton);
+}
+
 void BM_ObjectPointStep(benchmark::State& state) { objectPoint(state, false); }
+void BM_RealisticObjectPointStep(benchmark::State& state) { realisticObjectPoint(state); }
+void BM_RealisticLensStep(benchmark::State& state) { realisticLens(state); }
 void BM_ObjectPointStepAndRepaint(benchmark::State& state) { objectPoint(state, true); }
 void BM_LensStep(benchmark::State& state) { lensEdge(state, false); }
 void BM_LensStepAndRepaint(benchmark::State& state) { lensEdge(state, true); }
@@ -153,5 +176,7 @@ BENCHMARK(BM_ObjectPointStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObjectPointStepAndRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LensStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LensStepAndRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealisticObjectPointStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealisticLensStep)->Unit(benchmark::kMicrosecond);
 
 OCUL_OFFSCREEN_BENCHMARK_MAIN()

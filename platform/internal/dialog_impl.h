@@ -17,6 +17,7 @@ struct CPDialog::Impl {
     struct Control {
         CPButtonBase::Callback callback = nullptr;
         std::string text;  ///< UTF-8; what the control shows (kept while it has no widget)
+        bool readOnly = false;  ///< an edit field that takes no typing
         QPointer<QWidget> widget;
     };
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/geometry.h"
+#include "model/navarro_eye.h"
 #include "model/state.h"
 #include "model/trace.h"
 
@@ -30,6 +31,10 @@ inline void startModel() {
     pupilDiameter = 6.0;
     stilesCrawford = false;
     glassAbbeNumber = 58.6;
+    realisticEye = false;
+    accommodation = 0.0;
+    accommodationAmplitude = kNavarroMaxAccommodation;
+    axialLength = kNavarroAxialLength;
 
     initGlobalVars();
     makeColors();

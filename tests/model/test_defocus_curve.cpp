@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/defocus_curve.h"
+#include "model/eye_model.h"
 #include "model/eye_presets.h"
 #include "model/geometry.h"
 #include "model/point_spread.h"
@@ -61,9 +62,10 @@ TEST(DefocusCurve, SamplesRunInFifthsOfADioptreThroughInfinityAndTheStartFigure)
 }
 
 TEST(DefocusCurve, MinimaLieAtTheRefractionFiguresWithinOneStep) {
+    for (bool realistic : {false, true})
     for (const Scene& scene : kScenes) {
-        SCOPED_TRACE(scene.name);
-        const Eye eye = *presetEye(scene.preset);
+        SCOPED_TRACE(std::string(scene.name) + (realistic ? ", realistic eye" : ""));
+        const EyeModel eye = realistic ? EyeModel(realisticPresetEye(scene.preset)) : EyeModel(*presetEye(scene.preset));
         const Spectacles glasses = glassesOf(scene.glassPower);
         const std::vector<DefocusCurve> curves = defocusCurves(eye, glasses);
         ASSERT_EQ(curves.size(), glasses.worn() ? 6u : 3u);
@@ -196,13 +198,20 @@ TEST(DefocusCurve, ThePupilsBlurIsSmallestAtItsSharpestFocus) {
     }
 }
 
+NavarroEye realisticAt(double accommodation, double axialLength) {
+    NavarroEye eye;
+    eye.accommodation = accommodation;
+    eye.axialLength = axialLength;
+    return eye;
+}
+
 TEST(DefocusCurveCache, TracesAgainOnlyTheCurvesThatChanged) {
     DefocusCurveCache cache(2);
     Eye eye = startEye();
     const Spectacles none{};
     struct Step {
         const char* what;
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
         int traced;  // curves traced by this step
     };
@@ -218,6 +227,9 @@ TEST(DefocusCurveCache, TracesAgainOnlyTheCurvesThatChanged) {
         {"another lens step", *accommodatedTo(eye, eye.lensEdgeHeight - 0.35), minus2, 2},
         {"a longer eye", longerEye, minus2, 6},
         {"glasses taken off", longerEye, none, 0},
+        {"the realistic eye", NavarroEye{}, none, 2},  // relaxed: its current lens is its relaxed one
+        {"its lens step", realisticAt(2.0, 24.0), none, 1},
+        {"its longer eye", realisticAt(2.0, 25.0), none, 3},
     };
     for (const Step& step : steps) {
         const int before = cache.curvesTraced();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/eye_model.h"
 #include "model/eye_presets.h"
 #include "model/parallel.h"
 #include "model/point_spread.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// The smallest 80 % diameter on a 0.005 D grid over the whole search range, without any
 /// refinement.
-double smallestDiameterOfAScan(const Eye& eye, const Spectacles& glasses, double pupil) {
+double smallestDiameterOfAScan(const EyeModel& eye, const Spectacles& glasses, double pupil) {
     constexpr int kSteps = 12000;  // 0.005 D
     std::vector<double> diameter(kSteps + 1);
     parallelFor(diameter.size(), [&](std::size_t begin, std::size_t end) {
@@ -58,9 +59,11 @@ TEST(PupilRefraction, EveryFocusIsAsSharpAsTheBestOfADenseScan) {
     const Spectacles none;
     const struct {
         const char* name;
-        Eye eye;
+        EyeModel eye;
         Spectacles glasses;
     } rows[] = {
+        {"realistic eye", NavarroEye{}, none},
+        {"realistic short-sighted, -3 glasses", realisticPresetEye(EyePreset::ShortSighted), menuGlasses(none, -3.0)},
         {"start eye", startEye(), none},
         {"short-sighted", *presetEye(EyePreset::ShortSighted), none},
         {"short-sighted, -3.5 glasses", *presetEye(EyePreset::ShortSighted), menuGlasses(none, -3.5)},
@@ -75,27 +78,34 @@ TEST(PupilRefraction, EveryFocusIsAsSharpAsTheBestOfADenseScan) {
             EXPECT_EQ(f.pupil, pupil);
             const struct {
                 const char* what;
-                Eye eye;
+                EyeModel eye;
                 SpreadFocus found;
-            } searches[] = {{"far point", relaxedLens(row.eye), f.farPoint},
-                            {"near point", roundestLens(row.eye), f.nearPoint},
+            } searches[] = {{"far point", relaxedModel(row.eye), f.farPoint},
+                            {"near point", roundestModel(row.eye), f.nearPoint},
                             {"current focus", row.eye, f.current}};
             for (const auto& s : searches) {
                 // The geometric search the wave optics starts from finds the smallest
                 // geometric diameter; the focus is the smallest white-light diameter near it.
                 const SpreadFocus geometric = spreadFocus(s.eye, row.glasses, pupil);
                 EXPECT_LE(geometric.diameter, 1.01 * smallestDiameterOfAScan(s.eye, row.glasses, pupil)) << s.what;
-                const double at = seenDiameterAt(s.eye, row.glasses, s.found.vergence, pupil);
+                EXPECT_EQ(s.found.beyondRange, 0) << s.what;
+                const Eye* classic = std::get_if<Eye>(&s.eye);
+                if (classic == nullptr) {
+                    // The realistic eye's wave optics are not traced yet: its focus is the rays'.
+                    EXPECT_EQ(s.found.vergence, geometric.vergence) << s.what;
+                    continue;
+                }
+                const double at = seenDiameterAt(*classic, row.glasses, s.found.vergence, pupil);
                 EXPECT_EQ(at, s.found.diameter) << s.what;
-                EXPECT_LE(at, 1.01 * smallestSeenDiameterOfAScan(s.eye, row.glasses, pupil, geometric.vergence,
+                EXPECT_LE(at, 1.01 * smallestSeenDiameterOfAScan(*classic, row.glasses, pupil, geometric.vergence,
                                                                  s.found.vergence))
                     << s.what;
-                EXPECT_EQ(s.found.beyondRange, 0) << s.what;
             }
             EXPECT_EQ(f.amplitude, f.farVergence - f.nearVergence);
             EXPECT_GT(f.amplitude, 0.5) << "the presbyopic eye keeps 1 D by its five rays";
             // The pupil's own focus in white light, bit for bit.
-            EXPECT_EQ(f.current.vergence, seenFocus(row.eye, row.glasses, pupil).vergence);
+            if (const Eye* classic = std::get_if<Eye>(&row.eye))
+                EXPECT_EQ(f.current.vergence, seenFocus(*classic, row.glasses, pupil).vergence);
             EXPECT_EQ(f.prescription, spectaclePrescription(f.nakedFarPoint.vergence, row.glasses.distance));
             if (!row.glasses.worn()) {
                 EXPECT_EQ(f.nakedFarPoint.vergence, f.farVergence);
@@ -162,6 +172,24 @@ TEST(PupilRefraction, ASmallPupilSeesTheShortSightedEyeLessShortSighted) {
     EXPECT_LT(std::fabs(three.bestMenuPower), std::fabs(six.bestMenuPower));
     EXPECT_LT(std::fabs(three.farPointWithBestGlasses.vergence), 0.3);
     EXPECT_LT(std::fabs(six.farPointWithBestGlasses.vergence), 0.3);
+}
+
+TEST(PupilRefraction, TheRealisticEyesNightMyopiaIsAFractionOfTheClassicEyes) {
+    // From a 3 mm to a 6 mm pupil the far point comes nearer by the eye's spherical aberration:
+    // more than a dioptre for the classic eye, a few tenths for the realistic one, whose
+    // 3 mm far point lies within a tenth of a dioptre of its paraxial one.
+    const Eye classic = *presetEye(EyePreset::NormalSighted);
+    const NavarroEye realistic = realisticPresetEye(EyePreset::NormalSighted);
+    const auto shift = [](const EyeModel& eye) {
+        return pupilRefractionFigures(eye, Spectacles{}, 3.0).farVergence -
+               pupilRefractionFigures(eye, Spectacles{}, 6.0).farVergence;
+    };
+    const double classicShift = shift(classic), realisticShift = shift(realistic);
+    EXPECT_GT(classicShift, 1.0);
+    EXPECT_GT(realisticShift, 0.2);
+    EXPECT_LT(realisticShift, 1.0);
+    EXPECT_LT(realisticShift, classicShift / 2);
+    EXPECT_NEAR(pupilRefractionFigures(realistic, Spectacles{}, 3.0).farVergence, 0.0, 0.2);
 }
 
 TEST(PupilRefraction, TheCacheRerunsOnlyWhatChanged) {

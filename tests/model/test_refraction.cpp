@@ -9,7 +9,10 @@
 #include <random>
 #include <vector>
 
+#include "model/eye_model.h"
 #include "model/eye_presets.h"
+#include "model/navarro_outline.h"
+#include "model/paraxial.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state_values.h"
@@ -38,11 +41,15 @@ double bruteForceFocus(const Eye& eye, const Spectacles& glasses) {
 constexpr double kScanTolerance = 0.02;  // D
 
 TEST(Refraction, AxialBlurAreaIsTheAreaBoxOfTheProgram) {
-    // Mirroring the rays above the axis gives f() of the five traced rays bit for bit.
+    // Mirroring the rays above the axis gives f() of the five traced rays bit for bit, for
+    // either eye (the realistic one's stretch is its axial length, its rays aimed through the pupil).
+    for (bool realistic : {false, true})
     for (double power : {0.0, 3.0, -4.5}) {
         for (double t : {1.0, 0.85, 1.2}) {
             for (double V : {-40.0, -25.0, -3.3, -0.5, 0.0, 0.7, 12.0}) {
                 startModel();
+                realisticEye = realistic;
+                axialLength = 24 * t;
                 tFactor = t;
                 dpt = power;
                 glassesShape();
@@ -51,8 +58,8 @@ TEST(Refraction, AxialBlurAreaIsTheAreaBoxOfTheProgram) {
                 b0 = 0.0;
                 rayCalculation();
                 if (V == 0) continue;
-                EXPECT_EQ(axialBlurArea(currentEye(), currentSpectacles(), V), f())
-                    << "power " << power << " t " << t << " V " << V;
+                EXPECT_EQ(axialBlurArea(currentEyeModel(), currentSpectacles(), V), f())
+                    << "realistic " << realistic << " power " << power << " t " << t << " V " << V;
             }
         }
     }
@@ -170,6 +177,48 @@ TEST(Refraction, PresetsHaveTheirFarPoints) {
     }
     EXPECT_TRUE(*presetEye(EyePreset::Start) == startEye());
     EXPECT_FALSE(eyeWithFarPoint(startEye(), -30.0).has_value()) << "beyond the stretch range";
+}
+
+TEST(Refraction, RealisticPresetsHaveTheirAxialFarPoints) {
+    // The realistic eye's presets differ in axial length only; their five rays' far point lies
+    // on the myopic side of the paraxial far point by the eye's spherical aberration, a little
+    // for a 2 mm pupil, more for a 6 mm one.
+    struct Row {
+        EyePreset preset;
+        double far;
+    };
+    const Row rows[] = {{EyePreset::NormalSighted, 0.0}, {EyePreset::ShortSighted, -3.0},
+                        {EyePreset::FarSighted, 2.0}, {EyePreset::Presbyopic, 0.0}};
+    for (const Row& row : rows) {
+        NavarroEye eye = realisticPresetEye(row.preset);
+        EXPECT_TRUE(axialLengthAccepts(eye.axialLength)) << int(row.preset);
+        EXPECT_NEAR(paraxialObjectVergence(modelParaxial(eye, {}), eye.axialLength), row.far, 1e-6);
+        eye.pupilDiameter = 2.0;
+        const RefractionFigures narrow = refractionFigures(eye, Spectacles{});
+        eye.pupilDiameter = 6.0;
+        const RefractionFigures wide = refractionFigures(eye, Spectacles{});
+        EXPECT_LT(narrow.farVergence, row.far + 0.01) << int(row.preset);
+        EXPECT_GT(narrow.farVergence, row.far - 0.2) << int(row.preset);
+        EXPECT_LT(wide.farVergence, narrow.farVergence - 0.3) << int(row.preset);
+        // The amplitude is the paraxial one of the lens at 0 and at its amplitude (Navarro et al.
+        // 1985: A = 10 D gives 9.5 D at the cornea), the presbyopic eye's about a tenth of it;
+        // the rounder lens's own spherical aberration brings the near point of 2 mm rays up to
+        // 0.3 D nearer than the paraxial one.
+        const auto paraxialFar = [&](const EyeModel& model) {
+            return paraxialObjectVergence(modelParaxial(model, {}), eye.axialLength);
+        };
+        const double paraxialAmplitude = paraxialFar(relaxedModel(eye)) - paraxialFar(roundestModel(eye));
+        EXPECT_LT(narrow.amplitude, paraxialAmplitude + 0.01) << int(row.preset);
+        EXPECT_GT(narrow.amplitude, paraxialAmplitude - (row.preset == EyePreset::Presbyopic ? 0.1 : 0.35));
+        EXPECT_GT(paraxialAmplitude, row.preset == EyePreset::Presbyopic ? 1.0 : 9.0);
+        EXPECT_LT(paraxialAmplitude, row.preset == EyePreset::Presbyopic ? 1.5 : 10.0);
+    }
+    // Axial myopia: about a third of a millimetre of length per dioptre.
+    const double perDioptre = (realisticPresetEye(EyePreset::ShortSighted).axialLength -
+                               realisticPresetEye(EyePreset::NormalSighted).axialLength) / 3;
+    EXPECT_GT(perDioptre, 0.3);
+    EXPECT_LT(perDioptre, 0.4);
+    EXPECT_EQ(realisticPresetEye(EyePreset::Start), NavarroEye{});
 }
 
 TEST(Refraction, BestGlassesCorrectTheShortAndFarSightedEyes) {

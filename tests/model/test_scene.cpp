@@ -23,6 +23,8 @@
 
 #include "model/exercise.h"
 #include "model/eye.h"
+#include "model/eye_model.h"
+#include "model/paraxial.h"
 #include "model/eye_presets.h"
 #include "model/glasses.h"
 #include "model/mtf.h"
@@ -53,6 +55,9 @@ std::vector<std::uint64_t> sceneBits(const Scene& s) {
                                       bits(s.rg), bits(s.xg[0]), bits(s.xg[1]), bits(s.presbyopicLimit),
                                       bits(s.pupil), bits(s.abbeNumber), std::uint64_t(s.stilesCrawford)};
     for (double value : s.n) out.push_back(bits(value));
+    if (s.realisticEye)
+        for (double value : {s.realisticEye->accommodation, s.realisticEye->amplitude, s.realisticEye->axialLength})
+            out.push_back(bits(value));
     return out;
 }
 
@@ -64,12 +69,14 @@ std::vector<std::uint64_t> modelBits() {
     };
     add(x, 4), add(r, 4), add(n, 4), add(l, 3), add(xg, 2), add(&a[0][0], 25), add(&b[0][0], 25);
     for (double value : {xr, u, v, w, ng, a0, b0, dpt, rg, glDist, tFactor, presbyopicLimit, pupilDiameter,
-                         glassAbbeNumber, xleft, xright, ybottom, ytop, xleftOld, xrightOld, ybottomOld, ytopOld, f()})
+                         xleft, xright, ybottom, ytop, xleftOld, xrightOld, ybottomOld, ytopOld, f(), glassAbbeNumber,
+                         accommodation, accommodationAmplitude, axialLength})
         out.push_back(bits(value));
     out.push_back(normalView);
     out.push_back(showFarNearMarks);
     out.push_back(showCardinalMarks);
     out.push_back(stilesCrawford);
+    out.push_back(realisticEye);
     return out;
 }
 
@@ -124,6 +131,11 @@ Scene randomState(std::mt19937& g) {
         s.view.savedTop = lastBits(viewOfStep(*s.view.savedStep).top);
     }
     if (g() % 2) s.windows = {"refraction"};
+    if (g() % 4 == 0) {
+        const double amplitude = 0.25 + double(g() % 40) / 4;  // 0.25 … 10 D
+        s.realisticEye = SceneRealisticEye{amplitude * double(g() % 1001) / 1000, amplitude,
+                                           kShortestAxialLength + 0.001 + double(g() % 5698) / 1000};
+    }
     if (g() % 3 == 0) s.exercise = SceneExercise{std::uint32_t(g()), bool(g() % 2), int(g() % 9), bool(g() % 2)};
     return s;
 }
@@ -261,7 +273,7 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"a JSON list", "[1, 2, 3]", "", "not a JSON object"},
         {"another format", withField("format", "\"gimp-brush\""), "format", "not an OCUL scene"},
         {"no format", without("format"), "format", "missing"},
-        {"a newer version", withField("version", "2"), "version", "newer"},
+        {"a newer version", withField("version", std::to_string(kSceneVersion + 1)), "version", "newer"},
         {"version 0", withField("version", "0"), "version", "out of range"},
         {"a version as text", withField("version", "\"1\""), "version", "whole number"},
         {"a0 missing", without("a0"), "a0", "missing"},
@@ -328,6 +340,10 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"a glass centre off its radius", textOf([](Scene& s) { s.dpt = -2, s.rg = 523, s.xg = {-531.5, 1e-5}; }), "rg, xg", "shape"},
         {"a glass radius off its centres", textOf([](Scene& s) { s.dpt = -2, s.rg = 600, s.xg = {-531.5, 516.5}; }), "rg, xg", "shape"},
         {"a convex power in a concave shape", textOf([](Scene& s) { s.dpt = 2, s.rg = 523, s.xg = {-531.5, 516.5}; }), "rg, xg", "shape"},
+        {"a realistic eye without accommodation", textOf([](Scene& s) { s.realisticEye = SceneRealisticEye{0, 0, 24}; }), "realisticEye.amplitude", "outside"},
+        {"a realistic eye beyond its amplitude", textOf([](Scene& s) { s.realisticEye = SceneRealisticEye{5, 4, 24}; }), "realisticEye.accommodation", "outside"},
+        {"a realistic eye longer than the drag", textOf([](Scene& s) { s.realisticEye = SceneRealisticEye{0, 10, 27.2}; }), "realisticEye.axialLength", "outside"},
+        {"a realistic eye of no length", textOf([](Scene& s) { s.realisticEye = SceneRealisticEye{0, 10, NAN}; }), "realisticEye.axialLength", "finite"},
         {"worn glasses of no shape", textOf([](Scene& s) { s.dpt = -3, s.rg = 0, s.xg = {0, 0}; }), "rg, xg", "shape"},
     };
     for (const BrokenText& row : table) {
@@ -350,6 +366,14 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
     // The start scene itself reads, and so does an exercise in progress, the figure at the
     // widest view's edge, and a glass shaped while the setup dialog gave another index.
     EXPECT_TRUE(sceneFromJson(startText(), kWindows).scene);
+    // A realistic eye is written as version 2; version 1 knows no realistic eye and stays classic.
+    const std::string realistic = textOf([](Scene& s) { s.realisticEye = SceneRealisticEye{2.5, 10, 25}; });
+    EXPECT_NE(realistic.find("\"version\": 2"), std::string::npos);
+    EXPECT_EQ(sceneFromJson(realistic, kWindows).scene->realisticEye, (SceneRealisticEye{2.5, 10, 25}));
+    std::string asOld = realistic;
+    asOld.replace(asOld.find("\"version\": 2"), 12, "\"version\": 1");
+    EXPECT_FALSE(sceneFromJson(asOld, kWindows).scene->realisticEye);
+    EXPECT_EQ(startText().find("realisticEye"), std::string::npos) << "a classic scene's text is as it was";
     EXPECT_TRUE(sceneFromJson(textOf([](Scene& s) { s.a0 = viewOfStep(kWidestViewStep).left; }), kWindows).scene);
     for (double index : {1.7845, 1.5, 2.5, 1.0001}) {
         EXPECT_TRUE(sceneFromJson(textOf([&](Scene& s) {
@@ -667,6 +691,47 @@ TEST(SceneReport, BothSetsOfRefractionFiguresWithTheSameKeysAndThePupil) {
     for (const auto& [key, value] : figures) EXPECT_EQ(seen[key].get<double>(), value) << key;
     // The five rays are sharpest nearer than a 3 mm pupil's light (spherical aberration).
     EXPECT_LT(five["farPoint"].get<double>(), seen["farPoint"].get<double>());
+}
+
+TEST(SceneReport, TheEyeModelAndItsParaxialFiguresForEitherEye) {
+    struct Row {
+        bool realistic;
+        double accommodation, axialLength;
+        const char* model;
+    };
+    for (const Row& row : {Row{false, 0, 0, "classic"}, Row{true, 0, 24, "realistic"}, Row{true, 4, 25.5, "realistic"}}) {
+        startModel();
+        chooseGlass(-3.0);  // the paraxial figures are the eye's, without the glasses
+        realisticEye = row.realistic;
+        accommodation = row.accommodation;
+        axialLength = row.axialLength;
+        rayCalculation();
+        const nlohmann::json report = nlohmann::json::parse(sceneReport(""));
+        EXPECT_EQ(report["eyeModel"], row.model);
+        const CardinalPoints c = cardinalPoints(modelParaxial(currentEyeModel(), Spectacles{}));
+        const nlohmann::json& p = report["paraxial"];
+        const std::pair<const char*, double> figures[] = {
+            {"power", c.power}, {"F", c.frontFocal}, {"H", c.frontPrincipal}, {"N", c.frontNodal},
+            {"Hprime", c.backPrincipal}, {"Nprime", c.backNodal}, {"Fprime", c.backFocal}};
+        for (const auto& [key, value] : figures) EXPECT_EQ(p[key].get<double>(), value) << row.model << " " << key;
+        EXPECT_EQ(report.contains("realisticEye"), row.realistic);
+        if (!row.realistic) {
+            EXPECT_EQ(p["power"].get<double>(), cardinalPoints(paraxialEye(currentEye())).power);
+            continue;
+        }
+        // The realistic eye's own state, and its lens radii and retina in the classic keys.
+        EXPECT_EQ(report["realisticEye"]["accommodation"].get<double>(), row.accommodation);
+        EXPECT_EQ(report["realisticEye"]["axialLength"].get<double>(), row.axialLength);
+        EXPECT_EQ(report["eyeLength"].get<double>(), row.axialLength);
+        EXPECT_EQ(report["lensRadii"]["front"].get<double>(), navarroShape(row.accommodation).lensFrontRadius);
+        EXPECT_EQ(report["lensRadii"]["back"].get<double>(), navarroShape(row.accommodation).lensBackRadius);
+        // Navarro et al. (1985): 60.416 D relaxed; accommodation adds power.
+        if (row.accommodation == 0) {
+            EXPECT_NEAR(p["power"].get<double>(), 60.416, 5e-4);
+        } else {
+            EXPECT_GT(p["power"].get<double>(), 60.416 + 3);
+        }
+    }
 }
 
 TEST(SceneReport, AFigureOutsideTheRangeIsNullAndNamedWithItsSide) {

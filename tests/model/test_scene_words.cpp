@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/eye.h"
+#include "model/navarro_eye.h"
 #include "model/scene_words.h"
 #include "model/state_values.h"
 #include "model_fixture.h"
@@ -49,6 +50,28 @@ TEST_F(ModelTest, RaysMeetWhereTheOuterRaysWouldLandTogether) {
         EXPECT_GT(std::fabs(before.rays[0].point[4].y - before.rays[4].point[4].y), 0.01);
         EXPECT_NEAR(after.rays[0].point[4].y, after.rays[4].point[4].y, 1e-9);
         EXPECT_NEAR(rayMeeting(sharp, after).behindRetina, 0.0, 1e-9);
+    }
+}
+
+TEST_F(ModelTest, TheRealisticEyesRaysMeetWhereItsRetinaWouldMakeThemLandTogether) {
+    // Its retina moved to the crossing (the axial length) has the two outer rays land on one
+    // point; the sentence says where they meet.
+    for (const double power : {0.0, 3.0}) {
+        SCOPED_TRACE(power);
+        chooseGlass(power);
+        NavarroEye eye;
+        const ObjectPoint object = ObjectPoint::at(power == 0 ? -120.0 : -1000.0, 0.0);
+        const FiveRayTrace before = traceNavarroFiveRays(eye, currentSpectacles(), object);
+        const RayMeeting meeting = rayMeeting(EyeModel(eye), before);
+        ASSERT_TRUE(meeting.meet);
+        EXPECT_EQ(meeting.behindRetina > 0, power == 0) << meeting.behindRetina;
+        EXPECT_NEAR(meeting.behindRetina, meeting.at.x - eye.axialLength, 1e-9);
+        eye.axialLength = meeting.at.x;
+        const FiveRayTrace after = traceNavarroFiveRays(eye, currentSpectacles(), object);
+        EXPECT_GT(std::fabs(before.rays[0].point[4].y - before.rays[4].point[4].y), 0.01);
+        EXPECT_NEAR(after.rays[0].point[4].y, after.rays[4].point[4].y, 1e-9);
+        const std::string words = sceneInWords(EyeModel(eye), currentSpectacles(), object);
+        EXPECT_NE(words.find("meet on the retina"), std::string::npos) << words;
     }
 }
 

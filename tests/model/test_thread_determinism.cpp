@@ -49,9 +49,9 @@ TEST(ThreadDeterminism, TheSharpestFocusOfThePointSpreadIsTheSameBitsOnEveryThre
     const std::vector<FocusSearch> all = scenes();
     for (std::size_t k = 0; k < all.size(); k += 2) {
         for (double pupil : {2.0, 6.0}) {
-            const SpreadFocus one = spreadFocus(all[k].eye, all[k].glasses, pupil, 1);
+            const SpreadFocus one = spreadFocus(std::get<Eye>(all[k].eye), all[k].glasses, pupil, 1);
             for (unsigned threads = 2; threads <= kMostThreads; ++threads) {
-                const SpreadFocus many = spreadFocus(all[k].eye, all[k].glasses, pupil, threads);
+                const SpreadFocus many = spreadFocus(std::get<Eye>(all[k].eye), all[k].glasses, pupil, threads);
                 EXPECT_TRUE(sameBits(many.vergence, one.vergence) && sameBits(many.diameter, one.diameter) &&
                             many.beyondRange == one.beyondRange)
                     << "scene " << k << ", pupil " << pupil << ", " << threads << " threads";

@@ -311,6 +311,34 @@ private slots:
         QCOMPARE(startField.getText(), std::string("start"));
     }
 
+    void aReadOnlyFieldShowsItsTextAndTakesNoTyping() {
+        // Read-only before the dialog opens: shown, but typing changes nothing; editable again
+        // at the next opening once it is switched back.
+        nameField.setText("1.3374");
+        nameField.setReadOnly(true);
+        bool readOnly = false;
+        run(dialog, [&](QWidget* dlg) {
+            auto* edit = control<QLineEdit>(dlg, 12);
+            readOnly = edit->isReadOnly();
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("99"));
+            click(dlg, 27);
+        });
+        QVERIFY(readOnly);
+        QCOMPARE(nameField.getText(), std::string("1.3374"));
+        nameField.setReadOnly(false);
+        run(dialog, [&](QWidget* dlg) {
+            auto* edit = control<QLineEdit>(dlg, 12);
+            readOnly = edit->isReadOnly();
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClicks(edit, QStringLiteral("9"));
+            click(dlg, 27);
+        });
+        QVERIFY(!readOnly);
+        QCOMPARE(nameField.getText(), std::string("1.33749"));
+    }
+
     void textsSetBeforeTheApplicationExistedAreShown() {
         QVERIFY(earlyTextsSet);
         QString field, button;

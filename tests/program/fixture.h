@@ -11,6 +11,7 @@
 
 #include "interaction/mouse.h"
 #include "model/exercise.h"
+#include "model/navarro_eye.h"
 #include "model/state.h"
 #include "numeric/numeric_window.h"
 #include "platform/dialog.h"
@@ -57,6 +58,10 @@ public:
         ocul::exercise.reset();
         ocul::stilesCrawford = false;
         ocul::glassAbbeNumber = 58.6;
+        ocul::realisticEye = false;
+        ocul::accommodation = 0.0;
+        ocul::accommodationAmplitude = ocul::kNavarroMaxAccommodation;
+        ocul::axialLength = ocul::kNavarroAxialLength;
         ocul::rg = 0.0;
         ocul::xg[0] = ocul::xg[1] = 0.0;
         std::memset(ocul::ag, 0, sizeof ocul::ag);

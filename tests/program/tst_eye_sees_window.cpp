@@ -14,6 +14,9 @@
 #include "explore/eye_sees_window.h"
 #include "model/change_notice.h"
 #include "model/point_spread.h"
+#include "model/geometry.h"
+#include "model/state.h"
+#include "shell/explore_menu.h"
 #include "mouse_fixture.h"
 #include "menu_fixture.h"
 
@@ -170,7 +173,18 @@ private slots:
         QCOMPARE(window()->focusSearches(), searches + 2);
     }
 
+    void thePupilControlSetsThePupilForEveryWindow_data() {
+        QTest::addColumn<bool>("realistic");
+        QTest::newRow("classic eye") << false;
+        QTest::newRow("realistic eye") << true;
+    }
+
     void thePupilControlSetsThePupilForEveryWindow() {
+        // The realistic eye's five rays cross its pupil: the main window's rays and blur area
+        // follow the pupil too, the classic eye's stay.
+        QFETCH(bool, realistic);
+        ocul::chooseEyeModel(realistic);
+        const double area = ocul::f();
         open();
         auto* slider = window()->findChild<QSlider*>(QStringLiteral("pupil"));
         QVERIFY(slider != nullptr);
@@ -186,6 +200,12 @@ private slots:
         QCOMPARE(figure("pupilText"), QStringLiteral("3.0 mm"));
         QVERIFY(figure("focus") != focus);
         QVERIFY(shownSpread() < spread);
+        if (realistic) {
+            QVERIFY(ocul::f() < area / 2);
+            QCOMPARE(compareWithRedraw().total, 0L);
+        } else {
+            QCOMPARE(ocul::f(), area);
+        }
         // The slider stops at the 1 mm pinhole.
         for (int k = 0; k < 5; ++k) QTest::keyClick(slider, Qt::Key_PageDown);
         QCOMPARE(ocul::pupilDiameter, 1.0);

@@ -10,11 +10,14 @@
 #include "interaction/keyboard.h"
 #include "menu_fixture.h"
 #include "model/geometry.h"
+#include "model/navarro_eye.h"
+#include "model/state.h"
 #include "model/view_table.h"
 #include "mouse_fixture.h"
 #include "platform/keys.h"
 #include "platform/overlay.h"
 #include "render/handle_mark.h"
+#include "shell/explore_menu.h"
 
 using programtest::Picture;
 
@@ -126,6 +129,7 @@ private slots:
     void objectPointStepsInEveryView_data();
     void objectPointStepsInEveryView();
     void lensEdgeKeysCoverItsRange();
+    void realisticEyesKeysStepItsAccommodationAndAxialLength();
     void keyMovesEqualAMouseDragThroughTheSamePoints_data();
     void keyMovesEqualAMouseDragThroughTheSamePoints();
     void lensKeysLeaveThePictureOfAFullRedraw();
@@ -281,6 +285,30 @@ void TestKeyboard::lensEdgeKeysCoverItsRange() {
     QVERIFY2(std::fabs(ocul::v - (once + 0.01)) < 0.005, qPrintable(QString::number(ocul::v - once)));
     QCOMPARE(std::string(ocul::shownBoxText(4)), mousetest::boxText(4, ocul::r[1]));
     QCOMPARE(std::string(ocul::shownBoxText(5)), mousetest::boxText(5, ocul::r[2]));
+}
+
+void TestKeyboard::realisticEyesKeysStepItsAccommodationAndAxialLength() {
+    // The lens handle's step of 0.05 mm is 1 D of accommodation (0.2 D with Shift), within
+    // 0 … the amplitude; the retina's 1 mm (0.1 mm) of axial length.
+    fixture_.start(1920, 1080);
+    ocul::chooseEyeModel(true);
+    type("m2");
+    type("DDD");
+    QVERIFY2(std::fabs(ocul::accommodation - 3.0) < 1e-9, qPrintable(QString::number(ocul::accommodation)));
+    type("d");
+    QVERIFY2(std::fabs(ocul::accommodation - 3.2) < 1e-9, qPrintable(QString::number(ocul::accommodation)));
+    type(repeat("D", 12));
+    QCOMPARE(ocul::accommodation, ocul::accommodationAmplitude);  // the limit holds
+    type(repeat("U", 14));
+    QCOMPARE(ocul::accommodation, 0.0);
+    QCOMPARE(std::string(ocul::shownBoxText(4)), mousetest::boxText(4, ocul::navarroShape(0).lensFrontRadius));
+    type("3");
+    const double length = ocul::axialLength;
+    type("Rr");
+    QVERIFY2(std::fabs(ocul::axialLength - (length + 1.1)) < 1e-9, qPrintable(QString::number(ocul::axialLength)));
+    QCOMPARE(std::string(ocul::shownBoxText(6)), mousetest::boxText(6, ocul::axialLength));
+    type(repeat("R", 5));
+    QVERIFY(ocul::axialLength < ocul::kLongestAxialLength);
 }
 
 void TestKeyboard::keyMovesEqualAMouseDragThroughTheSamePoints_data() {

@@ -104,7 +104,7 @@ private:
 
 void TestMenuCommands::menuBarHasTheThreeMenusWithAllItems() {
     // Every item of the three menus is in the menu bar, enabled, without check mark; the
-    // Explore menu follows them, its switches unchecked at start.
+    // Explore menu follows them, its switches unchecked at start, the classic eye the eye model.
     const auto popups = ocul::layouts::eyeSimulation.popups;
     QCOMPARE(popups.size(), std::size_t(4));
     int items = 0;
@@ -126,7 +126,7 @@ void TestMenuCommands::menuBarHasTheThreeMenusWithAllItems() {
         QAction* action = menuAction(QStringLiteral("&Explore"), QString::fromUtf8(entry.text));
         QVERIFY2(action != nullptr, entry.text);
         QCOMPARE(action->isCheckable(), entry.kind == CP::MenuItemKind::Check);
-        QVERIFY(!action->isChecked());
+        QCOMPARE(action->isChecked(), entry.id == ocul::layouts::classicEyeModelId);
     }
 }
 

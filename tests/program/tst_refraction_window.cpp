@@ -10,11 +10,14 @@
 
 #include "model/change_notice.h"
 #include "model/eye_presets.h"
+#include "model/navarro_eye.h"
 #include "model/trace.h"
 #include "model/refraction.h"
 #include "model/state_values.h"
 #include "mouse_fixture.h"
 #include "menu_fixture.h"
+#include "platform/menu.h"
+#include "render/handle_mark.h"
 #include "shell/explore_menu.h"
 
 using namespace mousetest;
@@ -100,7 +103,15 @@ private slots:
         QCOMPARE(refractionWindow(), first);
     }
 
+    void followsTheFigureTheLensAndTheRetina_data() {
+        QTest::addColumn<bool>("realistic");
+        QTest::newRow("classic eye") << false;
+        QTest::newRow("realistic eye") << true;
+    }
+
     void followsTheFigureTheLensAndTheRetina() {
+        QFETCH(bool, realistic);
+        ocul::chooseEyeModel(realistic);
         choose("&Refraction");
         const QString before = figure("object");
         press(-40.0, 0.0);
@@ -112,9 +123,11 @@ private slots:
         ocul::micro();
         const QString far = figure("far");
         const QString current = figure("current");
-        press(ocul::u, ocul::v);
-        drag(ocul::u, ocul::v - 0.3);
-        release(ocul::u, ocul::v);
+        double lensX = 0, lensY = 0;
+        ocul::handlePosition(ocul::Handle::LensEdge, &lensX, &lensY);
+        press(lensX, lensY);
+        drag(lensX, lensY - 0.3);
+        release(lensX, lensY);
         QVERIFY2(figure("current") != current, "a lens step moves the current focus");
         QCOMPARE(figure("far"), far);
         const double rear = ocul::eyeLength();
@@ -154,15 +167,32 @@ private slots:
                     {"Far-Si&ghted Eye (+2 D)", ocul::EyePreset::FarSighted},
                     {"&Presbyopic Eye", ocul::EyePreset::Presbyopic},
                     {"&Start Eye", ocul::EyePreset::Start}};
+        // Either eye model, chosen from the menu: the realistic eye's presets set its axial
+        // length and amplitude and leave the classic eye's variables alone.
+        for (const char* model : {"Eye Model &1: Classic", "Eye Model &2: Realistic (Navarro, Accommodating)"})
         for (const auto& row : rows) {
+            choose(model);
+            const bool realistic = ocul::realisticEye;
+            QCOMPARE(ocul::pMenu->isChecked(ocul::layouts::realisticEyeModelId), realistic);
+            QCOMPARE(ocul::pMenu->isChecked(ocul::layouts::classicEyeModelId), !realistic);
+            const double classicStretch = ocul::tFactor;
             // Each preset is a new patient: the last one's glasses come off.
             ocul::putOnMenuGlasses(-3.5);
             boxes.forget();
             const double a0 = ocul::a0;
             choose(row.item);
             const ocul::Eye want = *ocul::presetEye(row.preset);
-            QCOMPARE(ocul::tFactor, want.retinaStretch);
-            QCOMPARE(ocul::presbyopicLimit, want.presbyopicLimit);
+            if (realistic) {
+                const ocul::NavarroEye wantRealistic = ocul::realisticPresetEye(row.preset);
+                QCOMPARE(ocul::axialLength, wantRealistic.axialLength);
+                QCOMPARE(ocul::accommodationAmplitude, wantRealistic.amplitude);
+                QCOMPARE(ocul::accommodation, 0.0);
+                QCOMPARE(ocul::tFactor, classicStretch);
+                QCOMPARE(boxes[4], boxText(4, ocul::navarroShape(0).lensFrontRadius));
+            } else {
+                QCOMPARE(ocul::tFactor, want.retinaStretch);
+                QCOMPARE(ocul::presbyopicLimit, want.presbyopicLimit);
+            }
             QCOMPARE(ocul::a0, a0);
             QCOMPARE(ocul::dpt, 0.0);
             QCOMPARE(boxes[7], boxText(7, 0.0));

@@ -29,9 +29,11 @@
 #include "model/geometry.h"
 #include "model/refraction.h"
 #include "model/scene_state.h"
+#include "model/state.h"
 #include "model/view_table.h"
 #include "platform/app.h"
 #include "platform/menu.h"
+#include "render/handle_mark.h"
 #include "menu_fixture.h"
 #include "mouse_fixture.h"
 #include "shell/explore_menu.h"
@@ -53,8 +55,10 @@ std::vector<std::uint64_t> modelBits() {
     };
     add(x, 4), add(r, 4), add(n, 4), add(l, 3), add(xg, 2), add(&a[0][0], 25), add(&b[0][0], 25);
     for (double value : {xr, u, v, w, ng, a0, b0, dpt, rg, glDist, tFactor, presbyopicLimit, pupilDiameter, xleft,
-                         xright, ybottom, ytop, xleftOld, xrightOld, ybottomOld, ytopOld, f()})
+                         xright, ybottom, ytop, xleftOld, xrightOld, ybottomOld, ytopOld, f(), accommodation,
+                         accommodationAmplitude, axialLength})
         out.push_back(bits(value));
+    out.push_back(realisticEye);
     out.push_back(normalView);
     out.push_back(showFarNearMarks);
     out.push_back(showCardinalMarks);
@@ -241,6 +245,45 @@ private slots:
         answerFileDialog(saved, &startedIn);
         QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(ocul::dpt, 2.0);
+    }
+
+    void aRealisticEyesSceneOpensAgainWithItsAccommodationLengthPictureAndChoice() {
+        // The realistic presbyopic eye, its lens and retina dragged in the magnified view, a glass
+        // and What the Eye Sees; a classic scene opened afterwards gives the classic eye back.
+        const QString classicFile = dir_.filePath(QStringLiteral("classic.ocul"));
+        QVERIFY(ocul::saveSceneFile(classicFile.toStdString()));
+        const std::vector<std::uint64_t> classic = modelBits();
+        choose("&Explore", "Eye Model &2: Realistic (Navarro, Accommodating)");
+        choose("&Explore", "&Presbyopic Eye");
+        ocul::micro();
+        double lensX = 0, lensY = 0;
+        ocul::handlePosition(ocul::Handle::LensEdge, &lensX, &lensY);
+        press(lensX, lensY);
+        drag(lensX, lensY - 0.03);
+        release(lensX, lensY - 0.03);
+        QVERIFY(ocul::accommodation > 0.3 && ocul::accommodation < ocul::accommodationAmplitude);
+        press(ocul::axialLength, 0.0);
+        drag(ocul::axialLength + 0.7, 0.0);
+        release(ocul::axialLength + 0.7, 0.0);
+        choose("Con&cav Lense", "2.5 dpt");
+        choose("&Explore", "&What the Eye Sees");
+        const std::vector<std::uint64_t> model = modelBits();
+        const programtest::Picture picture = mousetest::picture();
+        const QString file = dir_.filePath(QStringLiteral("realistic.ocul"));
+        QVERIFY(ocul::saveSceneFile(file.toStdString()));
+
+        closeProgram();
+        openProgram();
+        QVERIFY(!ocul::realisticEye);
+        QCOMPARE(messageOf([&] { QVERIFY(ocul::openSceneFile(file.toStdString())); }), QString());
+        QCOMPARE(modelBits(), model);
+        QVERIFY(mousetest::picture() == picture);
+        QVERIFY(ocul::pMenu->isChecked(ocul::layouts::realisticEyeModelId));
+        QVERIFY(!ocul::pMenu->isChecked(ocul::layouts::classicEyeModelId));
+        QVERIFY(topLevel("EyeSeesWindow") != nullptr);
+        QVERIFY(ocul::openSceneFile(classicFile.toStdString()));
+        QCOMPARE(modelBits(), classic);
+        QVERIFY(ocul::pMenu->isChecked(ocul::layouts::classicEyeModelId));
     }
 
     void aSceneWithoutAWindowClosesItAndOneWithoutMarksClearsThem() {

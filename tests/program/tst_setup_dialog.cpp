@@ -12,6 +12,8 @@
 
 #include "menu_fixture.h"
 #include "model/state.h"
+#include "model/state_values.h"
+#include "shell/explore_menu.h"
 #include "shell/glasses_handlers.h"
 #include "shell/ocul.h"
 
@@ -65,6 +67,7 @@ private slots:
     void cleanup() { fixture_.stop(); }
 
     void opensWithTheCurrentIndicesAndGermanLabels();
+    void theRealisticEyeShowsItsMediaAndTakesOnlyTheOutsideAndTheGlass();
     void focusStartsOnOkAndTabFollowsTheLayout();
     void defaultThenCancelChangesNothing();
     void defaultThenOkRestoresTheStartValues();
@@ -112,6 +115,41 @@ void TestSetupDialog::opensWithTheCurrentIndicesAndGermanLabels() {
         ocul::cancelMenuSetup();
     });
     QCOMPARE(shown, (QStringList{"1.0000", "1.3333", "1.4100", "1.3000", "1.6000"}));
+}
+
+void TestSetupDialog::theRealisticEyeShowsItsMediaAndTakesOnlyTheOutsideAndTheGlass() {
+    // Its own media (Escudero-Sanz and Navarro 1999) are shown read-only; OK stores the outside
+    // medium and the glass, Default leaves the media; the classic eye's indices stay as they were.
+    ocul::chooseEyeModel(true);
+    QStringList shown, afterDefault;
+    QList<bool> readOnly;
+    runSetup([&](QWidget* dialog) {
+        shown = fieldTexts(dialog);
+        for (QLineEdit* field : setupFields(dialog)) readOnly << field->isReadOnly();
+        const auto fields = setupFields(dialog);
+        typeInto(fields[0], QStringLiteral("1.333"));
+        typeInto(fields[2], QStringLiteral("1.5"));
+        typeInto(fields[4], QStringLiteral("1.7"));
+        ocul::defaultMenuSetup();
+        afterDefault = fieldTexts(dialog);
+        typeInto(fields[0], QStringLiteral("1.333"));
+        ocul::shutMenuSetup();
+    });
+    QCOMPARE(shown, (QStringList{"1.0000", "1.3374", "1.4200", "1.3360", "1.5230"}));
+    QCOMPARE(readOnly, (QList<bool>{false, true, true, true, false}));
+    QCOMPARE(afterDefault, (QStringList{"1.0000", "1.3374", "1.4200", "1.3360", "1.5230"}));
+    QCOMPARE(Indices::current(), (Indices{1.333, 1.336, 1.38, 1.336, 1.523}));
+    QCOMPARE(ocul::currentRealisticEye().outsideIndex, 1.333);
+    // Back on the classic eye every field is the classic eye's and editable again.
+    ocul::chooseEyeModel(false);
+    readOnly.clear();
+    runSetup([&](QWidget* dialog) {
+        shown = fieldTexts(dialog);
+        for (QLineEdit* field : setupFields(dialog)) readOnly << field->isReadOnly();
+        ocul::cancelMenuSetup();
+    });
+    QCOMPARE(shown, (QStringList{"1.3330", "1.3360", "1.3800", "1.3360", "1.5230"}));
+    QCOMPARE(readOnly, (QList<bool>{false, false, false, false, false}));
 }
 
 void TestSetupDialog::focusStartsOnOkAndTabFollowsTheLayout() {

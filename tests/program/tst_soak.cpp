@@ -22,6 +22,8 @@
 #include "interaction/mouse.h"
 #include "interaction/views.h"
 #include "model/geometry.h"
+#include "model/navarro_outline.h"
+#include "model/state_values.h"
 #include "model/state.h"
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
@@ -33,6 +35,7 @@
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
 #include "shell/ocul.h"
+#include "shell/explore_menu.h"
 #include "shell/glasses_handlers.h"
 #include "shell/oculwind.h"
 
@@ -342,6 +345,11 @@ double objectX() { return ocul::a0; }
 double objectY() { return ocul::b0; }
 double lensX() { return ocul::u; }
 double lensY() { return ocul::v; }
+/// The realistic eye's handles: the lens equator's middle and the retina's vertex.
+double realisticLensX() { return ocul::navarroOutline(ocul::currentRealisticEye()).lensHandle.x; }
+double realisticLensY() { return ocul::navarroOutline(ocul::currentRealisticEye()).lensHandle.y; }
+double retinaX() { return ocul::axialLength; }
+double onAxis() { return 0.0; }
 
 }  // namespace
 
@@ -458,6 +466,35 @@ private slots:
         ocul::micro();
         CHECK_DRAG_SOAK(dragSoak(rng, 1000, 250, lensX, lensY, ocul::u, 4.5, 0.5, 0.6), 1000);
         CHECK_DRAG_SOAK(dragSoak(rng, 1000, 500, objectX, objectY, -12.0, 0.0, 20.0, 10.0), 1000);
+    }
+
+    void realisticEyeDragsLeaveThePictureOfAFreshRedraw() {
+        // The realistic eye, in the start palette and the projector's: object moves without
+        // and with a glass, then in the microscope view its lens (0 … 10 D) and its retina.
+        std::mt19937_64 rng(kSeed + 2);
+        ocul::chooseEyeModel(true);
+        for (bool projector : {false, true}) {
+            if (projector) {
+                ocul::noGlasses();
+                ocul::projectorMode = true;
+                ocul::contrastFrames = true;
+                ocul::applyPalette();
+                ocul::redrawView();
+            }
+            for (bool glass : {false, true}) {
+                if (glass) ocul::insLense20();
+                CHECK_DRAG_SOAK(dragSoak(rng, 1000, 500, objectX, objectY, -40.0, -5.0, 20.0, 16.0), 1000);
+            }
+            if (!projector) ocul::micro();
+            CHECK_DRAG_SOAK(dragSoak(rng, 200, 100, realisticLensX, realisticLensY, realisticLensX(), 4.35, 0.3, 0.4), 200);
+            QVERIFY(ocul::accommodation >= 0 && ocul::accommodation <= ocul::accommodationAmplitude);
+            // The retina drag paces itself (160 ms a step): a few steps, from the shortest eye to the longest.
+            if (!projector) {
+                CHECK_DRAG_SOAK(dragSoak(rng, 12, 6, retinaX, onAxis, 24.0, 0.0, 4.0, 0.0), 12);
+                QVERIFY(ocul::axialLength > ocul::kShortestAxialLength && ocul::axialLength < ocul::kLongestAxialLength);
+            }
+            CHECK_DRAG_SOAK(dragSoak(rng, 500, 250, objectX, objectY, -12.0, 0.0, 20.0, 10.0), 500);
+        }
     }
 
 private:
