@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "explore/figure_text.h"
+#include "explore/pupil_control.h"
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/parallel.h"
@@ -168,26 +169,15 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
 
     auto* pupilBox = new QGroupBox(QStringLiteral("Pupil"));
     auto* pupilGrid = new QGridLayout(pupilBox);
-    pupil_ = new QSlider(Qt::Horizontal);
-    pupil_->setObjectName(QStringLiteral("pupil"));
-    pupil_->setRange(int(kSmallestPupil * 2), int(kLargestPupil * 2));  // half millimetres
-    pupil_->setPageStep(2);
-    pupil_->setTickPosition(QSlider::TicksBelow);
-    pupil_->setTickInterval(2);
-    pupil_->setValue(int(std::lround(pupilDiameter * 2)));
+    pupil_ = new PupilControl;
     pupilGrid->addWidget(new QLabel(QStringLiteral("Diameter:")), 0, 0);
-    pupilGrid->addWidget(pupil_, 0, 1);
-    pupilGrid->addWidget(addFigure("pupilText"), 0, 2);
+    pupilGrid->addWidget(pupil_, 0, 1, 1, 2);
     pupilGrid->addWidget(new QLabel(QStringLiteral("Sharpest at:")), 1, 0);
     pupilGrid->addWidget(addFigure("focus"), 1, 1, 1, 2);
     QLabel* compare = addFigure("compare");
     compare->setWordWrap(true);
     pupilGrid->addWidget(compare, 2, 0, 1, 3);
     side->addWidget(pupilBox);
-    connect(pupil_, &QSlider::valueChanged, this, [](int halfMillimetres) {
-        pupilDiameter = halfMillimetres / 2.0;
-        announceChange(SceneChange::Pupil);
-    });
 
     auto* labelRow = new QHBoxLayout;
     labelRow->addWidget(new QLabel(QStringLiteral("Rows labelled:")));
@@ -228,7 +218,9 @@ void EyeSeesWindow::set(const std::string& name, const std::string& text) {
 
 QString EyeSeesWindow::figure(const std::string& name) const {
     const auto found = figures_.find(name);
-    return found == figures_.end() ? QString() : found->second->text();
+    if (found != figures_.end()) return found->second->text();
+    const auto* label = findChild<QLabel*>(QString::fromStdString(name));  // the pupil control's
+    return label == nullptr ? QString() : label->text();
 }
 
 void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }
@@ -236,11 +228,7 @@ void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }
 void EyeSeesWindow::refresh() {
     const Eye eye = currentEye();
     const Spectacles glasses = currentSpectacles();
-    const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
-    {
-        const QSignalBlocker quiet(pupil_);
-        pupil_->setValue(int(std::lround(pupil * 2)));
-    }
+    const double pupil = pupil_->sync();
     // Only the distance of the figure counts: the chart stands on the axis.
     const ObjectPoint object = ObjectPoint::at(a0, 0.0);
     const SpreadFan fan = traceSpreadFan(eye, glasses, object, pupil);
@@ -258,8 +246,6 @@ void EyeSeesWindow::refresh() {
                             : std::string(kChartRows[std::size_t(row)].metric) + " (" +
                                   kChartRows[std::size_t(row)].feet + ", stroke " +
                                   arcminText(kChartRows[std::size_t(row)].stroke) + ")");
-    char buf[16];
-    set("pupilText", formatFixed(buf, sizeof buf, pupil, 0, 1) ? std::string(buf) + " mm" : "\u2013");
 
     const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil);
     set("focus", focusText(focus) + ", " + encircledText(focus.diameter));

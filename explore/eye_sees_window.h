@@ -16,9 +16,10 @@
 
 class QComboBox;
 class QLabel;
-class QSlider;
 
 namespace ocul::explore {
+
+class PupilControl;
 
 /// The chart as the eye sees it, of which the view shows the part scrolled to; the rows'
 /// labels stay sharp at its left.
@@ -76,7 +77,7 @@ private:
 
     ChartView* view_ = nullptr;
     QLabel* picture_ = nullptr;
-    QSlider* pupil_ = nullptr;
+    PupilControl* pupil_ = nullptr;
     QComboBox* labels_ = nullptr;
     std::map<std::string, QLabel*> figures_;
     PointSpread spread_;
