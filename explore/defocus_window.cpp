@@ -25,6 +25,7 @@
 #include "explore/figure_text.h"
 #include "explore/window_kinds.h"
 #include "platform/save_whole.h"
+#include "model/exercise.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -308,7 +309,7 @@ void DefocusWindow::follow(SceneChange change) {
         moveFigureMark();
         figureLayer_->replot();
         ++markReplots_;
-    } else if (changesOptics(change)) {
+    } else if (changesOptics(change) || change == SceneChange::Exercise) {
         refresh();
     }
 }
@@ -374,6 +375,11 @@ void DefocusWindow::updateMarks() {
     farLine_->end->setCoords(far_, 1);
     nearLine_->start->setCoords(near_, 0);
     nearLine_->end->setCoords(near_, 1);
+    // The far and near point are what the exercise asks for: hidden until Reveal.
+    const bool hidden = exerciseHidesFigures();
+    for (QCPAbstractItem* item : std::initializer_list<QCPAbstractItem*>{clearRange_, farLine_, nearLine_, farLabel_, nearLabel_})
+        item->setVisible(!hidden);
+    zoom_->setEnabled(!hidden);
     farLabel_->position->setCoords(far_, 0.02);
     nearLabel_->position->setCoords(near_, 0.14);
     farLabel_->setText(QStringLiteral("far point") + (worn ? QStringLiteral(" (glasses)") : QString()) +
@@ -413,7 +419,7 @@ void DefocusWindow::updateRange() {
     // Infinity to 25 mm; beyond infinity too for a far point there (a converging beam).
     double lo = kCurveNearest, hi = 0;
     if (far_ > 0) hi = std::min(kCurveFarthest, std::ceil(far_) + 2);
-    if (zoom_->isChecked() && std::isfinite(far_) && std::isfinite(near_) && far_ > near_) {
+    if (zoom_->isChecked() && zoom_->isEnabled() && std::isfinite(far_) && std::isfinite(near_) && far_ > near_) {
         const double margin = std::max(0.5, 0.15 * (far_ - near_));
         lo = std::max(kCurveNearest, near_ - margin);
         hi = std::min(kCurveFarthest, far_ + margin);
@@ -516,6 +522,14 @@ QVector<QPointF> DefocusWindow::plottedPoints(int curve) const {
             points.append(QPointF(it->key, it->value));
     }
     return points;
+}
+
+QStringList DefocusWindow::shownItemTexts() const {
+    QStringList texts;
+    for (int k = 0; k < plot_->itemCount(); ++k)
+        if (const auto* text = qobject_cast<QCPItemText*>(plot_->item(k)); text != nullptr && text->visible())
+            texts << text->text();
+    return texts;
 }
 
 QPointF DefocusWindow::clearVision() const {

@@ -6,6 +6,7 @@
 /// outside this window includes.
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <vector>
@@ -61,6 +62,8 @@ public:
     /// The figure's mark: (vergence, blur area) and its label.
     QPointF figureMark() const { return mark_; }
     QString figureText() const;
+    /// The texts of the plot's shown items (the far, near and figure labels).
+    QStringList shownItemTexts() const;
     /// The far and near point lines (the ends of the shaded range), in D.
     QPointF clearVision() const;
     /// The plot's vergence range, nearer end first.

@@ -23,6 +23,8 @@
 #include "explore/pupil_control.h"
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
+#include "model/chart_place.h"
+#include "model/exercise.h"
 #include "model/parallel.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -148,6 +150,21 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
 
     auto* side = new QVBoxLayout;
     layout->addLayout(side);
+    auto* placeRow = new QHBoxLayout;
+    placeRow->addWidget(new QLabel(QStringLiteral("Chart at:")));
+    chart_ = new QComboBox;
+    chart_->setObjectName(QStringLiteral("chartPlace"));
+    chart_->setAccessibleName(QStringLiteral("Chart at"));
+    // In the order of ChartPlace.
+    chart_->addItem(QStringLiteral("the figure's distance"));
+    chart_->addItem(QStringLiteral("6 m (distance acuity)"));
+    chart_->addItem(QStringLiteral("40 cm (reading)"));
+    placeRow->addWidget(chart_, 1);
+    side->addLayout(placeRow);
+    connect(chart_, &QComboBox::currentIndexChanged, this, [](int index) {
+        chartPlace = ChartPlace(index);
+        announceChange(SceneChange::Chart);
+    });
     auto* distance = addFigure("distance");
     distance->setWordWrap(true);
     side->addWidget(distance);
@@ -190,8 +207,8 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     connect(labels_, &QComboBox::currentIndexChanged, this, [this](int index) { view_->setFeetLabels(index == 1); });
 
     QLabel* note = new QLabel(QStringLiteral(
-        "The chart stands on the axis at the figure's distance, its letters keeping their "
-        "angular size (3 pixels per arcminute)."));
+        "The chart stands on the axis, its letters keeping their angular size (3 pixels per "
+        "arcminute)."));
     note->setWordWrap(true);
     note->setEnabled(false);
     side->addWidget(note);
@@ -223,22 +240,33 @@ QString EyeSeesWindow::figure(const std::string& name) const {
     return label == nullptr ? QString() : label->text();
 }
 
+void EyeSeesWindow::follow(SceneChange change) {
+    if (changesOptics(change) || change == SceneChange::Chart || change == SceneChange::Exercise) refresh();
+}
+
 void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }
 
 void EyeSeesWindow::refresh() {
     const Eye eye = currentEye();
     const Spectacles glasses = currentSpectacles();
     const double pupil = pupil_->sync();
-    // Only the distance of the figure counts: the chart stands on the axis.
-    const ObjectPoint object = ObjectPoint::at(a0, 0.0);
+    // The chart stands on the axis: at the figure's distance alone, or at its own place.
+    const ChartPlace place = currentChartPlace();
+    {
+        const QSignalBlocker quiet(chart_);
+        chart_->setCurrentIndex(int(place));
+    }
+    chart_->setEnabled(!exercise);  // the exercise's chart stands at 6 m
+    const double objectVergence = chartVergence(place, a0);
+    const ObjectPoint object = ObjectPoint::at(1000.0 / objectVergence, 0.0);
     const SpreadFan fan = traceSpreadFan(eye, glasses, object, pupil);
     spread_ = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
     view_->setSpread(spread_);
     showSpreadPicture();
 
-    const double objectVergence = 1000.0 / a0;
     set("distance", "The chart stands at " + distanceText(objectVergence) + " (" + vergenceText(objectVergence) +
-                        ")" + (glasses.worn() ? ", seen through the glasses." : "."));
+                        ")" + (exercise ? ", the exercise's chart" : "") +
+                        (glasses.worn() ? ", seen through the glasses." : "."));
     const double diameter = encircledDiameter(fan);
     set("spread", fan.raysPassing == 0 ? std::string("no light passes") : arcminText(diameter));
     const int row = smallestReadableRow(diameter);
@@ -247,6 +275,12 @@ void EyeSeesWindow::refresh() {
                                   kChartRows[std::size_t(row)].feet + ", stroke " +
                                   arcminText(kChartRows[std::size_t(row)].stroke) + ")");
 
+    if (exerciseHidesFigures()) {
+        // Where the eye focuses is what the exercise asks for; the chart shows what it sees.
+        set("focus", "hidden in the exercise");
+        set("compare", "");
+        return;
+    }
     const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil);
     set("focus", focusText(focus) + ", " + encircledText(focus.diameter));
     const BestFocus five = currentRefraction().current;

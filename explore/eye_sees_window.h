@@ -1,5 +1,5 @@
 #pragma once
-/// The "What the Eye Sees" window: a letter chart on the axis at the figure's distance,
+/// The "What the Eye Sees" window: a letter chart on the axis at the figure's distance, 6 m or 40 cm,
 /// blurred by the point-spread function of the traced fan, beside the PSF itself, its 80 %
 /// diameter, the smallest readable row and the pupil with its sharpest focus.
 #include <QAbstractScrollArea>
@@ -63,6 +63,9 @@ public:
 
     /// Reads the program-wide scene and pupil, blurs the chart and updates every text.
     void refresh() override;
+    /// The scene's changes of the optics, the chart's place and the exercise's progress (which
+    /// puts the chart at 6 m and hides where the eye focuses until Reveal).
+    void follow(SceneChange change) override;
     /// The 6/6 row in the middle of the chart's view.
     void firstShown() override;
     QString figure(const std::string& name) const;
@@ -79,6 +82,7 @@ private:
     QLabel* picture_ = nullptr;
     PupilControl* pupil_ = nullptr;
     QComboBox* labels_ = nullptr;
+    QComboBox* chart_ = nullptr;
     std::map<std::string, QLabel*> figures_;
     PointSpread spread_;
     SpreadFocusCache focusCache_;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/chart_place.h"
+
 namespace ocul {
 
 inline constexpr const char* kSceneFormat = "ocul-scene";
@@ -39,6 +41,7 @@ struct SceneExercise {
     bool presbyopic = false;
     int tries = 0;
     bool revealed = false;
+    bool solved = false;  ///< a Check said "Right": the exercise has ended, its verdict and tries kept
     bool operator==(const SceneExercise&) const = default;
 };
 
@@ -56,6 +59,7 @@ struct Scene {
     double presbyopicLimit = 0;            ///< mm, 0: none
     std::vector<std::string> windows;      ///< the explore windows open, by name
     double pupil = 6;                      ///< mm
+    ChartPlace chart = ChartPlace::Figure; ///< What the Eye Sees' chart (older files: at the figure)
     bool farNearMarks = false, cardinalMarks = false;
     std::optional<SceneExercise> exercise;
     bool operator==(const Scene&) const = default;

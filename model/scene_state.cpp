@@ -1,6 +1,7 @@
 // Between the program-wide variables and a scene.
 #include "model/scene_state.h"
 
+#include "model/chart_place.h"
 #include "model/geometry.h"
 #include "model/state.h"
 #include "model/trace.h"
@@ -33,6 +34,7 @@ Scene currentScene() {
     }
     s.presbyopicLimit = presbyopicLimit;
     s.pupil = pupilDiameter;
+    s.chart = chartPlace;
     s.farNearMarks = showFarNearMarks;
     s.cardinalMarks = showCardinalMarks;
     return s;
@@ -67,6 +69,7 @@ void storeScene(const Scene& s) {
     ytopOld = s.view.savedStep ? s.view.savedTop : 0.0;
     presbyopicLimit = s.presbyopicLimit;
     pupilDiameter = s.pupil;
+    chartPlace = s.chart;
     showFarNearMarks = s.farNearMarks;
     showCardinalMarks = s.cardinalMarks;
     eyeCalculation();

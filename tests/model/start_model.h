@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/chart_place.h"
 #include "model/geometry.h"
 #include "model/state.h"
 #include "model/trace.h"
@@ -28,6 +29,7 @@ inline void startModel() {
     presbyopicLimit = 0.0;
     showFarNearMarks = showCardinalMarks = false;
     pupilDiameter = 6.0;
+    chartPlace = ChartPlace::Figure;
 
     initGlobalVars();
     makeColors();

@@ -91,6 +91,7 @@ Scene randomState(std::mt19937& g) {
     if (g() % 5 == 0) dpt = 0;  // taken off: the last glass's shape stays
     ng = uniform(1.4, 1.9);     // a glass keeps its shape when the index changes
     pupilDiameter = uniform(2, 6);
+    chartPlace = ChartPlace(g() % 3);
     showFarNearMarks = g() % 2;
     showCardinalMarks = g() % 2;
     eyeCalculation();
@@ -117,7 +118,8 @@ Scene randomState(std::mt19937& g) {
         s.view.savedTop = lastBits(viewOfStep(*s.view.savedStep).top);
     }
     if (g() % 2) s.windows = {"refraction"};
-    if (g() % 3 == 0) s.exercise = SceneExercise{std::uint32_t(g()), bool(g() % 2), int(g() % 9), bool(g() % 2)};
+    if (g() % 3 == 0)
+        s.exercise = SceneExercise{std::uint32_t(g()), bool(g() % 2), int(g() % 9), bool(g() % 2), bool(g() % 2)};
     return s;
 }
 
@@ -302,6 +304,9 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"a window twice", withField("windows", "[\"refraction\", \"refraction\"]"), "windows[1]", "twice"},
         {"a window as a number", withField("windows", "[7]"), "windows[0]", "window name"},
         {"a pupil of 1 mm", withField("pupil", "1"), "pupil", "outside"},
+        {"a chart of no place", withField("chart", "\"kitchen\""), "chart", "\"reading\""},
+        {"a chart as a distance", withField("chart", "6"), "chart", "\"distance\""},
+        {"solved as a number", withField("exercise", "{\"seed\": 4711, \"presbyopic\": false, \"tries\": 0, \"revealed\": false, \"solved\": 1}"), "exercise.solved", "true or false"},
         {"a mark as a number", withField("marks", "{\"farNear\": 1, \"cardinal\": false}"), "marks.farNear", "true or false"},
         {"no exercise field", without("exercise"), "exercise", "missing"},
         {"a negative seed", withField("exercise", "{\"seed\": -1, \"presbyopic\": false, \"tries\": 0, \"revealed\": false}"), "exercise.seed", "out of range"},
@@ -348,6 +353,26 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
 }
 
 // --- Files ---------------------------------------------------------------------------------------
+
+TEST(Scene, AnOlderFileWithoutTheChartOrTheExercisesEndReadsAsBefore) {
+    // Files saved before the chart had a place of its own, or an exercise could end.
+    const std::string older = std::regex_replace(
+        withField("exercise", "{\"seed\": 4711, \"presbyopic\": false, \"tries\": 2, \"revealed\": false}"),
+        std::regex("  \"chart\": [^\\n]*\\n"), "");
+    ASSERT_EQ(older.find("\"chart\""), std::string::npos);
+    const SceneRead read = sceneFromJson(older, kWindows);
+    ASSERT_TRUE(read.scene) << read.field << " " << read.problem;
+    EXPECT_EQ(read.scene->chart, ChartPlace::Figure);
+    ASSERT_TRUE(read.scene->exercise);
+    EXPECT_FALSE(read.scene->exercise->solved);
+    EXPECT_EQ(read.scene->exercise->tries, 2);
+    // Each place comes back by its name.
+    for (ChartPlace place : {ChartPlace::Figure, ChartPlace::Distance, ChartPlace::Reading}) {
+        const std::string text = textOf([&](Scene& s) { s.chart = place; });
+        EXPECT_NE(text.find(std::string("\"chart\": \"") + chartPlaceName(place) + "\""), std::string::npos);
+        EXPECT_EQ(sceneFromJson(text, kWindows).scene->chart, place);
+    }
+}
 
 class SceneFile : public ModelTest {
 protected:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interaction/mouse.h"
+#include "model/chart_place.h"
 #include "model/exercise.h"
 #include "model/state.h"
 #include "numeric/numeric_window.h"
@@ -54,6 +55,7 @@ public:
         ocul::showFarNearMarks = false;
         ocul::showCardinalMarks = false;
         ocul::pupilDiameter = 6.0;
+        ocul::chartPlace = ocul::ChartPlace::Figure;
         ocul::exercise.reset();
         ocul::rg = 0.0;
         ocul::xg[0] = ocul::xg[1] = 0.0;
