@@ -32,14 +32,17 @@ namespace ocul::explore {
 class DefocusWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    enum class Blur { Area, Diameter };
+    /// The five rays' blur area, their full spread on the retina, or the pupil's blur (the
+    /// point spread's 80 % diameter in arcmin for the analyses' pupil).
+    enum class Blur { Area, Diameter, Pupil };
 
     /// A window of its own; with an owner, its tool window, kept above it by the window manager.
     explicit DefocusWindow(QWidget* owner = nullptr);
 
     /// Follows one change of the scene: an object move only moves the figure's mark (one
     /// layer of the plot is drawn again), a change of the eye or the glasses fetches the
-    /// curves (the cache traces those that changed) and draws the whole plot.
+    /// curves (the cache traces those that changed) and draws the whole plot; the pupil's
+    /// blur settles when a drag of the lens or the retina ends.
     void follow(SceneChange change) override;
     /// Reads the whole scene again.
     void refresh() override;
@@ -74,6 +77,8 @@ public:
     /// How often the whole plot, and the figure's layer alone, were drawn again.
     int fullReplots() const { return fullReplots_; }
     int markReplots() const { return markReplots_; }
+    /// How many pupil blur curves the window's cache has traced.
+    int pupilCurvesTraced() const { return pupilCache_.curvesTraced(); }
 
 private:
     void buildPlot();
@@ -102,7 +107,15 @@ private:
     QCPItemText* figureLabel_ = nullptr;
     QCPLayer* figureLayer_ = nullptr;
 
+    /// The pupil's blur as plotted (no point where no light passes) and read at a vergence
+    /// from the current lens's curve.
+    static double shownPupilBlur(double diameter);
+    double pupilBlurAt(double vergence) const;
+
     DefocusCurveCache cache_;
+    PupilBlurCache pupilCache_;
+    std::vector<std::vector<double>> pupilBlur_;  ///< per curve, while the pupil's blur is shown
+    bool pupilPending_ = false;                   ///< a drag changed the eye: the pupil's blur waits for its end
     std::vector<DefocusCurve> curves_;
     Blur blur_ = Blur::Area;
     double far_ = 0, near_ = 0;

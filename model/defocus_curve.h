@@ -83,6 +83,33 @@ private:
     unsigned threads_;
 };
 
+/// The pupil's blur curve (pupilBlurCurve) of each of the curves of a scene, in their order:
+/// each curve's lens state, through its glasses or none. Kept for the last scenes and traced
+/// again only for an eye, glasses or pupil not kept: an object move traces nothing, a lens step
+/// the current lens's curves alone. One cache serves one thread.
+class PupilBlurCache {
+public:
+    explicit PupilBlurCache(unsigned threads = analysisThreads()) : threads_(threads) {}
+    std::vector<std::vector<double>> curves(const Eye& eye, const Spectacles& glasses,
+                                            std::span<const DefocusCurve> like, double pupilDiameter);
+    /// How many curves the cache has traced (for tests and benchmarks).
+    int curvesTraced() const { return traced_; }
+
+private:
+    struct Entry {
+        Eye eye;
+        Spectacles glasses;
+        double pupil = 0;
+        std::vector<double> diameter;
+        bool used = false;
+    };
+    static constexpr int kEntries = 12;
+    std::array<Entry, kEntries> entries_{};
+    int next_ = 0;
+    int traced_ = 0;
+    unsigned threads_;
+};
+
 /// The curves as comma-separated text in the C locale: a header line, then one row per
 /// vergence: the vergence in D, the object's distance in front of the cornea in mm (negative:
 /// the point a converging beam aims at behind it; "inf" at 0 D), and each curve's blur area in
