@@ -156,7 +156,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     chart_->setObjectName(QStringLiteral("chartPlace"));
     chart_->setAccessibleName(QStringLiteral("Chart at"));
     // In the order of ChartPlace.
-    chart_->addItem(QStringLiteral("the figure's distance"));
+    chart_->addItem(QStringLiteral("the figure"));
     chart_->addItem(QStringLiteral("6 m (distance acuity)"));
     chart_->addItem(QStringLiteral("40 cm (reading)"));
     placeRow->addWidget(chart_, 1);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "explore/figure_text.h"
@@ -31,7 +32,7 @@ QGroupBox* box(const char* title, QVBoxLayout* into) {
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
-    grid->setHorizontalSpacing(16);
+    grid->setHorizontalSpacing(10);
     into->addWidget(group);
     return group;
 }
@@ -45,10 +46,29 @@ QLabel* heading(QGroupBox* group, int column, const QString& text) {
     return label;
 }
 
-constexpr const char* kFiveRaysHeading = "Five rays (\u00b13 mm, as drawn)";
+constexpr const char* kFiveRaysHeading = "Five rays\n(\u00b13 mm, as drawn)";
 
 QString pupilHeadingText(double pupil) {
-    return qt("Pupil " + pupilText(pupil) + " (what the eye sees)");
+    return qt("Pupil " + pupilText(pupil) + "\n(what the eye sees)");
+}
+
+/// A figure's text in two lines when it is long, so that the two columns fit the workspace's
+/// column of windows: after the dioptres of a vergence with words ("−3.00 D:" / "short-sighted
+/// (myopic)"), else before the vergence of a distance, else after a colon. Broken by hand: a
+/// word-wrapped label's height is not known to the window's layout.
+std::string inColumn(const std::string& text) {
+    if (QString::fromStdString(text).size() <= 24) return text;
+    const auto broken = [&](std::size_t at, std::size_t skip) {
+        return text.substr(0, at) + "\n" + text.substr(at + skip);
+    };
+    if (const std::size_t d = text.find(" D"); d != std::string::npos) {
+        std::size_t cut = d + 2;
+        if (cut < text.size() && text[cut] == ':') ++cut;
+        if (cut < text.size() && text[cut] == ' ') return broken(cut, 1);
+    }
+    if (const std::size_t open = text.rfind(" ("); open != std::string::npos && open > 0) return broken(open, 1);
+    if (const std::size_t colon = text.find(": "); colon != std::string::npos) return broken(colon + 1, 1);
+    return text;
 }
 
 /// A Put On button for the best glasses of one column: disabled when there are none or
@@ -101,7 +121,7 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     QGroupBox* glassesBox = box("Glasses", layout);
     heading(glassesBox, 1, QString::fromUtf8(kFiveRaysHeading));
     pupilGlassesHeading_ = heading(glassesBox, 2, QString());
-    addRow(glassesBox, 1, "prescription", "Prescription (at the glasses' place):");
+    addRow(glassesBox, 1, "prescription", "Prescription:");
     addRow(glassesBox, 2, "best", "Best glasses of the menus:");
     addRow(glassesBox, 3, "bestLeaves", "Far point through them:");
     putOn_ = new QPushButton(QStringLiteral("Put On"));
@@ -119,9 +139,10 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     });
     // Broken by hand: a word-wrapped label's height is not known to the window's layout.
     auto* difference = new QLabel(QStringLiteral(
-        "The five rays count the pupil's edge like its centre; the light of the pupil counts each ring\n"
-        "by its area. This eye's strong spherical aberration puts the two apart: the chart in What the\n"
-        "Eye Sees is as sharp as the pupil column says."));
+        "The five rays count the pupil's edge like its centre; the light of the\n"
+        "pupil counts each ring by its area. This eye's strong spherical aberration\n"
+        "puts the two apart: the chart in What the Eye Sees is as sharp as the\n"
+        "pupil column says."));
     difference->setObjectName(QStringLiteral("difference"));
     difference->setEnabled(false);
     layout->addWidget(difference);
@@ -156,6 +177,10 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     layout->addStretch(1);
     refresh();
     body()->setMinimumWidth(body()->sizeHint().width());
+    // Room for the vertical scroll bar that a column of windows shorter than the figures
+    // gives the window, so that the two columns never need a horizontal one.
+    const QSize content = body()->sizeHint();
+    resize(content.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4, content.height() + 4);
 }
 
 QLabel* RefractionWindow::addFigure(QWidget* group, int row, int column, const std::string& name,
@@ -178,7 +203,7 @@ void RefractionWindow::addRow(QWidget* group, int row, const char* name, const c
 
 void RefractionWindow::set(const std::string& name, const std::string& text) {
     QLabel* label = figures_.at(name);
-    const QString now = qt(text);
+    const QString now = qt(label->parent() == paraxialBox_ ? text : inColumn(text));
     if (label->text() != now) label->setText(now);  // unchanged texts cost no relayout
 }
 
@@ -215,7 +240,7 @@ void RefractionWindow::describeFigures() {
         const bool pupil = name.rfind("pupil.", 0) == 0;
         const bool twoColumns = pupil || figures_.count("pupil." + name) > 0;
         if (!caption.isEmpty() && twoColumns) caption += pupil ? pupilColumn : QStringLiteral(", five rays");
-        const QString text = label->text();
+        const QString text = QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QString spoken = caption.isEmpty() ? text : text.isEmpty() ? QString() : caption + QStringLiteral(": ") + text;
         if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
     }
@@ -249,7 +274,7 @@ void RefractionWindow::markPupilPending() {
     if (pupilPending_) return;
     pupilPending_ = true;
     for (QLabel* label : {pupilHeading_, pupilGlassesHeading_})
-        label->setText(pupilHeadingText(shownPupil()) + QStringLiteral(": updating when the drag ends"));
+        label->setText(pupilHeadingText(shownPupil()) + QStringLiteral(":\nupdating when the drag ends"));
     for (auto& [name, label] : figures_)
         if (name.rfind("pupil.", 0) == 0) label->setEnabled(false);
     pupilPutOn_->setEnabled(false);

@@ -201,7 +201,8 @@ private slots:
         auto* pupilFar = window->findChild<QLabel*>(QStringLiteral("pupil.far"));
         QVERIFY(pupilFar != nullptr);
         QCOMPARE(accessibleText(pupilFar, QAccessible::Name),
-                 QStringLiteral("Far point (relaxed lens), pupil 6.0 mm: ") + pupilFar->text());
+                 QStringLiteral("Far point (relaxed lens), pupil 6.0 mm: ") +
+                     QString(pupilFar->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         auto* object = window->findChild<QLabel*>(QStringLiteral("object"));
         const QString before = accessibleText(object, QAccessible::Name);
         QVERIFY(before.startsWith(QStringLiteral("The figure stands at: ")));

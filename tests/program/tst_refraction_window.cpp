@@ -38,7 +38,8 @@ QLabel* figureLabel(const char* name) {
 QString figure(const char* name) {
     if (refractionWindow() == nullptr) return QStringLiteral("<no window>");
     QLabel* label = figureLabel(name);
-    return label == nullptr ? QStringLiteral("<no figure>") : label->text();
+    // A long figure is broken into two lines to fit its column.
+    return label == nullptr ? QStringLiteral("<no figure>") : QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
