@@ -273,27 +273,30 @@ void RefractionWindow::hideFigures() {
 void RefractionWindow::markPupilPending() {
     if (pupilPending_) return;
     pupilPending_ = true;
-    for (QLabel* label : {pupilHeading_, pupilGlassesHeading_})
-        label->setText(pupilHeadingText(shownPupil()) + QStringLiteral(":\nupdating when the drag ends"));
+    setPupilHeadings(pupilHeadingText(shownPupil()) + QStringLiteral(":\nupdating when the drag ends"));
     for (auto& [name, label] : figures_)
         if (name.rfind("pupil.", 0) == 0) label->setEnabled(false);
     pupilPutOn_->setEnabled(false);
 }
 
+void RefractionWindow::setColumn(Column column, const RefractionTexts& texts) {
+    const std::pair<const char*, const std::string*> lines[] = {
+        {"far", &texts.farPoint},         {"near", &texts.nearPoint},         {"amplitude", &texts.amplitude},
+        {"error", &texts.ownError},       {"errorLeft", &texts.errorLeft},    {"current", &texts.currentFocus},
+        {"prescription", &texts.prescription}, {"best", &texts.bestGlasses}, {"bestLeaves", &texts.farPointWithBestGlasses}};
+    for (const auto& [name, text] : lines) set(named(column, name), *text);
+}
+
+void RefractionWindow::setPupilHeadings(const QString& text) {
+    for (QLabel* label : {pupilHeading_, pupilGlassesHeading_})
+        if (label->text() != text) label->setText(text);
+}
+
 void RefractionWindow::refreshFiveRays(const Spectacles& glasses) {
     const RefractionFigures r = currentRefraction();
     // A line that rests on a focus outside the searched range reads a dash.
-    const RefractionTexts texts = refractionTexts(r, glasses);
-    set("far", texts.farPoint);
-    set("near", texts.nearPoint);
-    set("amplitude", texts.amplitude);
-    set("error", texts.ownError);
-    set("errorLeft", texts.errorLeft);
-    set("current", texts.currentFocus);
-    set("prescription", texts.prescription);
+    setColumn(Column::FiveRays, refractionTexts(r, glasses));
     bestPower_ = outsideFigures(r).bestMenuGlasses != 0 ? 0.0 : r.bestMenuPower;
-    set("best", texts.bestGlasses);
-    set("bestLeaves", texts.farPointWithBestGlasses);
     showPutOn(putOn_, bestPower_, glasses);
     shown_ = r;
     refreshFigureLines();
@@ -304,29 +307,15 @@ void RefractionWindow::refreshPupil(const Spectacles& glasses) {
     pupilPending_ = false;
     for (auto& [name, label] : figures_)
         if (name.rfind("pupil.", 0) == 0) label->setEnabled(true);
-    const QString head = pupilHeadingText(p.pupil);
-    for (QLabel* label : {pupilHeading_, pupilGlassesHeading_})
-        if (label->text() != head) label->setText(head);
-    const RefractionTexts texts = refractionTexts(p, glasses);
-    set("pupil.far", texts.farPoint);
-    set("pupil.near", texts.nearPoint);
-    set("pupil.amplitude", texts.amplitude);
-    set("pupil.error", texts.ownError);
-    set("pupil.errorLeft", texts.errorLeft);
-    set("pupil.current", texts.currentFocus);
-    set("pupil.prescription", texts.prescription);
+    setPupilHeadings(pupilHeadingText(p.pupil));
+    setColumn(Column::Pupil, refractionTexts(p, glasses));
     pupilBestPower_ = outsideFigures(p).bestMenuGlasses != 0 ? 0.0 : p.bestMenuPower;
-    set("pupil.best", texts.bestGlasses);
-    set("pupil.bestLeaves", texts.farPointWithBestGlasses);
     showPutOn(pupilPutOn_, pupilBestPower_, glasses);
     pupilShown_ = p;
 }
 
 void RefractionWindow::refresh() {
-    const double pupil = pupil_->sync();
-    const QString head = pupilHeadingText(pupil);
-    for (QLabel* label : {pupilHeading_, pupilGlassesHeading_})
-        if (label->text() != head) label->setText(head);
+    setPupilHeadings(pupilHeadingText(pupil_->sync()));
     const Spectacles glasses = currentSpectacles();
     const bool worn = glasses.worn();
     errorLeftCaption_->setVisible(worn);

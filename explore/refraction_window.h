@@ -9,6 +9,7 @@
 #include <string>
 
 #include "explore/analysis_window.h"
+#include "explore/figure_text.h"
 #include "model/pupil_refraction.h"
 #include "model/refraction.h"
 
@@ -59,6 +60,9 @@ private:
     void addRow(QWidget* box, int row, const char* name, const char* caption, bool twoColumns = true);
     QLabel* addFigure(QWidget* box, int row, int column, const std::string& name, const char* caption);
     void set(const std::string& name, const std::string& text);
+    /// The lines of one column's figures.
+    void setColumn(Column column, const RefractionTexts& texts);
+    void setPupilHeadings(const QString& text);
     static std::string named(Column column, const char* name);
 
     std::map<std::string, QLabel*> figures_;
