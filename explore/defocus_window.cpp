@@ -23,8 +23,11 @@
 #include <string>
 
 #include "explore/figure_text.h"
+#include "explore/pupil_control.h"
 #include "explore/window_kinds.h"
 #include "platform/save_whole.h"
+#include "model/exercise.h"
+#include "model/pupil_refraction.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -153,6 +156,7 @@ DefocusWindow::DefocusWindow(QWidget* owner) : AnalysisWindow(Window::DefocusCur
     blurChoice_->setObjectName(QStringLiteral("blurChoice"));
     blurChoice_->addItem(QString::fromUtf8("area on the retina (mm², logarithmic)"));
     blurChoice_->addItem(QString::fromUtf8("spot diameter on the retina (µm)"));
+    blurChoice_->addItem(QString::fromUtf8("the pupil's blur: 80 % of the light (arcmin)"));
     blurLabel->setBuddy(blurChoice_);
     zoom_ = new QCheckBox(QStringLiteral("&Zoom to the range of clear vision"));
     zoom_->setObjectName(QStringLiteral("zoom"));
@@ -178,7 +182,7 @@ DefocusWindow::DefocusWindow(QWidget* owner) : AnalysisWindow(Window::DefocusCur
     layout->addWidget(note_);
 
     connect(blurChoice_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { showBlur(index == 1 ? Blur::Diameter : Blur::Area); });
+            [this](int index) { showBlur(Blur(index)); });
     connect(zoom_, &QCheckBox::toggled, this, [this](bool on) { zoomToClearVision(on); });
     refresh();
     // Where there is room the plot opens at its full size.
@@ -318,10 +322,21 @@ void DefocusWindow::follow(SceneChange change) {
             ++markReplots_;
             return;
         case SceneChange::Lens:
-            if (!followLensStep()) refresh();
+        case SceneChange::Retina:
+            if (blur_ == Blur::Pupil) {
+                // A pupil blur curve takes longer than a frame to trace: it settles when the drag ends.
+                if (!pupilPending_)
+                    plot_->yAxis->setLabel(plot_->yAxis->label() + QStringLiteral(": updating when the drag ends"));
+                pupilPending_ = true;
+                plot_->replot();
+            } else if (change == SceneChange::Retina || !followLensStep()) {
+                refresh();
+            }
             return;
         default:
-            if (changesOptics(change)) refresh();
+            if (changesOptics(change) || change == SceneChange::Exercise ||
+                (change == SceneChange::DragEnd && pupilPending_))
+                refresh();
     }
 }
 
@@ -359,16 +374,48 @@ QImage DefocusWindow::shownPlot() const {
 }
 
 void DefocusWindow::refresh() {
-    curves_ = cache_.curves(currentEyeModel(), currentSpectacles());
-    const RefractionFigures r = currentRefraction();
-    far_ = r.farVergence;
-    near_ = r.nearVergence;
+    const EyeModel eye = currentEyeModel();
+    const Spectacles glasses = currentSpectacles();
+    curves_ = cache_.curves(eye, glasses);
+    pupilPending_ = false;
+    if (blur_ == Blur::Pupil) {
+        pupilBlur_ = pupilCache_.curves(eye, glasses, curves_, shownPupil());
+        const PupilRefractionFigures p = currentPupilRefraction();
+        far_ = p.farVergence;
+        near_ = p.nearVergence;
+    } else {
+        pupilBlur_.clear();
+        const RefractionFigures r = currentRefraction();
+        far_ = r.farVergence;
+        near_ = r.nearVergence;
+    }
     updateCurves();
     updateMarks();
     moveFigureMark();
     updateRange();
     plot_->replot();
     ++fullReplots_;
+}
+
+double DefocusWindow::shownPupilBlur(double diameter) { return std::isfinite(diameter) ? diameter : kNoSample; }
+
+double DefocusWindow::pupilBlurAt(double vergence) const {
+    // The current lens's curve, through the glasses worn: read between its samples.
+    const bool worn = curves_.size() > kLensStates.size();
+    for (std::size_t c = 0; c < curves_.size(); ++c) {
+        if (curves_[c].lens != LensState::Current || curves_[c].throughGlasses != worn) continue;
+        const std::vector<double>& d = pupilBlur_[c];
+        double best = INFINITY;
+        for (int k = 0; k + 1 < kCurveSamples; ++k) {
+            const double a = curveVergence(k), b = curveVergence(k + 1);
+            if ((vergence - a) * (vergence - b) > 0) continue;
+            const double t = b == a ? 0 : (vergence - a) / (b - a);
+            best = d[std::size_t(k)] + t * (d[std::size_t(k + 1)] - d[std::size_t(k)]);
+            break;
+        }
+        return best;
+    }
+    return INFINITY;
 }
 
 double DefocusWindow::shown(double area, double spread) const {
@@ -401,8 +448,10 @@ void DefocusWindow::updateCurves() {
     plot_->legend->clearItems();
     for (QCPGraph* graph : graphs_)
         if (graph->visible()) graph->addToLegend();
-    plot_->yAxis->setLabel(blur_ == Blur::Area ? QString::fromUtf8("Blur area on the retina (mm²)")
-                                               : QString::fromUtf8("Blur-spot diameter on the retina (µm)"));
+    plot_->yAxis->setLabel(blur_ == Blur::Area       ? QString::fromUtf8("Blur area on the retina (mm²)")
+                           : blur_ == Blur::Diameter ? QString::fromUtf8("Blur-spot diameter on the retina (µm)")
+                                                     : QString::fromUtf8("80 % of the light within a circle of (arcmin), pupil ") +
+                                                           qt(pupilText(shownPupil())));
 }
 
 void DefocusWindow::setCurveData(std::size_t g) {
@@ -413,7 +462,8 @@ void DefocusWindow::setCurveData(std::size_t g) {
     for (int k = 0; k < kCurveSamples; ++k) {
         const int sample = kCurveSamples - 1 - k;  // the vergences in ascending order
         keys[k] = curveVergence(sample);
-        values[k] = shown(curve.blurArea[sample], curve.blurSpread[sample]);
+        values[k] = blur_ == Blur::Pupil ? shownPupilBlur(pupilBlur_[worn ? g : g - kLensStates.size()][std::size_t(sample)])
+                                         : shown(curve.blurArea[sample], curve.blurSpread[sample]);
     }
     graphs_[g]->setData(keys, values, true);
 }
@@ -426,11 +476,18 @@ void DefocusWindow::updateMarks() {
     farLine_->end->setCoords(far_, 1);
     nearLine_->start->setCoords(near_, 0);
     nearLine_->end->setCoords(near_, 1);
+    // The far and near point are what the exercise asks for: hidden until Reveal.
+    const bool hidden = exerciseHidesFigures();
+    for (QCPAbstractItem* item : std::initializer_list<QCPAbstractItem*>{clearRange_, farLine_, nearLine_, farLabel_, nearLabel_})
+        item->setVisible(!hidden);
+    zoom_->setEnabled(!hidden);
     farLabel_->position->setCoords(far_, 0.02);
     nearLabel_->position->setCoords(near_, 0.14);
-    farLabel_->setText(QStringLiteral("far point") + (worn ? QStringLiteral(" (glasses)") : QString()) +
+    // The pupil's far and near point are its own, the five rays' theirs.
+    const QString of = blur_ == Blur::Pupil ? QStringLiteral(" (pupil)") : QString();
+    farLabel_->setText(QStringLiteral("far point") + of + (worn ? QStringLiteral(" (glasses)") : QString()) +
                        QStringLiteral("\n") + qt(distanceText(far_)));
-    nearLabel_->setText(QStringLiteral("near point") + (worn ? QStringLiteral(" (glasses)") : QString()) +
+    nearLabel_->setText(QStringLiteral("near point") + of + (worn ? QStringLiteral(" (glasses)") : QString()) +
                         QStringLiteral("\n") + qt(distanceText(near_)));
 }
 
@@ -440,11 +497,11 @@ void DefocusWindow::moveFigureMark() {
     const double V = 1000.0 / a0;
     const AxialBlur::Spot spot = AxialBlur(currentEyeModel(), currentSpectacles()).spot(V);
     const double area = spot.area;
-    mark_ = QPointF(V, area);
+    mark_ = QPointF(V, blur_ == Blur::Pupil ? pupilBlurAt(V) : area);
     markSpread_ = spot.spread;
     figureLine_->start->setCoords(V, 0);
     figureLine_->end->setCoords(V, 1);
-    const double y = shown(area, markSpread_);
+    const double y = blur_ == Blur::Pupil ? shownPupilBlur(mark_.y()) : shown(area, markSpread_);
     figureDot_->position->setCoords(V, y);
     figureDot_->setVisible(!std::isnan(y));
     figureLabel_->setText(figureText());
@@ -458,14 +515,14 @@ void DefocusWindow::moveFigureMark() {
 
 QString DefocusWindow::figureText() const {
     return QStringLiteral("figure at ") + qt(distanceText(mark_.x())) + QStringLiteral("\n") +
-           qt(blurText(mark_.y(), markSpread_, blur_ == Blur::Diameter));
+           qt(blur_ == Blur::Pupil ? arcminText(mark_.y()) : blurText(mark_.y(), markSpread_, blur_ == Blur::Diameter));
 }
 
 void DefocusWindow::updateRange() {
     // Infinity to 25 mm; beyond infinity too for a far point there (a converging beam).
     double lo = kCurveNearest, hi = 0;
     if (far_ > 0) hi = std::min(kCurveFarthest, std::ceil(far_) + 2);
-    if (zoom_->isChecked() && std::isfinite(far_) && std::isfinite(near_) && far_ > near_) {
+    if (zoom_->isChecked() && zoom_->isEnabled() && std::isfinite(far_) && std::isfinite(near_) && far_ > near_) {
         const double margin = std::max(0.5, 0.15 * (far_ - near_));
         lo = std::max(kCurveNearest, near_ - margin);
         hi = std::min(kCurveFarthest, far_ + margin);
@@ -497,17 +554,13 @@ void DefocusWindow::showBlur(Blur blur) {
     if (blur == blur_) return;
     blur_ = blur;
     const bool area = blur == Blur::Area;
-    if (blurChoice_->currentIndex() != (area ? 0 : 1)) blurChoice_->setCurrentIndex(area ? 0 : 1);
+    if (blurChoice_->currentIndex() != int(blur)) blurChoice_->setCurrentIndex(int(blur));
     plot_->yAxis->setScaleType(area ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     plot_->yAxis->setTicker(area ? QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog)
                                  : QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
     plot_->yAxis->setNumberFormat(area ? QStringLiteral("eb") : QStringLiteral("gb"));
     plot_->yAxis->setNumberPrecision(area ? 0 : 6);
-    updateCurves();
-    moveFigureMark();
-    updateRange();
-    plot_->replot();
-    ++fullReplots_;
+    refresh();  // the pupil's blur and its far and near point are fetched only while shown
 }
 
 void DefocusWindow::zoomToClearVision(bool zoom) {
@@ -544,8 +597,10 @@ void DefocusWindow::hover(QMouseEvent* event) {
     const double area = curve.blurArea[k];
     const double spread = curve.blurSpread[k];
     const double V = curveVergence(k);
+    const std::string blur = blur_ == Blur::Pupil ? encircledText(pupilBlur_[worn ? g : g - kLensStates.size()][std::size_t(k)])
+                                                  : blurText(area, spread, blur_ == Blur::Diameter);
     hover_->setText(nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
-                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blurText(area, spread, blur_ == Blur::Diameter)));
+                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blur));
 }
 
 int DefocusWindow::visibleCurves() const {
@@ -568,6 +623,14 @@ QVector<QPointF> DefocusWindow::plottedPoints(int curve) const {
             points.append(QPointF(it->key, it->value));
     }
     return points;
+}
+
+QStringList DefocusWindow::shownItemTexts() const {
+    QStringList texts;
+    for (int k = 0; k < plot_->itemCount(); ++k)
+        if (const auto* text = qobject_cast<QCPItemText*>(plot_->item(k)); text != nullptr && text->visible())
+            texts << text->text();
+    return texts;
 }
 
 QPointF DefocusWindow::clearVision() const {

@@ -6,6 +6,7 @@
 /// outside this window includes.
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <vector>
@@ -31,14 +32,17 @@ namespace ocul::explore {
 class DefocusWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    enum class Blur { Area, Diameter };
+    /// The five rays' blur area, their full spread on the retina, or the pupil's blur (the
+    /// point spread's 80 % diameter in arcmin for the analyses' pupil).
+    enum class Blur { Area, Diameter, Pupil };
 
     /// A window of its own; with an owner, its tool window, kept above it by the window manager.
     explicit DefocusWindow(QWidget* owner = nullptr);
 
     /// Follows one change of the scene: an object move only moves the figure's mark (one
     /// layer of the plot is drawn again), a change of the eye or the glasses fetches the
-    /// curves (the cache traces those that changed) and draws the whole plot.
+    /// curves (the cache traces those that changed) and draws the whole plot; the pupil's
+    /// blur settles when a drag of the lens or the retina ends.
     void follow(SceneChange change) override;
     /// Reads the whole scene again.
     void refresh() override;
@@ -61,6 +65,8 @@ public:
     /// The figure's mark: (vergence, blur area) and its label.
     QPointF figureMark() const { return mark_; }
     QString figureText() const;
+    /// The texts of the plot's shown items (the far, near and figure labels).
+    QStringList shownItemTexts() const;
     /// The far and near point lines (the ends of the shaded range), in D.
     QPointF clearVision() const;
     /// The plot's vergence range, nearer end first.
@@ -75,6 +81,8 @@ public:
     int lensReplots() const { return lensReplots_; }
     /// The plot as the screen shows it, drawn from its layers' buffers.
     QImage shownPlot() const;
+    /// How many pupil blur curves the window's cache has traced.
+    int pupilCurvesTraced() const { return pupilCache_.curvesTraced(); }
 
 private:
     void buildPlot();
@@ -106,7 +114,15 @@ private:
     QCPLayer* figureLayer_ = nullptr;
     QCPLayer* currentLayer_ = nullptr;
 
+    /// The pupil's blur as plotted (no point where no light passes) and read at a vergence
+    /// from the current lens's curve.
+    static double shownPupilBlur(double diameter);
+    double pupilBlurAt(double vergence) const;
+
     DefocusCurveCache cache_;
+    PupilBlurCache pupilCache_;
+    std::vector<std::vector<double>> pupilBlur_;  ///< per curve, while the pupil's blur is shown
+    bool pupilPending_ = false;                   ///< a drag changed the eye: the pupil's blur waits for its end
     std::vector<DefocusCurve> curves_;
     Blur blur_ = Blur::Area;
     double far_ = 0, near_ = 0;

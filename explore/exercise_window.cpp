@@ -50,15 +50,23 @@ ExerciseWindow::ExerciseWindow(QWidget* owner) : AnalysisWindow(Window::Exercise
     title_->setFont(bold);
     layout->addWidget(title_);
     auto* task = new QLabel(QStringLiteral(
-        "This eye sees the figure far away, and its refractive error is hidden. Try glasses "
-        "from the Convex and Concave menus, then press Check."));
+        "This eye's refractive error is hidden. Try glasses from the Convex and Concave menus "
+        "while you watch the letter chart in What the Eye Sees, then press Check."));
     task->setWordWrap(true);
     layout->addWidget(task);
+    auto* why = new QLabel(QStringLiteral(
+        "The chart stands at 6 m and the lens stays relaxed: the glasses that make the chart "
+        "sharpest are the right ones. The eye picture's five rays weigh the pupil's edge like its "
+        "centre, so their blur spot is not what the eye sees."));
+    why->setObjectName(QStringLiteral("why"));
+    why->setWordWrap(true);
+    why->setEnabled(false);
+    layout->addWidget(why);
 
     auto* buttons = new QHBoxLayout;
     check_ = new QPushButton(QStringLiteral("Chec&k"));
     check_->setObjectName(QStringLiteral("check"));
-    reveal_ = new QPushButton(QStringLiteral("Re&veal"));
+    reveal_ = new QPushButton(QStringLiteral("&Reveal"));
     reveal_->setObjectName(QStringLiteral("reveal"));
     buttons->addWidget(check_);
     buttons->addWidget(reveal_);
@@ -102,7 +110,7 @@ ExerciseWindow::ExerciseWindow(QWidget* owner) : AnalysisWindow(Window::Exercise
 
 void ExerciseWindow::refresh() {
     const bool running = exercise.has_value();
-    check_->setEnabled(running);
+    check_->setEnabled(running && !exercise->solved);
     reveal_->setEnabled(running && !exercise->revealed);
     if (!running) {
         title_->setText(QStringLiteral("No exercise"));
@@ -146,7 +154,10 @@ void ExerciseWindow::makeEye() {
 void ExerciseWindow::check() {
     if (!exercise) return;
     if (exercise->tries < kMaxExerciseTries) ++exercise->tries;
-    verdict_->setText(QString::fromUtf8(verdictText(checkGlasses(currentExerciseBestGlasses(), dpt))));
+    const Verdict verdict = checkGlasses(currentExerciseBestGlasses(), dpt);
+    // "Right" ends the exercise: its verdict and tries stay, Check has nothing more to judge.
+    exercise->solved = verdict == Verdict::Right;
+    verdict_->setText(QString::fromUtf8(verdictText(verdict)));
     announceChange(SceneChange::Exercise);
 }
 

@@ -20,8 +20,11 @@
 #include <cmath>
 
 #include "explore/figure_text.h"
+#include "explore/pupil_control.h"
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
+#include "model/chart_place.h"
+#include "model/exercise.h"
 #include "model/parallel.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -153,6 +156,21 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
 
     auto* side = new QVBoxLayout;
     layout->addLayout(side);
+    auto* placeRow = new QHBoxLayout;
+    placeRow->addWidget(new QLabel(QStringLiteral("Chart at:")));
+    chart_ = new QComboBox;
+    chart_->setObjectName(QStringLiteral("chartPlace"));
+    chart_->setAccessibleName(QStringLiteral("Chart at"));
+    // In the order of ChartPlace.
+    chart_->addItem(QStringLiteral("the figure"));
+    chart_->addItem(QStringLiteral("6 m (distance acuity)"));
+    chart_->addItem(QStringLiteral("40 cm (reading)"));
+    placeRow->addWidget(chart_, 1);
+    side->addLayout(placeRow);
+    connect(chart_, &QComboBox::currentIndexChanged, this, [](int index) {
+        chartPlace = ChartPlace(index);
+        announceChange(SceneChange::Chart);
+    });
     auto* distance = addFigure("distance");
     distance->setWordWrap(true);
     side->addWidget(distance);
@@ -174,26 +192,15 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
 
     auto* pupilBox = new QGroupBox(QStringLiteral("Pupil"));
     auto* pupilGrid = new QGridLayout(pupilBox);
-    pupil_ = new QSlider(Qt::Horizontal);
-    pupil_->setObjectName(QStringLiteral("pupil"));
-    pupil_->setRange(int(kSmallestPupil * 2), int(kLargestPupil * 2));  // half millimetres
-    pupil_->setPageStep(2);
-    pupil_->setTickPosition(QSlider::TicksBelow);
-    pupil_->setTickInterval(2);
-    pupil_->setValue(int(std::lround(pupilDiameter * 2)));
+    pupil_ = new PupilControl;
     pupilGrid->addWidget(new QLabel(QStringLiteral("Diameter:")), 0, 0);
-    pupilGrid->addWidget(pupil_, 0, 1);
-    pupilGrid->addWidget(addFigure("pupilText"), 0, 2);
+    pupilGrid->addWidget(pupil_, 0, 1, 1, 2);
     pupilGrid->addWidget(new QLabel(QStringLiteral("Sharpest at:")), 1, 0);
     pupilGrid->addWidget(addFigure("focus"), 1, 1, 1, 2);
     QLabel* compare = addFigure("compare");
     compare->setWordWrap(true);
     pupilGrid->addWidget(compare, 2, 0, 1, 3);
     side->addWidget(pupilBox);
-    connect(pupil_, &QSlider::valueChanged, this, [](int halfMillimetres) {
-        pupilDiameter = halfMillimetres / 2.0;
-        announceChange(SceneChange::Pupil);
-    });
 
     auto* labelRow = new QHBoxLayout;
     labelRow->addWidget(new QLabel(QStringLiteral("Rows labelled:")));
@@ -206,8 +213,8 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     connect(labels_, &QComboBox::currentIndexChanged, this, [this](int index) { view_->setFeetLabels(index == 1); });
 
     QLabel* note = new QLabel(QStringLiteral(
-        "The chart stands on the axis at the figure's distance, its letters keeping their "
-        "angular size (3 pixels per arcminute)."));
+        "The chart stands on the axis, its letters keeping their angular size (3 pixels per "
+        "arcminute)."));
     note->setWordWrap(true);
     note->setEnabled(false);
     side->addWidget(note);
@@ -234,7 +241,9 @@ void EyeSeesWindow::set(const std::string& name, const std::string& text) {
 
 QString EyeSeesWindow::figure(const std::string& name) const {
     const auto found = figures_.find(name);
-    return found == figures_.end() ? QString() : found->second->text();
+    if (found != figures_.end()) return found->second->text();
+    const auto* label = findChild<QLabel*>(QString::fromStdString(name));  // the pupil control's
+    return label == nullptr ? QString() : label->text();
 }
 
 void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }
@@ -251,20 +260,25 @@ void EyeSeesWindow::follow(SceneChange change) {
                       FocusScope::Full);
             return;
         default:
-            if (changesOptics(change)) refresh();
+            // The chart's place and the exercise's progress (which puts the chart at 6 m and
+            // hides where the eye focuses until Reveal) as well as the optics.
+            if (changesOptics(change) || change == SceneChange::Chart || change == SceneChange::Exercise) refresh();
     }
 }
 
 void EyeSeesWindow::refresh(FocusScope focusScope) {
     const EyeModel eye = currentEyeModel();
     const Spectacles glasses = currentSpectacles();
-    const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
+    const double pupil = pupil_->sync();
+    // The chart stands on the axis: at the figure's distance alone, or at its own place.
+    const ChartPlace place = currentChartPlace();
     {
-        const QSignalBlocker quiet(pupil_);
-        pupil_->setValue(int(std::lround(pupil * 2)));
+        const QSignalBlocker quiet(chart_);
+        chart_->setCurrentIndex(int(place));
     }
-    // Only the distance of the figure counts: the chart stands on the axis.
-    const ObjectPoint object = ObjectPoint::at(a0, 0.0);
+    chart_->setEnabled(!exercise);  // the exercise's chart stands at 6 m
+    const double objectVergence = chartVergence(place, a0);
+    const ObjectPoint object = ObjectPoint::at(1000.0 / objectVergence, 0.0);
     const SpreadFan fan = traceSpreadFan(eye, glasses, object, pupil);
     PointSpread spread = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
     // The figure's height does not enter: a move up or down blurs and draws nothing again.
@@ -275,9 +289,9 @@ void EyeSeesWindow::refresh(FocusScope focusScope) {
         showSpreadPicture();
     }
 
-    const double objectVergence = 1000.0 / a0;
     set("distance", "The chart stands at " + distanceText(objectVergence) + " (" + vergenceText(objectVergence) +
-                        ")" + (glasses.worn() ? ", seen through the glasses." : "."));
+                        ")" + (exercise ? ", the exercise's chart" : "") +
+                        (glasses.worn() ? ", seen through the glasses." : "."));
     const double diameter = encircledDiameter(fan);
     set("spread", fan.raysPassing == 0 ? std::string("no light passes") : arcminText(diameter));
     const int row = smallestReadableRow(diameter);
@@ -285,13 +299,17 @@ void EyeSeesWindow::refresh(FocusScope focusScope) {
                             : std::string(kChartRows[std::size_t(row)].metric) + " (" +
                                   kChartRows[std::size_t(row)].feet + ", stroke " +
                                   arcminText(kChartRows[std::size_t(row)].stroke) + ")");
-    char buf[16];
-    set("pupilText", formatFixed(buf, sizeof buf, pupil, 0, 1) ? std::string(buf) + " mm" : "\u2013");
 
     showFocus(eye, glasses, pupil, focusScope);
 }
 
 void EyeSeesWindow::showFocus(const EyeModel& eye, const Spectacles& glasses, double pupil, FocusScope scope) {
+    if (exerciseHidesFigures()) {
+        // Where the eye focuses is what the exercise asks for; the chart shows what it sees.
+        set("focus", "hidden in the exercise");
+        set("compare", "");
+        return;
+    }
     const SpreadFocus focus = focusCache_.focus(eye, glasses, pupil, scope);
     set("focus", focusText(focus) + ", " + encircledText(focus.diameter));
     const BestFocus five = currentRefraction().current;

@@ -1,5 +1,5 @@
 #pragma once
-/// The "What the Eye Sees" window: a letter chart on the axis at the figure's distance,
+/// The "What the Eye Sees" window: a letter chart on the axis at the figure's distance, 6 m or 40 cm,
 /// blurred by the point-spread function of the traced fan, beside the PSF itself, its 80 %
 /// diameter, the smallest readable row and the pupil with its sharpest focus.
 #include <QAbstractScrollArea>
@@ -18,9 +18,10 @@
 
 class QComboBox;
 class QLabel;
-class QSlider;
 
 namespace ocul::explore {
+
+class PupilControl;
 
 /// The chart as the eye sees it, of which the view shows the part scrolled to; the rows'
 /// labels stay sharp at its left.
@@ -91,8 +92,9 @@ private:
 
     ChartView* view_ = nullptr;
     QLabel* picture_ = nullptr;
-    QSlider* pupil_ = nullptr;
+    PupilControl* pupil_ = nullptr;
     QComboBox* labels_ = nullptr;
+    QComboBox* chart_ = nullptr;
     std::map<std::string, QLabel*> figures_;
     PointSpread spread_;
     SpreadFocusCache focusCache_;

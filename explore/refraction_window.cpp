@@ -1,13 +1,16 @@
-// The Refraction window: the figures of model/refraction.h and model/paraxial.h in words.
+// The Refraction window: the figures of model/refraction.h (the five rays), of
+// model/pupil_refraction.h (the analyses' pupil) and of model/paraxial.h in words.
 #include "explore/refraction_window.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "explore/figure_text.h"
+#include "explore/pupil_control.h"
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/exercise.h"
@@ -29,9 +32,55 @@ QGroupBox* box(const char* title, QVBoxLayout* into) {
     auto* group = new QGroupBox(QString::fromUtf8(title));
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(1, 1);
-    grid->setHorizontalSpacing(16);
+    grid->setColumnStretch(2, 1);
+    grid->setHorizontalSpacing(10);
     into->addWidget(group);
     return group;
+}
+
+QLabel* heading(QGroupBox* group, int column, const QString& text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    static_cast<QGridLayout*>(group->layout())->addWidget(label, 0, column);
+    return label;
+}
+
+constexpr const char* kFiveRaysHeading = "Five rays\n(\u00b13 mm, as drawn)";
+
+QString pupilHeadingText(double pupil) {
+    return qt("Pupil " + pupilText(pupil) + "\n(what the eye sees)");
+}
+
+/// A figure's text in two lines when it is long, so that the two columns fit the workspace's
+/// column of windows: after the dioptres of a vergence with words ("−3.00 D:" / "short-sighted
+/// (myopic)"), else before the vergence of a distance, else after a colon. Broken by hand: a
+/// word-wrapped label's height is not known to the window's layout.
+std::string inColumn(const std::string& text) {
+    if (QString::fromStdString(text).size() <= 24) return text;
+    const auto broken = [&](std::size_t at, std::size_t skip) {
+        return text.substr(0, at) + "\n" + text.substr(at + skip);
+    };
+    if (const std::size_t d = text.find(" D"); d != std::string::npos) {
+        std::size_t cut = d + 2;
+        if (cut < text.size() && text[cut] == ':') ++cut;
+        if (cut < text.size() && text[cut] == ' ') return broken(cut, 1);
+    }
+    if (const std::size_t open = text.rfind(" ("); open != std::string::npos && open > 0) return broken(open, 1);
+    if (const std::size_t colon = text.find(": "); colon != std::string::npos) return broken(colon + 1, 1);
+    return text;
+}
+
+/// A Put On button for the best glasses of one column: disabled when there are none or
+/// they are worn.
+void showPutOn(QPushButton* button, double best, const Spectacles& glasses) {
+    const bool wearingThem = glasses.worn() && glasses.power == best;
+    button->setEnabled(best != 0 && !wearingThem);
+    if (wearingThem)
+        button->setText(QStringLiteral("Worn now"));
+    else
+        button->setText(best == 0 ? QStringLiteral("Put On") : QStringLiteral("Put On ") + qt(glassesText(best)));
 }
 
 }  // namespace
@@ -40,32 +89,66 @@ void setGlassesCommand(GlassesCommand command) { glassesCommand = command; }
 
 AnalysisWindow* makeRefractionWindow(QWidget* owner) { return new RefractionWindow(owner); }
 
+std::string RefractionWindow::named(Column column, const char* name) {
+    return column == Column::FiveRays ? std::string(name) : "pupil." + std::string(name);
+}
+
 RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refraction, owner) {
     setWindowTitle(QStringLiteral("Refraction"));
     setObjectName(QStringLiteral("RefractionWindow"));
     auto* layout = new QVBoxLayout(body());
 
+    auto* pupilRow = new QHBoxLayout;
+    pupilRow->addWidget(new QLabel(QStringLiteral("Pupil diameter:")));
+    pupil_ = new PupilControl;
+    pupilRow->addWidget(pupil_, 1);
+    layout->addLayout(pupilRow);
+
     rangeBox_ = box("Range of clear vision", layout);
-    addRow(rangeBox_, 0, "far", "Far point (relaxed lens):");
-    addRow(rangeBox_, 1, "near", "Near point (roundest lens):");
-    addRow(rangeBox_, 2, "amplitude", "Amplitude of accommodation:");
-    addRow(rangeBox_, 3, "error", "Refractive error:");
-    addRow(rangeBox_, 4, "current", "The lens now focuses at:");
-    addRow(rangeBox_, 5, "object", "The figure stands at:");
-    addRow(rangeBox_, 6, "objectRange", "");
+    heading(rangeBox_, 1, QString::fromUtf8(kFiveRaysHeading));
+    pupilHeading_ = heading(rangeBox_, 2, QString());
+    pupilHeading_->setObjectName(QStringLiteral("pupilHeading"));
+    addRow(rangeBox_, 1, "far", "Far point (relaxed lens):");
+    addRow(rangeBox_, 2, "near", "Near point (roundest lens):");
+    addRow(rangeBox_, 3, "amplitude", "Amplitude of accommodation:");
+    addRow(rangeBox_, 4, "error", "The eye's own refractive error:");
+    addRow(rangeBox_, 5, "errorLeft", "What the glasses leave:");
+    errorLeftCaption_ = static_cast<QLabel*>(
+        static_cast<QGridLayout*>(rangeBox_->layout())->itemAtPosition(5, 0)->widget());
+    addRow(rangeBox_, 6, "current", "The lens now focuses at:");
+    addRow(rangeBox_, 7, "object", "The figure stands at:", false);
+    addRow(rangeBox_, 8, "objectRange", "");
 
     QGroupBox* glassesBox = box("Glasses", layout);
-    addRow(glassesBox, 0, "prescription", "Prescription (at the glasses' place):");
-    addRow(glassesBox, 1, "best", "Best glasses of the menus:");
-    addRow(glassesBox, 2, "bestLeaves", "Far point through them:");
+    heading(glassesBox, 1, QString::fromUtf8(kFiveRaysHeading));
+    pupilGlassesHeading_ = heading(glassesBox, 2, QString());
+    addRow(glassesBox, 1, "prescription", "Prescription:");
+    addRow(glassesBox, 2, "best", "Best glasses of the menus:");
+    addRow(glassesBox, 3, "bestLeaves", "Far point through them:");
     putOn_ = new QPushButton(QStringLiteral("Put On"));
     putOn_->setObjectName(QStringLiteral("putOn"));
-    static_cast<QGridLayout*>(glassesBox->layout())->addWidget(putOn_, 3, 1, Qt::AlignLeft);
+    pupilPutOn_ = new QPushButton(QStringLiteral("Put On"));
+    pupilPutOn_->setObjectName(QStringLiteral("pupil.putOn"));
+    auto* glassesGrid = static_cast<QGridLayout*>(glassesBox->layout());
+    glassesGrid->addWidget(putOn_, 4, 1, Qt::AlignLeft);
+    glassesGrid->addWidget(pupilPutOn_, 4, 2, Qt::AlignLeft);
     connect(putOn_, &QPushButton::clicked, this, [this] {
         if (glassesCommand != nullptr && bestPower_ != 0) glassesCommand(bestPower_);
     });
+    connect(pupilPutOn_, &QPushButton::clicked, this, [this] {
+        if (glassesCommand != nullptr && pupilBestPower_ != 0) glassesCommand(pupilBestPower_);
+    });
+    // Broken by hand: a word-wrapped label's height is not known to the window's layout.
+    auto* difference = new QLabel(QStringLiteral(
+        "The five rays count the pupil's edge like its centre; the light of the\n"
+        "pupil counts each ring by its area. This eye's strong spherical aberration\n"
+        "puts the two apart: the chart in What the Eye Sees is as sharp as the\n"
+        "pupil column says."));
+    difference->setObjectName(QStringLiteral("difference"));
+    difference->setEnabled(false);
+    layout->addWidget(difference);
 
-    paraxialBox_ = box("Paraxial optics (rays close to the axis)", layout);
+    paraxialBox_ = box("Paraxial optics (rays close to the axis), the lens as it is now", layout);
     auto* grid = static_cast<QGridLayout*>(paraxialBox_->layout());
     auto* eyeHead = new QLabel(QStringLiteral("Eye"));
     auto* withHead = new QLabel(QStringLiteral("Eye + glasses"));
@@ -80,14 +163,10 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
                              {"N'", "Back nodal point N':"},
                              {"F'", "Back focal point F':"}};
     for (int k = 0; k < 7; ++k) {
-        addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1]);
-        auto* with = new QLabel;
-        with->setProperty("caption", QString::fromUtf8(rows[k][1]).remove(QLatin1Char(':')) +
-                                          QStringLiteral(" with the glasses"));
-        figures_[std::string(rows[k][0]) + "+glasses"] = with;
-        grid->addWidget(with, k + 1, 2);
+        addRow(paraxialBox_, k + 1, rows[k][0], rows[k][1], false);
+        const QString with = QString::fromUtf8(rows[k][1]).remove(QLatin1Char(':')) + QStringLiteral(" with the glasses");
+        addFigure(paraxialBox_, k + 1, 2, std::string(rows[k][0]) + "+glasses", with.toUtf8().constData());
     }
-    // Broken by hand: a word-wrapped label's height is not known to the window's layout.
     auto* note = new QLabel;
     note->setObjectName(QStringLiteral("aberration"));
     figures_["aberration"] = note;
@@ -99,33 +178,50 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     layout->addStretch(1);
     refresh();
     body()->setMinimumWidth(body()->sizeHint().width());
+    // Room for the vertical scroll bar that a column of windows shorter than the figures
+    // gives the window, so that the two columns never need a horizontal one.
+    const QSize content = body()->sizeHint();
+    resize(content.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4, content.height() + 4);
 }
 
-QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption) {
-    auto* grid = static_cast<QGridLayout*>(group->layout());
-    auto* label = new QLabel(QString::fromUtf8(caption));
+QLabel* RefractionWindow::addFigure(QWidget* group, int row, int column, const std::string& name,
+                                    const char* caption) {
     // Plain labels: selectable text would lay out a rich-text document at every change.
     auto* value = new QLabel;
-    value->setObjectName(QString::fromUtf8(name));
+    value->setObjectName(qt(name));
     // What a screen reader says of the figure: its caption with the figure.
     value->setProperty("caption", QString::fromUtf8(caption).remove(QLatin1Char(':')));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(value, row, 1);
+    static_cast<QGridLayout*>(group->layout())->addWidget(value, row, column);
     figures_[name] = value;
     return value;
 }
 
+void RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption, bool twoColumns) {
+    static_cast<QGridLayout*>(group->layout())->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
+    addFigure(group, row, 1, named(Column::FiveRays, name), caption);
+    if (twoColumns) addFigure(group, row, 2, named(Column::Pupil, name), caption);
+}
+
 void RefractionWindow::set(const std::string& name, const std::string& text) {
     QLabel* label = figures_.at(name);
-    const QString now = qt(text);
+    const QString now = qt(label->parent() == paraxialBox_ ? text : inColumn(text));
     if (label->text() != now) label->setText(now);  // unchanged texts cost no relayout
 }
 
 void RefractionWindow::follow(SceneChange change) {
-    if (change == SceneChange::ObjectPoint)
+    const bool hidden = exerciseHidesFigures();
+    if (change == SceneChange::ObjectPoint) {
         refreshFigureLines();
-    else if (changesOptics(change) || change == SceneChange::Exercise)
+    } else if ((change == SceneChange::Retina || change == SceneChange::Lens) && !hidden) {
+        // The pupil column's searches would cost a lens step about 1 ms with every window
+        // open (the five rays' figures take a tenth of that): it settles when the drag ends.
+        refreshFiveRays(currentSpectacles());
+        markPupilPending();
+    } else if (change == SceneChange::DragEnd) {
+        if (pupilPending_) refresh();
+    } else if (changesOptics(change) || change == SceneChange::Exercise) {
         refresh();
+    }
     // A drag's steps change the figures on the screen; screen readers hear them once the
     // drag has ended.
     const bool dragStep =
@@ -139,9 +235,13 @@ void RefractionWindow::showEvent(QShowEvent* event) {
 }
 
 void RefractionWindow::describeFigures() {
+    const QString pupilColumn = QStringLiteral(", pupil ") + qt(pupilText(pupil_->sync()));
     for (const auto& [name, label] : figures_) {
-        const QString caption = label->property("caption").toString();
-        const QString text = label->text();
+        QString caption = label->property("caption").toString();
+        const bool pupil = name.rfind("pupil.", 0) == 0;
+        const bool twoColumns = pupil || figures_.count("pupil." + name) > 0;
+        if (!caption.isEmpty() && twoColumns) caption += pupil ? pupilColumn : QStringLiteral(", five rays");
+        const QString text = QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QString spoken = caption.isEmpty() ? text : text.isEmpty() ? QString() : caption + QStringLiteral(": ") + text;
         if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
     }
@@ -152,46 +252,85 @@ void RefractionWindow::refreshFigureLines() {
     const double objectVergence = 1000.0 / a0;  // the figure's x alone
     set("object", distanceText(objectVergence) + " (" + vergenceText(objectVergence) + ")");
     set("objectRange", clearVisionText(objectVergence, shown_.nearVergence, shown_.farVergence));
+    if (!pupilPending_)
+        set("pupil.objectRange", clearVisionText(objectVergence, pupilShown_.nearVergence, pupilShown_.farVergence));
+}
+
+void RefractionWindow::hideFigures() {
+    // The exercise asks the student to find these figures.
+    for (auto& [name, label] : figures_) label->setText(QStringLiteral("hidden in the exercise"));
+    for (const char* name : {"objectRange", "pupil.objectRange", "aberration", "errorLeft", "pupil.errorLeft"})
+        figures_.at(name)->clear();
+    for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
+        figures_.at(std::string(name) + "+glasses")->clear();
+    withGlassesHeading_->setVisible(false);
+    for (QPushButton* button : {putOn_, pupilPutOn_}) {
+        button->setEnabled(false);
+        button->setText(QStringLiteral("Put On"));
+    }
+    bestPower_ = pupilBestPower_ = 0;
+}
+
+void RefractionWindow::markPupilPending() {
+    if (pupilPending_) return;
+    pupilPending_ = true;
+    setPupilHeadings(pupilHeadingText(shownPupil()) + QStringLiteral(":\nupdating when the drag ends"));
+    for (auto& [name, label] : figures_)
+        if (name.rfind("pupil.", 0) == 0) label->setEnabled(false);
+    pupilPutOn_->setEnabled(false);
+}
+
+void RefractionWindow::setColumn(Column column, const RefractionTexts& texts) {
+    const std::pair<const char*, const std::string*> lines[] = {
+        {"far", &texts.farPoint},         {"near", &texts.nearPoint},         {"amplitude", &texts.amplitude},
+        {"error", &texts.ownError},       {"errorLeft", &texts.errorLeft},    {"current", &texts.currentFocus},
+        {"prescription", &texts.prescription}, {"best", &texts.bestGlasses}, {"bestLeaves", &texts.farPointWithBestGlasses}};
+    for (const auto& [name, text] : lines) set(named(column, name), *text);
+}
+
+void RefractionWindow::setPupilHeadings(const QString& text) {
+    for (QLabel* label : {pupilHeading_, pupilGlassesHeading_})
+        if (label->text() != text) label->setText(text);
+}
+
+void RefractionWindow::refreshFiveRays(const Spectacles& glasses) {
+    const RefractionFigures r = currentRefraction();
+    // A line that rests on a focus outside the searched range reads a dash.
+    setColumn(Column::FiveRays, refractionTexts(r, glasses));
+    bestPower_ = outsideFigures(r).bestMenuGlasses != 0 ? 0.0 : r.bestMenuPower;
+    showPutOn(putOn_, bestPower_, glasses);
+    shown_ = r;
+    refreshFigureLines();
+}
+
+void RefractionWindow::refreshPupil(const Spectacles& glasses) {
+    const PupilRefractionFigures p = currentPupilRefraction();
+    pupilPending_ = false;
+    for (auto& [name, label] : figures_)
+        if (name.rfind("pupil.", 0) == 0) label->setEnabled(true);
+    setPupilHeadings(pupilHeadingText(p.pupil));
+    setColumn(Column::Pupil, refractionTexts(p, glasses));
+    pupilBestPower_ = outsideFigures(p).bestMenuGlasses != 0 ? 0.0 : p.bestMenuPower;
+    showPutOn(pupilPutOn_, pupilBestPower_, glasses);
+    pupilShown_ = p;
 }
 
 void RefractionWindow::refresh() {
-    if (exerciseHidesFigures()) {
-        // The exercise asks the student to find these figures.
-        for (auto& [name, label] : figures_) label->setText(QStringLiteral("hidden in the exercise"));
-        for (const char* name : {"objectRange", "aberration"}) figures_.at(name)->clear();
-        for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
-            figures_.at(std::string(name) + "+glasses")->clear();
-        withGlassesHeading_->setVisible(false);
-        putOn_->setEnabled(false);
-        putOn_->setText(QStringLiteral("Put On"));
-        bestPower_ = 0;
-        return;
-    }
-    const RefractionFigures r = currentRefraction();
+    setPupilHeadings(pupilHeadingText(pupil_->sync()));
     const Spectacles glasses = currentSpectacles();
     const bool worn = glasses.worn();
+    errorLeftCaption_->setVisible(worn);
+    for (const char* name : {"errorLeft", "pupil.errorLeft"}) figures_.at(name)->setVisible(worn);
+    if (exerciseHidesFigures()) {
+        pupilPending_ = false;
+        for (auto& [name, label] : figures_) label->setEnabled(true);
+        hideFigures();
+        return;
+    }
     rangeBox_->setTitle(worn ? QStringLiteral("Range of clear vision, through the glasses")
                              : QStringLiteral("Range of clear vision"));
-    // A line that rests on a focus outside the searched range reads a dash.
-    const RefractionTexts texts = refractionTexts(r, glasses);
-    const OutsideFigures outside = outsideFigures(r);
-    set("far", texts.farPoint);
-    set("near", texts.nearPoint);
-    set("amplitude", texts.amplitude);
-    set("error", outside.farPoint != 0 ? std::string(kOutsideText)
-                                       : vergenceText(r.farVergence) + ": " + refractiveErrorWord(r.farVergence));
-    set("current", texts.currentFocus);
-    shown_ = r;
-    refreshFigureLines();
-
-    set("prescription", texts.prescription);
-    bestPower_ = outside.bestMenuGlasses != 0 ? 0.0 : r.bestMenuPower;
-    set("best", texts.bestGlasses);
-    set("bestLeaves", texts.farPointWithBestGlasses);
-    const bool wearingThem = worn && glasses.power == r.bestMenuPower;
-    putOn_->setEnabled(bestPower_ != 0 && !wearingThem);
-    putOn_->setText(wearingThem ? QStringLiteral("Worn now")
-                                : QStringLiteral("Put On ") + qt(glassesText(r.bestMenuPower)));
+    refreshPupil(glasses);
+    refreshFiveRays(glasses);
 
     const EyeModel eye = currentEyeModel();
     const CardinalPoints alone = cardinalPoints(modelParaxial(eye, {}));
@@ -211,7 +350,9 @@ void RefractionWindow::refresh() {
 
     const double paraxialFar = paraxialObjectVergence(modelParaxial(relaxedModel(eye), glasses), eyeLength());
     set("aberration", "Paraxially the relaxed eye is focused at " + vergenceText(paraxialFar) +
-                          ",\nyet the five rays across ±3 mm are sharpest at " + vergenceText(r.farVergence) +
+                          ",\nyet the five rays across ±3 mm are sharpest at " + vergenceText(shown_.farVergence) +
+                          ",\nthe light of a " + pupilText(pupilShown_.pupil) + " pupil at " +
+                          vergenceText(pupilShown_.farVergence) +
                           ":\nrays far from the axis are bent more strongly (spherical aberration).");
 }
 

@@ -1,11 +1,16 @@
 #pragma once
-/// The Refraction window: far and near point, amplitude, refractive error, the lens's current
-/// focus and the figure's place in the range of clear vision; the prescription and the best
-/// menu glasses with a button that puts them on; the paraxial power and cardinal points.
+/// The Refraction window: far and near point, amplitude, the eye's own refractive error and
+/// what glasses leave of it, the lens's current focus and the figure's place in the range of
+/// clear vision, the prescription and the best menu glasses with a button that puts them on,
+/// each in two columns: from the five rays across ±3 mm as the eye picture draws them, and
+/// from the sharpest image for the analyses' pupil (what the eye sees); the paraxial power
+/// and cardinal points of the lens as it is.
 #include <map>
 #include <string>
 
 #include "explore/analysis_window.h"
+#include "explore/figure_text.h"
+#include "model/pupil_refraction.h"
 #include "model/refraction.h"
 
 class QGroupBox;
@@ -13,6 +18,8 @@ class QLabel;
 class QPushButton;
 
 namespace ocul::explore {
+
+class PupilControl;
 
 class RefractionWindow : public AnalysisWindow {
     Q_OBJECT
@@ -23,30 +30,55 @@ public:
     /// Reads the program-wide scene and updates every text that changed (while an exercise
     /// runs and is not revealed, the figures are hidden).
     void refresh() override;
-    /// An object move changes the figure's two lines alone; the exercise's progress hides or
-    /// shows the figures.
+    /// An object move changes the figure's lines alone; the exercise's progress hides or
+    /// shows the figures. The five rays' column follows every lens and eye-length step; the
+    /// pupil column's searches would take that step past a frame with every window open, so
+    /// it settles when the drag ends (SceneChange::DragEnd) and says meanwhile that it is
+    /// updating.
     void follow(SceneChange change) override;
-    /// Gives each figure its caption and text as its accessible name (announced by Qt as
-    /// the name changes).
+    /// Gives each figure its caption, its column and its text as its accessible name
+    /// (announced by Qt as the name changes).
     void describeFigures();
+    /// Whether the pupil column waits for the end of a drag.
+    bool pupilColumnPending() const { return pupilPending_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    /// Only the figure's distance and its place in the range of clear vision, from the
-    /// figures shown (an object move changes nothing else).
+    /// The two columns of figures; the pupil column's prefix of its labels' names.
+    enum class Column { FiveRays, Pupil };
+    /// Only the figure's distance and its place in the range of clear vision of each column,
+    /// from the figures shown (an object move changes nothing else).
     void refreshFigureLines();
-    QLabel* addRow(QWidget* box, int row, const char* name, const char* caption);
+    void refreshFiveRays(const Spectacles& glasses);
+    void refreshPupil(const Spectacles& glasses);
+    /// The pupil column greyed with its heading saying it is updating, until the drag ends.
+    void markPupilPending();
+    void hideFigures();
+    /// A caption in column 0 and a figure in each of the two columns (or the first alone).
+    void addRow(QWidget* box, int row, const char* name, const char* caption, bool twoColumns = true);
+    QLabel* addFigure(QWidget* box, int row, int column, const std::string& name, const char* caption);
     void set(const std::string& name, const std::string& text);
+    /// The lines of one column's figures.
+    void setColumn(Column column, const RefractionTexts& texts);
+    void setPupilHeadings(const QString& text);
+    static std::string named(Column column, const char* name);
 
     std::map<std::string, QLabel*> figures_;
+    PupilControl* pupil_ = nullptr;
     QGroupBox* rangeBox_ = nullptr;
     QGroupBox* paraxialBox_ = nullptr;
+    QLabel* pupilHeading_ = nullptr;
+    QLabel* pupilGlassesHeading_ = nullptr;
+    QLabel* errorLeftCaption_ = nullptr;
     QPushButton* putOn_ = nullptr;
+    QPushButton* pupilPutOn_ = nullptr;
     QLabel* withGlassesHeading_ = nullptr;
-    double bestPower_ = 0;
+    double bestPower_ = 0, pupilBestPower_ = 0;
+    bool pupilPending_ = false;
     RefractionFigures shown_;
+    PupilRefractionFigures pupilShown_;
 };
 
 }  // namespace ocul::explore

@@ -29,6 +29,7 @@ namespace {
 /// magnified view, where the mouse can grab them.
 bool grabbable(Handle handle) {
     if (handle == Handle::ObjectPoint) return xleft <= -25.0;
+    if (handle == Handle::LensEdge) return lensEdgeGrabbable();
     return !normalView;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "model/change_notice.h"
+#include "model/exercise.h"
 #include "model/geometry.h"
 #include "model/state.h"
 #include "model/trace.h"
@@ -39,9 +40,15 @@ struct Nearness {
     double L;   ///< (xright - xleft) / 20, compared with the squared distances
 
     bool nearObject() const { return L > d1; }
-    bool nearLens() const { return L > d2 && !normalView; }
+    bool nearLens() const { return L > d2 && lensEdgeGrabbable(); }
     bool nearRetina() const { return L > d3 && !normalView; }
 };
+
+}  // namespace
+
+bool lensEdgeGrabbable() { return !normalView && !exercise.has_value(); }
+
+namespace {
 
 Nearness nearnessAt(double X, double Y) {
     Nearness n{};

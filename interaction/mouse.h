@@ -20,6 +20,10 @@ void releaseFct();
 /// calls it: what was grabbed in one view is not dragged through another.
 void endDrag();
 
+/// Whether the lens edge can be grabbed: in the magnified view, and not while an exercise
+/// runs (its eye is judged with the lens relaxed, as a clinic relaxes accommodation).
+bool lensEdgeGrabbable();
+
 /// The steps of the three drags with the mouse at a world position (the keyboard takes
 /// them too): the press on the object point, a move of the object point with the view's
 /// limits, a press or move of the lens edge (height Y), of the retina (rear vertex at X).

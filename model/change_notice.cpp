@@ -51,6 +51,7 @@ bool changesOptics(SceneChange change) {
         case SceneChange::Marks:
         case SceneChange::DragEnd:
         case SceneChange::Exercise:
+        case SceneChange::Chart:
             return false;
         case SceneChange::ObjectPoint:
         case SceneChange::Lens:

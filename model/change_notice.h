@@ -20,10 +20,12 @@ enum class SceneChange {
     DragEnd,      ///< a drag (or an arrow key's step) of a handle ended: its values settle
     Scene,        ///< the whole scene replaced at once (a scene file, a new exercise's eye)
     Exercise,     ///< the exercise began, ended, was checked or revealed
+    Chart,        ///< What the Eye Sees' chart moved to another place (it alone re-traces)
 };
 
 /// Whether the rays, and so every figure an analysis computes, may differ after the change;
-/// a zoom, a mark switched on or off, a drag's end or the exercise's progress re-trace nothing.
+/// a zoom, a mark switched on or off, a drag's end, the exercise's progress or the chart's
+/// place re-trace nothing (the chart's window follows its own place).
 bool changesOptics(SceneChange change);
 
 using ChangeListener = std::function<void(SceneChange)>;

@@ -1,6 +1,7 @@
 // The defocus curves from the axial blur area, traced over the workers, and their cache.
 #include "model/defocus_curve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/point_spread.h"
@@ -114,7 +115,7 @@ std::vector<DefocusCurve> defocusCurves(const EyeModel& eye, const Spectacles& g
     return out;
 }
 
-std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+std::vector<double> pupilBlurCurve(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                    unsigned threads) {
     std::vector<double> diameter(kCurveSamples);
     parallelFor(
@@ -125,6 +126,28 @@ std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, do
         },
         threads);
     return diameter;
+}
+
+std::vector<std::vector<double>> PupilBlurCache::curves(const EyeModel& eye, const Spectacles& glasses,
+                                                        std::span<const DefocusCurve> like, double pupilDiameter) {
+    std::vector<std::vector<double>> out;
+    for (const DefocusCurve& curve : like) {
+        const EyeModel e = withLens(eye, curve.lens);
+        const Spectacles g = curve.throughGlasses ? glasses : noGlasses(glasses);
+        const auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+            return entry.used && entry.eye == e && entry.glasses == g && entry.pupil == pupilDiameter;
+        });
+        if (kept != entries_.end()) {
+            out.push_back(kept->diameter);
+            continue;
+        }
+        Entry& entry = entries_[std::size_t(next_)];
+        next_ = (next_ + 1) % kEntries;
+        entry = {e, g, pupilDiameter, pupilBlurCurve(e, g, pupilDiameter, threads_), true};
+        ++traced_;
+        out.push_back(entry.diameter);
+    }
+    return out;
 }
 
 const DefocusCurveCache::Entry* DefocusCurveCache::find(const EyeModel& eye, const Spectacles& glasses) const {

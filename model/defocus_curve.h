@@ -57,7 +57,7 @@ std::vector<DefocusCurve> defocusCurves(const EyeModel& eye, const Spectacles& g
 /// The pupil's blur along the same vergences: the point spread's 80 % diameter in arcmin
 /// (spreadDiameterAt, infinite where no light passes) at each of the kCurveSamples
 /// vergences, for the eye as given through the glasses. Split over `threads`.
-std::vector<double> pupilBlurCurve(const Eye& eye, const Spectacles& glasses, double pupilDiameter,
+std::vector<double> pupilBlurCurve(const EyeModel& eye, const Spectacles& glasses, double pupilDiameter,
                                    unsigned threads = analysisThreads());
 
 /// Keeps the last curves and traces again only those whose eye or glasses changed: an object
@@ -78,6 +78,33 @@ private:
     };
     const Entry* find(const EyeModel& eye, const Spectacles& glasses) const;
 
+    static constexpr int kEntries = 12;
+    std::array<Entry, kEntries> entries_{};
+    int next_ = 0;
+    int traced_ = 0;
+    unsigned threads_;
+};
+
+/// The pupil's blur curve (pupilBlurCurve) of each of the curves of a scene, in their order:
+/// each curve's lens state, through its glasses or none. Kept for the last scenes and traced
+/// again only for an eye, glasses or pupil not kept: an object move traces nothing, a lens step
+/// the current lens's curves alone. One cache serves one thread.
+class PupilBlurCache {
+public:
+    explicit PupilBlurCache(unsigned threads = analysisThreads()) : threads_(threads) {}
+    std::vector<std::vector<double>> curves(const EyeModel& eye, const Spectacles& glasses,
+                                            std::span<const DefocusCurve> like, double pupilDiameter);
+    /// How many curves the cache has traced (for tests and benchmarks).
+    int curvesTraced() const { return traced_; }
+
+private:
+    struct Entry {
+        EyeModel eye;
+        Spectacles glasses;
+        double pupil = 0;
+        std::vector<double> diameter;
+        bool used = false;
+    };
     static constexpr int kEntries = 12;
     std::array<Entry, kEntries> entries_{};
     int next_ = 0;

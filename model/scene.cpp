@@ -80,6 +80,7 @@ std::string sceneToJson(const Scene& s) {
     field("pupil", numberText(s.pupil));
     field("light", "{\"stilesCrawford\": " + boolText(s.stilesCrawford) + ", \"abbeNumber\": " +
                        numberText(s.abbeNumber) + "}");
+    field("chart", quoted(chartPlaceName(s.chart)));
     field("marks", "{\"farNear\": " + boolText(s.farNearMarks) + ", \"cardinal\": " +
                        boolText(s.cardinalMarks) + "}");
     if (s.realisticEye) {
@@ -91,7 +92,8 @@ std::string sceneToJson(const Scene& s) {
         const SceneExercise& e = *s.exercise;
         field("exercise", "{\"seed\": " + std::to_string(e.seed) + ", \"presbyopic\": " +
                               boolText(e.presbyopic) + ", \"tries\": " + std::to_string(e.tries) +
-                              ", \"revealed\": " + boolText(e.revealed) + "}",
+                              ", \"revealed\": " + boolText(e.revealed) + ", \"solved\": " +
+                              boolText(e.solved) + "}",
               true);
     } else {
         field("exercise", "null", true);
@@ -460,6 +462,13 @@ SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& w
             top.adopt(f);
         }
     }
+    if (top.ok() && doc.contains("chart")) {  // older files have none: the chart at the figure
+        const json& chart = doc["chart"];
+        const std::optional<ChartPlace> place =
+            chart.is_string() ? chartPlaceNamed(chart.get<std::string>()) : std::nullopt;
+        if (!place) return fault("chart", "is not \"figure\", \"distance\" or \"reading\"");
+        s.chart = *place;
+    }
     if (const json* marks = top.object("marks")) {
         Fields f(*marks, "marks.");
         f.boolean("farNear", &s.farNearMarks);
@@ -485,6 +494,7 @@ SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& w
         f.boolean("presbyopic", &e.presbyopic);
         f.integer("tries", 0, kMaxExerciseTries, &tries);
         f.boolean("revealed", &e.revealed);
+        if (exercise->contains("solved")) f.boolean("solved", &e.solved);  // older files: not solved
         e.seed = std::uint32_t(seed);
         e.tries = int(tries);
         s.exercise = e;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/navarro_eye.h"
+#include "model/chart_place.h"
 
 namespace ocul {
 
@@ -44,6 +45,7 @@ struct SceneExercise {
     bool presbyopic = false;
     int tries = 0;
     bool revealed = false;
+    bool solved = false;  ///< a Check said "Right": the exercise has ended, its verdict and tries kept
     bool operator==(const SceneExercise&) const = default;
 };
 
@@ -71,6 +73,7 @@ struct Scene {
     double pupil = 6;                      ///< mm
     bool stilesCrawford = false;           ///< the wave optics' Stiles–Crawford apodisation
     double abbeNumber = 58.6;              ///< the spectacle glass's Abbe number
+    ChartPlace chart = ChartPlace::Figure; ///< What the Eye Sees' chart (older files: at the figure)
     bool farNearMarks = false, cardinalMarks = false;
     std::optional<SceneExercise> exercise;
     std::optional<SceneRealisticEye> realisticEye;  ///< none: the classic eye

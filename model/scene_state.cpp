@@ -1,6 +1,7 @@
 // Between the program-wide variables and a scene.
 #include "model/scene_state.h"
 
+#include "model/chart_place.h"
 #include "model/geometry.h"
 #include "model/state.h"
 #include "model/trace.h"
@@ -35,6 +36,7 @@ Scene currentScene() {
     s.pupil = pupilDiameter;
     s.stilesCrawford = stilesCrawford;
     s.abbeNumber = glassAbbeNumber;
+    s.chart = chartPlace;
     s.farNearMarks = showFarNearMarks;
     s.cardinalMarks = showCardinalMarks;
     if (realisticEye) s.realisticEye = SceneRealisticEye{accommodation, accommodationAmplitude, axialLength};
@@ -72,6 +74,7 @@ void storeScene(const Scene& s) {
     pupilDiameter = s.pupil;
     stilesCrawford = s.stilesCrawford;
     glassAbbeNumber = s.abbeNumber;
+    chartPlace = s.chart;
     showFarNearMarks = s.farNearMarks;
     showCardinalMarks = s.cardinalMarks;
     // A scene of the classic eye leaves the realistic eye as the program starts it.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/exercise.h"
 #include "model/paraxial.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -58,6 +59,8 @@ void addCardinal(std::vector<CP::OverlayMark>& marks, double x, const char* labe
 
 std::vector<CP::OverlayMark> axisMarks() {
     std::vector<CP::OverlayMark> marks;
+    // The far and near point and the eye's power are what an exercise asks for.
+    if (exerciseHidesFigures()) return marks;
     if (showFarNearMarks) {
         const RefractionFigures r = currentRefraction();
         double x = 0;

@@ -8,7 +8,8 @@
 
 namespace ocul {
 
-/// The marks that the switches showFarNearMarks and showCardinalMarks ask for now.
+/// The marks that the switches showFarNearMarks and showCardinalMarks ask for now (none while
+/// an exercise hides its figures).
 std::vector<CP::OverlayMark> axisMarks();
 /// Shows axisMarks() and the keyboard's selection mark (render/handle_mark.h) over the
 /// main window (nothing when both switches are off and no handle is selected).

@@ -43,6 +43,40 @@ void BM_LensStepRefractionOpen(benchmark::State& state) {
     send(QEvent::MouseButtonRelease, ocul::u, 4.6, Qt::NoButton);
 }
 
+/// Lens steps to ever new edge heights (a drag back and forth between two heights would find
+/// every search in the caches): what a student's slow drag costs.
+void lensSweep(benchmark::State& state) {
+    ocul::micro();
+    send(QEvent::MouseButtonPress, ocul::u, ocul::v, Qt::LeftButton);
+    QApplication::processEvents();
+    const double u = ocul::u;
+    long step = 0;
+    for (auto _ : state) {
+        const long k = step++ % 400;  // more heights than any cache keeps
+        send(QEvent::MouseMove, u, 4.2 + 0.004 * double(k < 200 ? k : 400 - k), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    send(QEvent::MouseButtonRelease, u, ocul::v, Qt::NoButton);
+}
+
+/// The argument: 1 with the Refraction window (and its pupil column) open, 0 without it;
+/// the Defocus Curve and What the Eye Sees open in both.
+void BM_LensSweepEveryWindowOpen(benchmark::State& state) {
+    Program program;
+    if (state.range(0) != 0) ocul::openExploreWindow(ocul::explore::Window::Refraction);
+    ocul::openExploreWindow(ocul::explore::Window::DefocusCurve);
+    ocul::openExploreWindow(ocul::explore::Window::EyeSees);
+    QApplication::processEvents();
+    lensSweep(state);
+}
+
+void BM_LensSweepRefractionOnly(benchmark::State& state) {
+    Program program;
+    ocul::openExploreWindow(ocul::explore::Window::Refraction);
+    QApplication::processEvents();
+    lensSweep(state);
+}
+
 /// The two halves alone: the window open without marks, the marks without the window.
 void BM_ObjectPointStepWindowOnly(benchmark::State& state) {
     Program program;
@@ -71,5 +105,7 @@ BENCHMARK(BM_ObjectPointStepWindowOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObjectPointStepMarksOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObjectPointStepRefractionOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LensStepRefractionOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LensSweepRefractionOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LensSweepEveryWindowOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 OCUL_OFFSCREEN_BENCHMARK_MAIN()

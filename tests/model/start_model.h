@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/chart_place.h"
 #include "model/geometry.h"
 #include "model/navarro_eye.h"
 #include "model/state.h"
@@ -35,6 +36,7 @@ inline void startModel() {
     accommodation = 0.0;
     accommodationAmplitude = kNavarroMaxAccommodation;
     axialLength = kNavarroAxialLength;
+    chartPlace = ChartPlace::Figure;
 
     initGlobalVars();
     makeColors();

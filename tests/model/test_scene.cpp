@@ -105,6 +105,7 @@ Scene randomState(std::mt19937& g) {
     pupilDiameter = uniform(kSmallestPupil, kLargestPupil);
     stilesCrawford = g() % 2;
     glassAbbeNumber = g() % 2 ? kCrownAbbeNumber : uniform(kLowestAbbeNumber, kHighestAbbeNumber);
+    chartPlace = ChartPlace(g() % 3);
     showFarNearMarks = g() % 2;
     showCardinalMarks = g() % 2;
     eyeCalculation();
@@ -136,7 +137,7 @@ Scene randomState(std::mt19937& g) {
         s.realisticEye = SceneRealisticEye{amplitude * double(g() % 1001) / 1000, amplitude,
                                            kShortestAxialLength + 0.001 + double(g() % 5698) / 1000};
     }
-    if (g() % 3 == 0) s.exercise = SceneExercise{std::uint32_t(g()), bool(g() % 2), int(g() % 9), bool(g() % 2)};
+    if (g() % 3 == 0) s.exercise = SceneExercise{std::uint32_t(g()), bool(g() % 2), int(g() % 9), bool(g() % 2), bool(g() % 2)};
     return s;
 }
 
@@ -327,6 +328,9 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
         {"the Stiles-Crawford switch as a number", withField("light", "{\"stilesCrawford\": 1, \"abbeNumber\": 58.6}"), "light.stilesCrawford", "true or false"},
         {"the light without its Abbe number", withField("light", "{\"stilesCrawford\": true}"), "light.abbeNumber", "missing"},
         {"the light as a list", withField("light", "[]"), "light", "not an object"},
+        {"a chart of no place", withField("chart", "\"kitchen\""), "chart", "\"reading\""},
+        {"a chart as a distance", withField("chart", "6"), "chart", "\"distance\""},
+        {"solved as a number", withField("exercise", "{\"seed\": 4711, \"presbyopic\": false, \"tries\": 0, \"revealed\": false, \"solved\": 1}"), "exercise.solved", "true or false"},
         {"a mark as a number", withField("marks", "{\"farNear\": 1, \"cardinal\": false}"), "marks.farNear", "true or false"},
         {"no exercise field", without("exercise"), "exercise", "missing"},
         {"a negative seed", withField("exercise", "{\"seed\": -1, \"presbyopic\": false, \"tries\": 0, \"revealed\": false}"), "exercise.seed", "out of range"},
@@ -396,6 +400,26 @@ TEST(Scene, EveryBrokenTextNamesItsFieldAndGivesNoScene) {
 }
 
 // --- Files ---------------------------------------------------------------------------------------
+
+TEST(Scene, AnOlderFileWithoutTheChartOrTheExercisesEndReadsAsBefore) {
+    // Files saved before the chart had a place of its own, or an exercise could end.
+    const std::string older = std::regex_replace(
+        withField("exercise", "{\"seed\": 4711, \"presbyopic\": false, \"tries\": 2, \"revealed\": false}"),
+        std::regex("  \"chart\": [^\\n]*\\n"), "");
+    ASSERT_EQ(older.find("\"chart\""), std::string::npos);
+    const SceneRead read = sceneFromJson(older, kWindows);
+    ASSERT_TRUE(read.scene) << read.field << " " << read.problem;
+    EXPECT_EQ(read.scene->chart, ChartPlace::Figure);
+    ASSERT_TRUE(read.scene->exercise);
+    EXPECT_FALSE(read.scene->exercise->solved);
+    EXPECT_EQ(read.scene->exercise->tries, 2);
+    // Each place comes back by its name.
+    for (ChartPlace place : {ChartPlace::Figure, ChartPlace::Distance, ChartPlace::Reading}) {
+        const std::string text = textOf([&](Scene& s) { s.chart = place; });
+        EXPECT_NE(text.find(std::string("\"chart\": \"") + chartPlaceName(place) + "\""), std::string::npos);
+        EXPECT_EQ(sceneFromJson(text, kWindows).scene->chart, place);
+    }
+}
 
 class SceneFile : public ModelTest {
 protected:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interaction/mouse.h"
+#include "model/chart_place.h"
 #include "model/exercise.h"
 #include "model/navarro_eye.h"
 #include "model/state.h"
@@ -55,6 +56,7 @@ public:
         ocul::showFarNearMarks = false;
         ocul::showCardinalMarks = false;
         ocul::pupilDiameter = 6.0;
+        ocul::chartPlace = ocul::ChartPlace::Figure;
         ocul::exercise.reset();
         ocul::stilesCrawford = false;
         ocul::glassAbbeNumber = 58.6;

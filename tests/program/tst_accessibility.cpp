@@ -196,7 +196,13 @@ private slots:
         auto* far = window->findChild<QLabel*>(QStringLiteral("far"));
         QVERIFY(far != nullptr);
         QCOMPARE(accessibleText(far, QAccessible::Name),
-                 QStringLiteral("Far point (relaxed lens): ") + far->text());
+                 QStringLiteral("Far point (relaxed lens), five rays: ") + far->text());
+        // Each figure of the pupil column says which pupil it belongs to.
+        auto* pupilFar = window->findChild<QLabel*>(QStringLiteral("pupil.far"));
+        QVERIFY(pupilFar != nullptr);
+        QCOMPARE(accessibleText(pupilFar, QAccessible::Name),
+                 QStringLiteral("Far point (relaxed lens), pupil 6.0 mm: ") +
+                     QString(pupilFar->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         auto* object = window->findChild<QLabel*>(QStringLiteral("object"));
         const QString before = accessibleText(object, QAccessible::Name);
         QVERIFY(before.startsWith(QStringLiteral("The figure stands at: ")));

@@ -247,6 +247,18 @@ std::vector<Command> commands(const QString& folder) {
              QVERIFY(w != nullptr);
              w->findChild<QAbstractSlider*>(QStringLiteral("pupil"))->setValue(5);
          }},
+        {"pupil from the Refraction window",
+         [] {
+             AnalysisWindow* w = ocul::explore::shownWindow(Window::Refraction);
+             QVERIFY(w != nullptr);
+             w->findChild<QAbstractSlider*>(QStringLiteral("pupil"))->setValue(8);
+         }},
+        {"the chart at 40 cm",
+         [] {
+             AnalysisWindow* w = ocul::explore::shownWindow(Window::EyeSees);
+             QVERIFY(w != nullptr);
+             w->findChild<QComboBox*>(QStringLiteral("chartPlace"))->setCurrentIndex(2);
+         }},
     };
 }
 
@@ -316,6 +328,9 @@ private slots:
         QTest::newRow("What the Eye Sees, the pupil") << int(Window::EyeSees) << 13 << int(SceneChange::Pupil);
         QTest::newRow("What the Eye Sees, a preset") << int(Window::EyeSees) << 7 << int(SceneChange::Preset);
         QTest::newRow("Exercise, a check") << int(Window::Exercise) << 11 << int(SceneChange::Exercise);
+        QTest::newRow("Refraction, its own pupil") << int(Window::Refraction) << 14 << int(SceneChange::Pupil);
+        QTest::newRow("What the Eye Sees, the chart's place") << int(Window::EyeSees) << 15 << int(SceneChange::Chart);
+        QTest::newRow("Defocus Curve, the exercise") << int(Window::DefocusCurve) << 11 << int(SceneChange::Exercise);
     }
     void aWindowThatIgnoresAChangeIsCaught() {
         QFETCH(int, window);

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "explore/defocus_window.h"
 #include "model/change_notice.h"
 #include "model/defocus_curve.h"
+#include "model/pupil_refraction.h"
 #include "model/ray_trace.h"
 #include "model/refraction.h"
 #include "model/state_values.h"
@@ -60,6 +62,13 @@ QString text(const char* label) { return window()->findChild<QLabel*>(QString::f
 
 /// The blur of the program's figure read from the axial curve at its x alone.
 double axialBlurOfFigure() { return ocul::axialBlurArea(ocul::currentEye(), ocul::currentSpectacles(), 1000.0 / ocul::a0); }
+
+bool samePoints(const QVector<QPointF>& a, const QVector<QPointF>& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype k = 0; k < a.size(); ++k)
+        if (a[k] != b[k] && !(std::isnan(a[k].y()) && std::isnan(b[k].y()))) return false;
+    return true;
+}
 
 /// The pointer moved over a widget with no button down, the event sent straight to it: on the
 /// offscreen platform QTest's mouseMove does not reach the plot of this window.
@@ -272,6 +281,65 @@ private slots:
         QVERIFY2(w->figureText().endsWith(QStringLiteral("\n") + um + QString::fromUtf8(" µm")), qPrintable(w->figureText()));
         choice->setCurrentIndex(0);
         QCOMPARE(w->plottedPoints(1)[0].y(), w->curves()[1].blurArea[ocul::kCurveSamples - 1]);
+    }
+
+    void thePupilsBlurIsAThirdWayWithItsOwnFarAndNearPoint() {
+        choose("&Explore", "S&hort-Sighted Eye (\u22123 D)");
+        openWindow();
+        QVERIFY(window()->pupilCurvesTraced() == 0);  // traced only once shown
+        const QPointF fiveRays = window()->clearVision();
+        window()->findChild<QComboBox*>(QStringLiteral("blurChoice"))->setCurrentIndex(2);
+        QCOMPARE(window()->visibleCurves(), 3);
+        // A preset's lens is relaxed: the current and the relaxed lens share one trace.
+        QCOMPARE(window()->pupilCurvesTraced(), 2);
+        // The curves are the pupil's blur of each lens state, and the far and near point the
+        // pupil's: this eye's spherical aberration puts them farther than the five rays'.
+        const ocul::Eye eye = ocul::currentEye();
+        const ocul::Spectacles glasses = ocul::currentSpectacles();
+        for (int c = 0; c < 3; ++c) {
+            const std::vector<double> want =
+                ocul::pupilBlurCurve(ocul::withLens(eye, window()->curves()[std::size_t(c)].lens), glasses, 6.0);
+            const QVector<QPointF> points = window()->plottedPoints(c);
+            QCOMPARE(points.size(), qsizetype(ocul::kCurveSamples));
+            for (int k = 0; k < ocul::kCurveSamples; ++k)
+                QCOMPARE(points[k].y(), want[std::size_t(ocul::kCurveSamples - 1 - k)]);
+        }
+        const ocul::PupilRefractionFigures p = ocul::currentPupilRefraction();
+        QCOMPARE(window()->clearVision(), QPointF(p.farVergence, p.nearVergence));
+        QVERIFY(p.farVergence > fiveRays.x() + 0.25);
+        QVERIFY(window()->shownItemTexts().join(QLatin1Char(' ')).contains(QStringLiteral("far point (pupil)")));
+        // The relaxed lens's curve is smallest at the pupil's far point, to a sample.
+        const QVector<QPointF> relaxed = window()->plottedPoints(1);
+        QVERIFY(window()->curves()[1].lens == ocul::LensState::Relaxed);
+        const auto sharpest = std::min_element(relaxed.begin(), relaxed.end(),
+                                               [](QPointF a, QPointF b) { return a.y() < b.y(); });
+        QVERIFY2(std::fabs(sharpest->x() - p.farVergence) <= ocul::kCurveStep, qPrintable(QString::number(sharpest->x())));
+        // An object move traces nothing; its mark reads the current lens's curve.
+        press(ocul::a0, ocul::b0);
+        drag(-120.0, 0.0);
+        release(-120.0, 0.0);
+        QCOMPARE(window()->pupilCurvesTraced(), 2);
+        QVERIFY2(window()->figureText().endsWith(QString::fromUtf8("\u2032")), qPrintable(window()->figureText()));
+        // A lens step waits for the drag's end, which traces the current lens's curve alone.
+        ocul::micro();
+        const QVector<QPointF> before = window()->plottedPoints(0);
+        press(ocul::u, ocul::v);
+        drag(ocul::u, ocul::v - 0.3);
+        QCOMPARE(window()->pupilCurvesTraced(), 2);
+        QVERIFY(samePoints(window()->plottedPoints(0), before));
+        release(ocul::u, ocul::v);
+        QCOMPARE(window()->pupilCurvesTraced(), 3);
+        QVERIFY(!samePoints(window()->plottedPoints(0), before));
+        // Another pupil traces the curves of that pupil; back to the first, they are kept.
+        ocul::pupilDiameter = 3.0;
+        ocul::announceChange(ocul::SceneChange::Pupil);
+        QCOMPARE(window()->pupilCurvesTraced(), 6);
+        ocul::pupilDiameter = 6.0;
+        ocul::announceChange(ocul::SceneChange::Pupil);
+        QCOMPARE(window()->pupilCurvesTraced(), 6);
+        // Back to the area: the five rays' far and near point again.
+        window()->findChild<QComboBox*>(QStringLiteral("blurChoice"))->setCurrentIndex(0);
+        QCOMPARE(window()->clearVision(), fiveRays);
     }
 
     void hoveringACurveReadsItsBlur() {

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QSettings>
 #include <QtTest>
 
+#include "explore/figure_text.h"
 #include "model/change_notice.h"
+#include "model/pupil_refraction.h"
 #include "model/eye_presets.h"
 #include "model/navarro_eye.h"
 #include "model/trace.h"
@@ -30,11 +33,24 @@ QWidget* refractionWindow() {
     return nullptr;
 }
 
-QString figure(const char* name) {
+QLabel* figureLabel(const char* name) {
     QWidget* w = refractionWindow();
-    if (w == nullptr) return QStringLiteral("<no window>");
-    auto* label = w->findChild<QLabel*>(QString::fromUtf8(name));
-    return label == nullptr ? QStringLiteral("<no figure>") : label->text();
+    return w == nullptr ? nullptr : w->findChild<QLabel*>(QString::fromUtf8(name));
+}
+
+QString figure(const char* name) {
+    if (refractionWindow() == nullptr) return QStringLiteral("<no window>");
+    QLabel* label = figureLabel(name);
+    // A long figure is broken into two lines to fit its column.
+    return label == nullptr ? QStringLiteral("<no figure>") : QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QWidget* eyeSeesWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("EyeSeesWindow") && w->isVisible()) return w;
+    return nullptr;
 }
 
 void choose(const char* item) {
@@ -142,6 +158,8 @@ private slots:
         choose("S&hort-Sighted Eye (\u22123 D)");
         choose("&Refraction");
         QCOMPARE(figure("far"), QStringLiteral("33.3 cm (") + minus + QStringLiteral("3.00 D)"));
+        // Without glasses there is nothing they leave: the line is not shown in either column.
+        for (const char* name : {"errorLeft", "pupil.errorLeft"}) QVERIFY2(!figureLabel(name)->isVisible(), name);
         auto* button = refractionWindow()->findChild<QPushButton*>(QStringLiteral("putOn"));
         QVERIFY(button != nullptr && button->isEnabled());
         const double best = ocul::currentRefraction().bestMenuPower;
@@ -150,11 +168,78 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(ocul::dpt, best);
         QCOMPARE(boxes[7], std::string("-3.5"));
-        // Through the glasses the far point lies near infinity; the prescription stays the eye's.
-        QVERIFY2(figure("error").endsWith(QStringLiteral("normal-sighted")), qPrintable(figure("error")));
+        // Through the glasses the far point lies near infinity; the eye's own error and the
+        // prescription stay the eye's, and what the glasses leave has a line of its own.
+        QVERIFY2(figure("errorLeft").endsWith(QStringLiteral("left by the glasses: corrected")), qPrintable(figure("errorLeft")));
+        QVERIFY2(figure("error").startsWith(minus + QStringLiteral("3.00 D: short-sighted")), qPrintable(figure("error")));
         QVERIFY(figure("prescription").startsWith(minus + QStringLiteral("3.07 D")));
         QCOMPARE(button->text(), QStringLiteral("Worn now"));
         QVERIFY(!button->isEnabled());
+        // The pupil column: the eye's own error through the same pupil, what -3.5 dpt leaves of it.
+        QVERIFY(figureLabel("pupil.errorLeft")->isVisible());
+        const ocul::PupilRefractionFigures p = ocul::currentPupilRefraction();
+        QCOMPARE(figure("pupil.error"), qt(ocul::explore::vergenceText(p.nakedFarPoint.vergence)) +
+                                            QStringLiteral(": short-sighted (myopic)"));
+        QVERIFY2(figure("pupil.errorLeft").contains(QStringLiteral("left by the glasses: over-corrected")),
+                 qPrintable(figure("pupil.errorLeft")));
+    }
+
+    void thePupilColumnShowsTheOnePupilThatEveryWindowSets() {
+        choose("S&hort-Sighted Eye (\u22123 D)");
+        choose("&Refraction");
+        choose("&What the Eye Sees");
+        auto* slider = refractionWindow()->findChild<QSlider*>(QStringLiteral("pupil"));
+        auto* other = eyeSeesWindow()->findChild<QSlider*>(QStringLiteral("pupil"));
+        QVERIFY(slider != nullptr && other != nullptr);
+        const QString sixMillimetres = figure("pupil.far");
+        for (int halfMillimetres : {6, 12, 4}) {
+            slider->setValue(halfMillimetres);
+            const double pupil = halfMillimetres / 2.0;
+            QCOMPARE(ocul::pupilDiameter, pupil);
+            QCOMPARE(other->value(), halfMillimetres);  // What the Eye Sees shows the same pupil
+            const QString mm = QString::number(pupil, 'f', 1) + QStringLiteral(" mm");
+            QCOMPARE(figure("pupilHeading"), QStringLiteral("Pupil ") + mm + QStringLiteral(" (what the eye sees)"));
+            QCOMPARE(figure("pupilText"), mm);
+            const ocul::PupilRefractionFigures p = ocul::currentPupilRefraction();
+            QCOMPARE(p.pupil, pupil);
+            QCOMPARE(figure("pupil.far"), qt(ocul::explore::focusText(p.farPoint)));
+            QCOMPARE(figure("pupil.best"), qt(ocul::explore::glassesText(p.bestMenuPower)));
+            // The five rays' column stays the five rays' whatever the pupil.
+            QCOMPARE(figure("far"), QStringLiteral("33.3 cm (") + minus + QStringLiteral("3.00 D)"));
+            // The light of a pupil counts each ring by its area, the five rays the edge like the
+            // centre: this eye's spherical aberration puts the pupil's far point farther.
+            QVERIFY2(p.farVergence > ocul::currentRefraction().farVergence + 0.25, qPrintable(figure("pupil.far")));
+        }
+        QVERIFY(figure("pupil.far") != sixMillimetres);
+        other->setValue(10);  // and the other way round
+        QCOMPARE(slider->value(), 10);
+        QCOMPARE(figure("pupilHeading"), QStringLiteral("Pupil 5.0 mm (what the eye sees)"));
+    }
+
+    void thePupilColumnSettlesWhenADragEnds() {
+        choose("&Refraction");
+        ocul::micro();
+        const QString heading = figure("pupilHeading");
+        for (bool lens : {true, false}) {
+            const QString current = figure("current"), far = figure("far");
+            const QString pupilCurrent = figure("pupil.current"), pupilFar = figure("pupil.far");
+            const double x0 = lens ? ocul::u : ocul::eyeLength(), y0 = lens ? ocul::v : 0.0;
+            const double x1 = lens ? x0 : x0 + 0.6, y1 = lens ? y0 - 0.3 : 0.0;
+            press(x0, y0);
+            drag(x1, y1);
+            // The five rays follow the step; the pupil column says it waits for the drag's end.
+            QVERIFY2(lens ? figure("current") != current : figure("far") != far, lens ? "lens" : "retina");
+            QCOMPARE(figure("pupilHeading"), heading + QStringLiteral(": updating when the drag ends"));
+            QVERIFY(!figureLabel("pupil.current")->isEnabled() && !figureLabel("pupil.far")->isEnabled());
+            QCOMPARE(figure("pupil.current"), pupilCurrent);
+            release(x1, y1);
+            QCOMPARE(figure("pupilHeading"), heading);
+            QVERIFY(figureLabel("pupil.current")->isEnabled());
+            const ocul::PupilRefractionFigures p = ocul::currentPupilRefraction();
+            QCOMPARE(figure("pupil.current"), qt(ocul::explore::focusText(p.current)));
+            QVERIFY2(lens ? figure("pupil.current") != pupilCurrent : figure("pupil.far") != pupilFar,
+                     lens ? "lens" : "retina");
+        }
     }
 
     void presetsSetTheEyeLengthAndEveryValueBox() {

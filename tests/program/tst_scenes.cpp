@@ -449,7 +449,6 @@ private slots:
         } table[] = {
             {0.0, "No glasses yet"},
             {best - sign * 0.5, "Too weak"},
-            {best, "Right"},
             {best + sign * 0.5, "Too strong"},
             {-sign * 1.0, "The wrong kind"},
         };
@@ -476,11 +475,13 @@ private slots:
         window = topLevel("ExerciseWindow");
         QVERIFY(window != nullptr);
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("tries"))->text(), QStringLiteral("Tries: %1").arg(count));
-        // Reveal shows the answer here (beside the last verdict) and the figures in the
-        // Refraction window again.
+        // "Right" ends the exercise. Reveal shows the answer here (beside the last verdict) and
+        // the figures in the Refraction window again.
+        ocul::putOnMenuGlasses(best);
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("check")), Qt::LeftButton);
         const QString lastVerdict = window->findChild<QLabel*>(QStringLiteral("verdict"))->text();
-        QVERIFY(!lastVerdict.isEmpty());
+        QVERIFY2(lastVerdict.startsWith(QStringLiteral("Right")), qPrintable(lastVerdict));
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("check"))->isEnabled());
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("reveal")), Qt::LeftButton);
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("verdict"))->text(), lastVerdict);
         QVERIFY(window->findChild<QLabel*>(QStringLiteral("answer"))->text().contains(QStringLiteral("dpt")));
