@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ocul::explore {
@@ -51,10 +52,10 @@ LetterChart drawLetterChart() {
         }
     }
     painter.end();
-    chart.ink = Plane(kChartWidth, height);
+    chart.ink = InkPlane(kChartWidth, height);
     for (int row = 0; row < height; ++row) {
         const uchar* line = card.constScanLine(row);
-        for (int column = 0; column < kChartWidth; ++column) chart.ink.at(column, row) = 1.0 - line[column] / 255.0;
+        std::copy(line, line + kChartWidth, chart.ink.grey.begin() + std::ptrdiff_t(row) * kChartWidth);
     }
     return chart;
 }
