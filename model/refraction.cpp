@@ -315,37 +315,37 @@ RefractionFigures RefractionCache::figures(const Eye& eye, const Spectacles& wor
     none.centre = {0, 0};
     const Spectacles& glasses = worn.worn() ? worn : none;
 
-    // First the eye through its glasses and the eye alone, all at once ...
+    // First the eye alone and the near point and current focus through the glasses, all at once ...
     const Eye relaxed = relaxedLens(eye);
-    const std::vector<BestFocus> first =
-        search({{relaxed, glasses}, {roundestLens(eye), glasses}, {eye, glasses}, {relaxed, none}});
+    const std::vector<BestFocus> first = search({{relaxed, none}, {roundestLens(eye), glasses}, {eye, glasses}});
     RefractionFigures out;
-    out.farPoint = first[0];
+    out.nakedFarPoint = first[0];
     out.nearPoint = first[1];
     out.current = first[2];
-    out.nakedFarPoint = first[3];
-    out.farVergence = out.farPoint.vergence;
-    out.nearVergence = out.nearPoint.vergence;
-    out.amplitude = out.farVergence - out.nearVergence;
-    out.currentFocus = out.current.vergence;
     out.prescription = spectaclePrescription(out.nakedFarPoint.vergence, glasses.distance);
 
-    // ... then the menu glasses nearest the prescription, all at once, each searched near the
-    // eye's far point as a thin glass at the glasses' distance moves it.
+    // ... then the far point through the glasses worn and through the menu glasses nearest the
+    // prescription, all at once, each searched near the eye's far point as a thin glass at the
+    // glasses' distance moves it.
     const std::vector<double> powers = candidatePowers(out.prescription);
-    std::vector<FocusSearch> trials;
-    std::vector<double> expected;
+    std::vector<FocusSearch> trials = {{relaxed, glasses}};
+    std::vector<double> expected = {farPointThrough(out.prescription, glasses.power, glasses.distance)};
     for (double power : powers) {
         trials.push_back({relaxed, menuGlasses(none, power)});
         expected.push_back(farPointThrough(out.prescription, power, glasses.distance));
     }
     const std::vector<BestFocus> through = search(trials, expected);
+    out.farPoint = through[0];
+    out.farVergence = out.farPoint.vergence;
+    out.nearVergence = out.nearPoint.vergence;
+    out.amplitude = out.farVergence - out.nearVergence;
+    out.currentFocus = out.current.vergence;
     out.bestMenuPower = 0;
     out.farPointWithBestGlasses = out.nakedFarPoint;
     for (std::size_t i = 0; i < powers.size(); ++i) {
-        if (std::fabs(through[i].vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
+        if (std::fabs(through[i + 1].vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
             out.bestMenuPower = powers[i];
-            out.farPointWithBestGlasses = through[i];
+            out.farPointWithBestGlasses = through[i + 1];
         }
     }
     return out;

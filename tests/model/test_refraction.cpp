@@ -320,8 +320,8 @@ FullTrials bestGlassesByWholeSearches(const Eye& eye, const RefractionFigures& r
 
 TEST(Refraction, GlassTrialsNearTheExpectedFarPointGiveTheWholeSearchesFigures) {
     // Eyes from very short- to very far-sighted, worn glasses of both signs and the glasses'
-    // distance moved: the trials searched near the far point each glass gives must choose the
-    // same glass and the same far point through it as searches over the whole range.
+    // distance moved: the far point through the glasses worn and the trials, searched near the
+    // far point each glass gives, must be those of searches over the whole range.
     std::vector<Eye> eyes;
     for (double far : {-14.0, -9.7, -6.3, -5.03, -3.0, -1.26, -0.4, 0.0, 0.35, 1.8, 3.3, 5.6, 8.0})
         if (const auto eye = eyeWithFarPoint(startEye(), far)) eyes.push_back(*eye);
@@ -340,6 +340,10 @@ TEST(Refraction, GlassTrialsNearTheExpectedFarPointGiveTheWholeSearchesFigures) 
                 const FullTrials full = bestGlassesByWholeSearches(eye, r, distance);
                 SCOPED_TRACE(::testing::Message() << "far point " << r.nakedFarPoint.vergence << " worn " << worn
                                                   << " distance " << distance);
+                const BestFocus far = bestFocus(relaxedLens(eye), glasses);
+                EXPECT_EQ(r.farPoint.vergence, far.vergence) << "the far point through the glasses worn";
+                EXPECT_EQ(r.farPoint.blurArea, far.blurArea);
+                EXPECT_EQ(r.farPoint.beyondRange, far.beyondRange);
                 EXPECT_EQ(r.bestMenuPower, full.power);
                 EXPECT_EQ(r.farPointWithBestGlasses.vergence, full.through.vergence);
                 EXPECT_EQ(r.farPointWithBestGlasses.blurArea, full.through.blurArea);
