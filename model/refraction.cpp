@@ -142,17 +142,13 @@ BestFocus refineGrid(const AxialBlur& area, const Grid& grid, GridSpan span = {}
     return focus;
 }
 
-/// Whether a window of the grid holds what the whole grid would give: the area rises from
-/// both of its inner ends outwards (an end of the range needs no rise), so no edge of the window is a
-/// local minimum and none of the window's minima has a neighbour outside it.
+/// Whether a window of the grid may stand for the whole grid: the area rises from both of its
+/// inner ends outwards (an end of the range needs no rise), so no edge of the window is a local
+/// minimum and none of the window's minima has a neighbour outside it.
 bool windowHoldsItsMinima(const Grid& grid, GridSpan span) {
     return (span.first == 0 || grid[span.first] > grid[span.first + 1]) &&
            (span.last == kGridSteps || grid[span.last] > grid[span.last - 1]);
 }
-
-}  // namespace
-
-namespace {
 
 /// The searches over their spans of the grid: every grid point of every search in one pass,
 /// then the refinements side by side.
@@ -197,7 +193,8 @@ std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::
                                     unsigned threads) {
     std::vector<GridSpan> spans(searches.size());
     for (std::size_t i = 0; i < searches.size(); ++i) {
-        const double k = std::round((expected[i] - kNearestVergence) / (kFarthestVergence - kNearestVergence) * kGridSteps);
+        const double k =
+            std::round((expected[i] - kNearestVergence) / (kFarthestVergence - kNearestVergence) * kGridSteps);
         if (!(k >= 0 && k <= kGridSteps)) continue;  // not finite, or outside the range: the whole grid
         spans[i] = {std::max(0, int(k) - kWindowSteps), std::min(kGridSteps, int(k) + kWindowSteps)};
     }

@@ -375,7 +375,8 @@ TEST(Refraction, AWindowSearchEqualsTheWholeOneOrSearchesTheWholeGrid) {
         const std::vector<BestFocus> whole = bestFoci(searches, 1);
         ASSERT_EQ(near.size(), whole.size());
         for (std::size_t i = 0; i < near.size(); ++i) {
-            SCOPED_TRACE(::testing::Message() << "search " << i << " expected " << expected[i] << " threads " << threads);
+            SCOPED_TRACE(::testing::Message() << "search " << i << " expected " << expected[i]
+                                              << " threads " << threads);
             EXPECT_EQ(near[i].vergence, whole[i].vergence);
             EXPECT_EQ(near[i].blurArea, whole[i].blurArea);
             EXPECT_EQ(near[i].beyondRange, whole[i].beyondRange);
