@@ -45,7 +45,31 @@ constexpr unsigned kMostTransformThreads = 4;
 /// FFTW's planner is not thread-safe; the program makes plans on one thread, tests may not.
 std::mutex plannerMutex;
 
+/// A source's pixels as stored, and the ink of one.
+const double* pixels(const Plane& source) { return source.value.data(); }
+const std::uint8_t* pixels(const InkPlane& source) { return source.grey.data(); }
+double ink(double value) { return value; }
+double ink(std::uint8_t grey) { return kInkOfGrey[grey]; }
+
+/// Rows first … last of a source's ink as doubles: a Plane's own, an InkPlane's converted
+/// into `buffer`.
+const double* sourceRows(const Plane& source, int first, int, std::vector<double>&) {
+    return &source.value[std::size_t(first) * std::size_t(source.width)];
+}
+const double* sourceRows(const InkPlane& source, int first, int last, std::vector<double>& buffer) {
+    const std::size_t begin = std::size_t(first) * std::size_t(source.width);
+    buffer.resize(std::size_t(last - first + 1) * std::size_t(source.width));
+    for (std::size_t k = 0; k < buffer.size(); ++k) buffer[k] = kInkOfGrey[source.grey[begin + k]];
+    return buffer.data();
+}
+
 }  // namespace
+
+Plane InkPlane::plane() const {
+    Plane out(width, height);
+    for (std::size_t k = 0; k < grey.size(); ++k) out.value[k] = kInkOfGrey[grey[k]];
+    return out;
+}
 
 ConvolutionMethod fasterMethod(const PointSpread& kernel, int width, int height) {
     const double taps = nonZeroTaps(kernel);
@@ -123,12 +147,14 @@ Convolver::Plans& Convolver::plansFor(int width, int height) {
     return *plans_.front();
 }
 
-void Convolver::convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,
+template <class Source>
+void Convolver::convolve(const Source& source, long sourceKey, int left, int top, int width, int height,
                          const PointSpread& kernel, Plane& out) {
     convolve(source, sourceKey, left, top, width, height, kernel, out, fasterMethod(kernel, width, height));
 }
 
-void Convolver::convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,
+template <class Source>
+void Convolver::convolve(const Source& source, long sourceKey, int left, int top, int width, int height,
                          const PointSpread& kernel, Plane& out, ConvolutionMethod method) {
     last_ = method;
     if (out.width != width || out.height != height) out = Plane(width, height);
@@ -139,7 +165,8 @@ void Convolver::convolve(const Plane& source, long sourceKey, int left, int top,
         fourier(source, sourceKey, left, top, width, height, kernel, out);
 }
 
-void Convolver::direct(const Plane& source, int left, int top, int width, int height,
+template <class Source>
+void Convolver::direct(const Source& source, int left, int top, int width, int height,
                        const PointSpread& kernel, Plane& out) const {
     struct Tap {
         int dx, dy;
@@ -151,6 +178,11 @@ void Convolver::direct(const Plane& source, int left, int top, int width, int he
         for (int column = 0; column < kernel.size; ++column)
             if (kernel.at(column, row) != 0) taps.push_back({column - c, row - c, kernel.at(column, row)});
     parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
+        // The source rows these output rows reach, as doubles.
+        const int firstRow = std::max(0, top + int(begin) - c);
+        const int lastRow = std::min(source.height - 1, top + int(end) - 1 + c);
+        std::vector<double> buffer;
+        const double* rows = firstRow <= lastRow ? sourceRows(source, firstRow, lastRow, buffer) : nullptr;
         for (std::size_t j = begin; j < end; ++j) {
             double* __restrict line = &out.value[j * std::size_t(width)];
             for (int i = 0; i < width; ++i) line[i] = 0;
@@ -159,14 +191,15 @@ void Convolver::direct(const Plane& source, int left, int top, int width, int he
                 const int sy = top + int(j) - tap.dy;
                 if (sy < 0 || sy >= source.height) continue;
                 const int from = std::max(0, tap.dx - left), to = std::min(width, source.width + tap.dx - left);
-                const double* __restrict src = &source.value[std::size_t(sy) * source.width];
+                const double* __restrict src = rows + std::size_t(sy - firstRow) * source.width;
                 for (int i = from; i < to; ++i) line[i] += tap.light * src[left + i - tap.dx];
             }
         }
     }, threads_, 8);
 }
 
-void Convolver::fourier(const Plane& source, long sourceKey, int left, int top, int width, int height,
+template <class Source>
+void Convolver::fourier(const Source& source, long sourceKey, int left, int top, int width, int height,
                         const PointSpread& kernel, Plane& out) {
     const int r = paddedRadius(kernel);
     Plans& p = plansFor(transformSize(width + 2 * r), transformSize(height + 2 * r));
@@ -184,7 +217,7 @@ void Convolver::fourier(const Plane& source, long sourceKey, int left, int top, 
             for (int i = 0; i < p.width; ++i) {
                 const int sx = x0 + i;
                 const bool inside = sy >= 0 && sy < source.height && sx >= 0 && sx < source.width;
-                line[i] = inside ? float(source.value[std::size_t(sy) * source.width + sx]) : 0.0f;
+                line[i] = inside ? float(ink(pixels(source)[std::size_t(sy) * source.width + sx])) : 0.0f;
             }
         }
         fftwf_execute_dft_r2c(p.forward, p.source, p.sourceSpectrum);
@@ -227,5 +260,12 @@ void Convolver::fourier(const Plane& source, long sourceKey, int left, int top, 
         }
     }, threads_, 32);
 }
+
+template void Convolver::convolve(const Plane&, long, int, int, int, int, const PointSpread&, Plane&);
+template void Convolver::convolve(const InkPlane&, long, int, int, int, int, const PointSpread&, Plane&);
+template void Convolver::convolve(const Plane&, long, int, int, int, int, const PointSpread&, Plane&,
+                                  ConvolutionMethod);
+template void Convolver::convolve(const InkPlane&, long, int, int, int, int, const PointSpread&, Plane&,
+                                  ConvolutionMethod);
 
 }  // namespace ocul::explore

@@ -1,6 +1,8 @@
 #pragma once
 /// Blurring a picture by a point-spread function: directly for a small kernel, through FFTW
 /// for a large one (plans kept for the last few transform sizes). Plain C++: no Qt.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +23,26 @@ struct Plane {
     double& at(int column, int row) { return value[std::size_t(row) * width + column]; }
 };
 
+/// The ink of a card's 8-bit grey level (255 the white card, 0 black): 1 - grey / 255.
+inline constexpr std::array<double, 256> kInkOfGrey = [] {
+    std::array<double, 256> ink{};
+    for (int g = 0; g < 256; ++g) ink[std::size_t(g)] = 1.0 - g / 255.0;
+    return ink;
+}();
+
+/// Ink kept as the card's grey levels, row by row: an eighth of a Plane's memory, each
+/// pixel's ink the same double a Plane made from those levels holds.
+struct InkPlane {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> grey;
+
+    InkPlane() = default;
+    InkPlane(int w, int h) : width(w), height(h), grey(std::size_t(w) * std::size_t(h), 255) {}
+    double at(int column, int row) const { return kInkOfGrey[grey[std::size_t(row) * width + column]]; }
+    /// The same ink as doubles.
+    Plane plane() const;
+};
+
 enum class ConvolutionMethod { Direct, Fourier };
 
 /// The method that is faster for a kernel over a window of the given size.
@@ -33,13 +55,16 @@ public:
     Convolver(const Convolver&) = delete;
     Convolver& operator=(const Convolver&) = delete;
 
-    /// The part (left, top, width × height) of source convolved with kernel into out (resized
-    /// to width × height); source pixels outside the source count as 0. The source is the same
-    /// picture as long as sourceKey is: its transform over a window is kept for the next call.
-    void convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,
+    /// The part (left, top, width × height) of source (a Plane or an InkPlane) convolved with
+    /// kernel into out (resized to width × height); source pixels outside the source count as
+    /// 0. The source is the same picture as long as sourceKey is: its transform over a window
+    /// is kept for the next call. An InkPlane gives the bits of a Plane of the same ink.
+    template <class Source>
+    void convolve(const Source& source, long sourceKey, int left, int top, int width, int height,
                   const PointSpread& kernel, Plane& out);
     /// The same with the method given.
-    void convolve(const Plane& source, long sourceKey, int left, int top, int width, int height,
+    template <class Source>
+    void convolve(const Source& source, long sourceKey, int left, int top, int width, int height,
                   const PointSpread& kernel, Plane& out, ConvolutionMethod method);
 
     /// How many FFTW plan pairs were made (one per transform size while it stays kept).
@@ -55,9 +80,11 @@ public:
 private:
     struct Plans;
     Plans& plansFor(int width, int height);
-    void direct(const Plane& source, int left, int top, int width, int height, const PointSpread& kernel,
+    template <class Source>
+    void direct(const Source& source, int left, int top, int width, int height, const PointSpread& kernel,
                 Plane& out) const;
-    void fourier(const Plane& source, long sourceKey, int left, int top, int width, int height,
+    template <class Source>
+    void fourier(const Source& source, long sourceKey, int left, int top, int width, int height,
                  const PointSpread& kernel, Plane& out);
 
     /// The kept plans, the one used last first.
@@ -66,7 +93,7 @@ private:
     /// The kept transform of the source's window: for which picture, corner and size.
     struct KeptSource {
         long key = -1;
-        const Plane* source = nullptr;
+        const void* source = nullptr;
         int left = 0, top = 0, width = 0, height = 0;
     } kept_;
     unsigned threads_;           ///< the sums over pixels

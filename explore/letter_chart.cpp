@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ocul::explore {
@@ -84,7 +85,11 @@ LetterChart drawLetterChart() {
         }
     }
     painter.end();
-    chart.ink = inkOf(card);
+    chart.ink = InkPlane(kChartWidth, height);
+    for (int row = 0; row < height; ++row) {
+        const uchar* line = card.constScanLine(row);
+        std::copy(line, line + kChartWidth, chart.ink.grey.begin() + std::ptrdiff_t(row) * kChartWidth);
+    }
     return chart;
 }
 

@@ -39,9 +39,10 @@ inline constexpr std::array<ChartRow, 12> kChartRows = {{
 /// The row with a 1′ stroke.
 inline constexpr int kNormalAcuityRow = 8;
 
-/// The chart as ink, with where each row's letters lie (pixels from the top).
+/// The chart as ink (kept as the card's grey levels), with where each row's letters lie
+/// (pixels from the top).
 struct LetterChart {
-    Plane ink;
+    InkPlane ink;
     std::array<int, kChartRows.size()> rowTop{}, rowHeight{};
 };
 LetterChart drawLetterChart();

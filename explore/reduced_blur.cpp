@@ -42,7 +42,10 @@ PointSpread reducedSpread(const PointSpread& spread, int factor) {
     return coarse;
 }
 
-Plane reducedPlane(const Plane& picture, int factor) {
+namespace {
+
+template <class Picture>
+Plane blockMeans(const Picture& picture, int factor) {
     Plane coarse((picture.width + factor - 1) / factor, (picture.height + factor - 1) / factor);
     const double share = 1.0 / (double(factor) * factor);
     for (int y = 0; y < picture.height; ++y)
@@ -50,7 +53,13 @@ Plane reducedPlane(const Plane& picture, int factor) {
     return coarse;
 }
 
-void ReducedBlur::blur(Convolver& convolver, const Plane& source, long sourceKey, int left, int top, int width,
+}  // namespace
+
+Plane reducedPlane(const Plane& picture, int factor) { return blockMeans(picture, factor); }
+Plane reducedPlane(const InkPlane& picture, int factor) { return blockMeans(picture, factor); }
+
+template <class Source>
+void ReducedBlur::blur(Convolver& convolver, const Source& source, long sourceKey, int left, int top, int width,
                        int height, const PointSpread& kernel, int factor, Plane& out) {
     if (factor <= 1) {
         convolver.convolve(source, sourceKey, left, top, width, height, kernel, out);
@@ -95,5 +104,9 @@ void ReducedBlur::blur(Convolver& convolver, const Plane& source, long sourceKey
         }
     }
 }
+
+template void ReducedBlur::blur(Convolver&, const Plane&, long, int, int, int, int, const PointSpread&, int, Plane&);
+template void ReducedBlur::blur(Convolver&, const InkPlane&, long, int, int, int, int, const PointSpread&, int,
+                                Plane&);
 
 }  // namespace ocul::explore

@@ -30,6 +30,7 @@ PointSpread reducedSpread(const PointSpread& spread, int factor);
 /// The picture in blocks of factor × factor pixels, each block's mean (pixels beyond the
 /// picture count as 0, as the convolution counts them).
 Plane reducedPlane(const Plane& picture, int factor);
+Plane reducedPlane(const InkPlane& picture, int factor);
 
 /// Blurs one source picture at the reduction a kernel allows, keeping the reduced pictures.
 /// A reduced blur runs on the calling thread alone: its transforms are so small that waking
@@ -38,8 +39,9 @@ class ReducedBlur {
 public:
     /// The window (left, top, width × height) of source blurred by kernel into out, computed
     /// at 1/factor of the resolution (factor 1: convolver's own blur, on its threads).
-    /// sourceKey names the source as for Convolver::convolve.
-    void blur(Convolver& convolver, const Plane& source, long sourceKey, int left, int top, int width, int height,
+    /// sourceKey names the source, a Plane or an InkPlane, as for Convolver::convolve.
+    template <class Source>
+    void blur(Convolver& convolver, const Source& source, long sourceKey, int left, int top, int width, int height,
               const PointSpread& kernel, int factor, Plane& out);
 
 private:

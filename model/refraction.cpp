@@ -111,20 +111,25 @@ namespace {
 
 using Grid = std::array<double, kGridSteps + 1>;
 
-/// The refinement of a filled grid: golden section around its best local minima.
-BestFocus refineGrid(const AxialBlur& area, const Grid& grid) {
+/// The grid points a search fills: all of them, or a window of them.
+struct GridSpan {
+    int first = 0, last = kGridSteps;
+};
+
+/// The refinement of a grid filled over a span: golden section around its best local minima.
+BestFocus refineGrid(const AxialBlur& area, const Grid& grid, GridSpan span = {}) {
     // The grid's local minima (an end counts with its one neighbour), best first.
     std::vector<int> minima;
-    for (int k = 0; k <= kGridSteps; ++k) {
-        const bool left = k == 0 || grid[k] <= grid[k - 1];
-        const bool right = k == kGridSteps || grid[k] <= grid[k + 1];
+    for (int k = span.first; k <= span.last; ++k) {
+        const bool left = k == span.first || grid[k] <= grid[k - 1];
+        const bool right = k == span.last || grid[k] <= grid[k + 1];
         if (left && right) minima.push_back(k);
     }
     std::sort(minima.begin(), minima.end(), [&](int p, int q) { return grid[p] < grid[q]; });
     if (minima.size() > kRefinedMinima) minima.resize(kRefinedMinima);
 
-    Sample best{gridVergence(0), grid[0]};
-    for (int k = 1; k <= kGridSteps; ++k)
+    Sample best{gridVergence(span.first), grid[span.first]};
+    for (int k = span.first + 1; k <= span.last; ++k)
         if (grid[k] < best.area) best = {gridVergence(k), grid[k]};
     for (int k : minima) {
         const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
@@ -137,26 +142,74 @@ BestFocus refineGrid(const AxialBlur& area, const Grid& grid) {
     return focus;
 }
 
-}  // namespace
+/// Whether a window of the grid may stand for the whole grid: the area rises from both of its
+/// inner ends outwards (an end of the range needs no rise), so no edge of the window is a local
+/// minimum and none of the window's minima has a neighbour outside it.
+bool windowHoldsItsMinima(const Grid& grid, GridSpan span) {
+    return (span.first == 0 || grid[span.first] > grid[span.first + 1]) &&
+           (span.last == kGridSteps || grid[span.last] > grid[span.last - 1]);
+}
 
-std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads) {
+/// The searches over their spans of the grid: every grid point of every search in one pass,
+/// then the refinements side by side.
+std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::span<const GridSpan> spans,
+                                   unsigned threads, std::vector<Grid>& grids) {
     const std::size_t n = searches.size();
-    std::vector<Grid> grids(n);
+    grids.resize(n);
     std::vector<AxialBlur> areas;
     areas.reserve(n);
     for (const FocusSearch& s : searches) areas.emplace_back(s.eye, s.glasses);
-    // Every grid point of every search in one pass, then the refinements side by side.
-    constexpr std::size_t points = kGridSteps + 1;
-    parallelFor(n * points, [&](std::size_t begin, std::size_t end) {
+    std::vector<std::size_t> ends(n);  // the points of searches 0 … i
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < n; ++i) ends[i] = points += std::size_t(spans[i].last - spans[i].first + 1);
+    parallelFor(points, [&](std::size_t begin, std::size_t end) {
+        std::size_t i = std::size_t(std::upper_bound(ends.begin(), ends.end(), begin) - ends.begin());
         for (std::size_t j = begin; j < end; ++j) {
-            const int k = int(j % points);
-            grids[j / points][k] = comparable(areas[j / points](gridVergence(k)));
+            while (j >= ends[i]) ++i;
+            const std::size_t start = i == 0 ? 0 : ends[i - 1];
+            const int k = spans[i].first + int(j - start);
+            grids[i][k] = comparable(areas[i](gridVergence(k)));
         }
     }, threads, 32);
     std::vector<BestFocus> out(n);
     parallelFor(n, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) out[i] = refineGrid(areas[i], grids[i]);
+        for (std::size_t i = begin; i < end; ++i) out[i] = refineGrid(areas[i], grids[i], spans[i]);
     }, threads, 1);
+    return out;
+}
+
+/// Grid points on either side of the expected focus that a window search fills.
+constexpr int kWindowSteps = 20;  // 2 D
+
+}  // namespace
+
+std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads) {
+    std::vector<Grid> grids;
+    const std::vector<GridSpan> spans(searches.size());
+    return searchSpans(searches, spans, threads, grids);
+}
+
+std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::span<const double> expected,
+                                    unsigned threads) {
+    std::vector<GridSpan> spans(searches.size());
+    for (std::size_t i = 0; i < searches.size(); ++i) {
+        const double k =
+            std::round((expected[i] - kNearestVergence) / (kFarthestVergence - kNearestVergence) * kGridSteps);
+        if (!(k >= 0 && k <= kGridSteps)) continue;  // not finite, or outside the range: the whole grid
+        spans[i] = {std::max(0, int(k) - kWindowSteps), std::min(kGridSteps, int(k) + kWindowSteps)};
+    }
+    std::vector<Grid> grids;
+    std::vector<BestFocus> out = searchSpans(searches, spans, threads, grids);
+    // Where a window may not hold the grid's best minima, the whole grid once more.
+    std::vector<std::size_t> again;
+    std::vector<FocusSearch> whole;
+    for (std::size_t i = 0; i < searches.size(); ++i)
+        if (!windowHoldsItsMinima(grids[i], spans[i])) {
+            again.push_back(i);
+            whole.push_back(searches[i]);
+        }
+    const std::vector<BestFocus> full = bestFoci(whole, threads);
+    for (std::size_t j = 0; j < again.size(); ++j) out[again[j]] = full[j];
     return out;
 }
 
@@ -206,29 +259,42 @@ std::vector<double> candidatePowers(double p) {
 
 std::vector<double> menuPowersNear(double prescription) { return candidatePowers(prescription); }
 
+double farPointThrough(double prescription, double power, double distance) {
+    // The far point seen through the glass lies where the glass images it at P: at the
+    // vergence P - power in the glass's plane, distance mm in front of the cornea.
+    const double atGlass = prescription - power;
+    return atGlass / (1 - atGlass * distance / 1000);
+}
+
 std::optional<BestFocus> RefractionCache::find(const EyeModel& eye, const Spectacles& glasses) const {
     for (const Entry& entry : entries_)
         if (entry.used && entry.eye == eye && entry.glasses == glasses) return entry.focus;
     return std::nullopt;
 }
 
-std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& wanted) {
+std::vector<BestFocus> RefractionCache::search(const std::vector<FocusSearch>& wanted,
+                                               const std::vector<double>& expected) {
     // Each answer is taken before the new searches are written into the ring, which may
     // overwrite a slot read here; a search of non-finite values never equals itself and is
     // never found again, so every answer comes from here, not from a second look-up.
     std::vector<std::optional<BestFocus>> kept(wanted.size());
     std::vector<std::size_t> batchIndex(wanted.size());
     std::vector<FocusSearch> missing;
+    std::vector<double> missingExpected;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const FocusSearch& w = wanted[i];
         kept[i] = find(w.eye, w.glasses);
         if (kept[i]) continue;
         std::size_t j = 0;
         while (j < missing.size() && !(missing[j].eye == w.eye && missing[j].glasses == w.glasses)) ++j;
-        if (j == missing.size()) missing.push_back(w);
+        if (j == missing.size()) {
+            missing.push_back(w);
+            if (!expected.empty()) missingExpected.push_back(expected[i]);
+        }
         batchIndex[i] = j;
     }
-    const std::vector<BestFocus> found = bestFoci(missing, threads_);
+    const std::vector<BestFocus> found =
+        expected.empty() ? bestFoci(missing, threads_) : bestFociNear(missing, missingExpected, threads_);
     for (std::size_t i = 0; i < missing.size(); ++i) {
         entries_[next_] = {missing[i].eye, missing[i].glasses, found[i], true};
         next_ = (next_ + 1) % kEntries;
@@ -246,32 +312,37 @@ RefractionFigures RefractionCache::figures(const EyeModel& eye, const Spectacles
     none.centre = {0, 0};
     const Spectacles& glasses = worn.worn() ? worn : none;
 
-    // First the eye through its glasses and the eye alone, all at once ...
+    // First the eye alone and the near point and current focus through the glasses, all at once ...
     const EyeModel relaxed = relaxedModel(eye);
-    const std::vector<BestFocus> first =
-        search({{relaxed, glasses}, {roundestModel(eye), glasses}, {eye, glasses}, {relaxed, none}});
+    const std::vector<BestFocus> first = search({{relaxed, none}, {roundestModel(eye), glasses}, {eye, glasses}});
     RefractionFigures out;
-    out.farPoint = first[0];
+    out.nakedFarPoint = first[0];
     out.nearPoint = first[1];
     out.current = first[2];
-    out.nakedFarPoint = first[3];
+    out.prescription = spectaclePrescription(out.nakedFarPoint.vergence, glasses.distance);
+
+    // ... then the far point through the glasses worn and through the menu glasses nearest the
+    // prescription, all at once, each searched near the eye's far point as a thin glass at the
+    // glasses' distance moves it.
+    const std::vector<double> powers = candidatePowers(out.prescription);
+    std::vector<FocusSearch> trials = {{relaxed, glasses}};
+    std::vector<double> expected = {farPointThrough(out.prescription, glasses.power, glasses.distance)};
+    for (double power : powers) {
+        trials.push_back({relaxed, menuGlasses(none, power)});
+        expected.push_back(farPointThrough(out.prescription, power, glasses.distance));
+    }
+    const std::vector<BestFocus> through = search(trials, expected);
+    out.farPoint = through[0];
     out.farVergence = out.farPoint.vergence;
     out.nearVergence = out.nearPoint.vergence;
     out.amplitude = out.farVergence - out.nearVergence;
     out.currentFocus = out.current.vergence;
-    out.prescription = spectaclePrescription(out.nakedFarPoint.vergence, glasses.distance);
-
-    // ... then the menu glasses nearest the prescription, all at once.
-    const std::vector<double> powers = candidatePowers(out.prescription);
-    std::vector<FocusSearch> trials;
-    for (double power : powers) trials.push_back({relaxed, menuGlasses(none, power)});
-    const std::vector<BestFocus> through = search(trials);
     out.bestMenuPower = 0;
     out.farPointWithBestGlasses = out.nakedFarPoint;
     for (std::size_t i = 0; i < powers.size(); ++i) {
-        if (std::fabs(through[i].vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
+        if (std::fabs(through[i + 1].vergence) < std::fabs(out.farPointWithBestGlasses.vergence)) {
             out.bestMenuPower = powers[i];
-            out.farPointWithBestGlasses = through[i];
+            out.farPointWithBestGlasses = through[i + 1];
         }
     }
     return out;

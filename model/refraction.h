@@ -73,6 +73,12 @@ struct FocusSearch {
 /// Several searches at once, their grids and refinements spread over `threads` together:
 /// the same results as bestFocus of each, in the same order.
 std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads);
+/// The same searches, each filling the grid only within 2 D of the vergence expected for it
+/// (the whole grid where that is not a number or lies outside the range), and the whole grid
+/// once more for each whose window's area does not rise from both its ends outwards. Where
+/// the whole grid's best minima lie in the window the results are bestFoci's, bit for bit.
+std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::span<const double> expected,
+                                    unsigned threads);
 
 /// The eye with its lens at the two clamps of the lens drag.
 Eye relaxedLens(const Eye& eye);
@@ -87,6 +93,10 @@ Spectacles menuGlasses(const Spectacles& like, double power);
 
 /// The menu powers whose glasses the figures trace for a prescription P, nearest first.
 std::vector<double> menuPowersNear(double prescription);
+
+/// Where the far point of an eye of prescription P lies seen through a thin glass of the
+/// given power `distance` mm in front of the cornea (a vergence at the cornea vertex).
+double farPointThrough(double prescription, double power, double distance);
 
 struct RefractionFigures {
     /// D: the far point (best focus of the relaxed lens; negative: short-sighted), the near
@@ -120,7 +130,8 @@ public:
 private:
     std::optional<BestFocus> find(const EyeModel& eye, const Spectacles& glasses) const;
     /// The searches wanted, those not kept run together as one batch.
-    std::vector<BestFocus> search(const std::vector<FocusSearch>& wanted);
+    /// With expected vergences, those not kept search near them (bestFociNear).
+    std::vector<BestFocus> search(const std::vector<FocusSearch>& wanted, const std::vector<double>& expected = {});
 
     struct Entry {
         EyeModel eye;

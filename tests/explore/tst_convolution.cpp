@@ -31,8 +31,9 @@ PointSpread blurAt(double vergence, double pupil) {
                        kChartPixelsPerArcmin, 241);
 }
 
-/// The largest difference between a window of the source and a plane.
-double largestDifference(const Plane& source, int left, int top, const Plane& out) {
+/// The largest difference between a window of the source (a Plane or an InkPlane) and a plane.
+template <class Source>
+double largestDifference(const Source& source, int left, int top, const Plane& out) {
     double worst = 0;
     for (int j = 0; j < out.height; ++j)
         for (int i = 0; i < out.width; ++i) {
@@ -95,7 +96,7 @@ private slots:
             convolver.convolve(chart().ink, 1, 0, 0, kChartWidth, chart().ink.height, psf, whole);
             double ink = 0, blurredInk = 0;
             for (std::size_t k = 0; k < whole.value.size(); ++k) {
-                ink += chart().ink.value[k];
+                ink += kInkOfGrey[chart().ink.grey[k]];
                 blurredInk += whole.value[k];
             }
             QVERIFY2(std::fabs(blurredInk - ink) < 1e-5 * ink, qPrintable(QString::number(blurredInk / ink - 1)));

@@ -75,6 +75,40 @@ private slots:
         QVERIFY(factors[3] >= 2 && factors[5] >= 2);  // the table reaches both reductions
     }
 
+    void theChartKeptAsGreyLevelsBlursToTheBitsOfItsDoubles() {
+        // The window's chart keeps its ink as the card's grey levels: every blur of it, by the
+        // direct sum, the transforms and at each reduction, must be the bits of the same blur of
+        // the ink as doubles (the chart as it was kept before).
+        const Plane doubles = chart().ink.plane();
+        QCOMPARE(doubles.value.size(), chart().ink.grey.size());
+        QCOMPARE(*std::max_element(doubles.value.begin(), doubles.value.end()), 1.0);
+        QCOMPARE(*std::min_element(doubles.value.begin(), doubles.value.end()), 0.0);
+        const int windows[][4] = {{0, 0, 640, 480}, {-7, chart().ink.height - 250, 640, 300}};
+        Convolver fromGrey(4), fromDoubles(4);
+        ReducedBlur greyBlur, doublesBlur;
+        int compared = 0;
+        for (double vergence : {-0.3, -1.0, -6.0}) {
+            const Blur blur = blurAt(vergence, 6.0);
+            for (const auto& w : windows) {
+                for (ConvolutionMethod method : {ConvolutionMethod::Direct, ConvolutionMethod::Fourier}) {
+                    Plane grey, dbl;
+                    fromGrey.convolve(chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, grey, method);
+                    fromDoubles.convolve(doubles, 2, w[0], w[1], w[2], w[3], blur.spread, dbl, method);
+                    QVERIFY(grey.value == dbl.value);
+                    ++compared;
+                }
+                for (int factor : {3, 5}) {
+                    Plane grey, dbl;
+                    greyBlur.blur(fromGrey, chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, factor, grey);
+                    doublesBlur.blur(fromDoubles, doubles, 2, w[0], w[1], w[2], w[3], blur.spread, factor, dbl);
+                    QVERIFY(grey.value == dbl.value);
+                    ++compared;
+                }
+            }
+        }
+        QCOMPARE(compared, 3 * 2 * 4);
+    }
+
     void aSharpOrSlightBlurIsNotReduced() {
         const double cores[] = {0, 1, 3 * kCorePixelsPerFactor - 0.01, INFINITY, NAN};
         for (double core : cores) QCOMPARE(reductionFor(core), 1);

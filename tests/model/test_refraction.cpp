@@ -350,6 +350,89 @@ TEST(Refraction, TheCacheGivesWhatAFreshSearchGivesWhenANewSearchReplacesOneAske
     EXPECT_EQ(kept.bestMenuPower, fresh.bestMenuPower);
 }
 
+/// The best menu glasses by the whole grid for every glass tried: what the figures would be
+/// without the windows near the expected far points.
+struct FullTrials {
+    double power = 0;
+    BestFocus through;
+};
+FullTrials bestGlassesByWholeSearches(const Eye& eye, const RefractionFigures& r, double distance) {
+    Spectacles none;
+    none.distance = distance;
+    FullTrials best{0, r.nakedFarPoint};
+    for (double power : menuPowersNear(r.prescription)) {
+        const BestFocus f = bestFocus(relaxedLens(eye), menuGlasses(none, power));
+        if (std::fabs(f.vergence) < std::fabs(best.through.vergence)) best = {power, f};
+    }
+    return best;
+}
+
+TEST(Refraction, GlassTrialsNearTheExpectedFarPointGiveTheWholeSearchesFigures) {
+    // Eyes from very short- to very far-sighted, worn glasses of both signs and the glasses'
+    // distance moved: the far point through the glasses worn and the trials, searched near the
+    // far point each glass gives, must be those of searches over the whole range.
+    std::vector<Eye> eyes;
+    for (double far : {-14.0, -9.7, -6.3, -5.03, -3.0, -1.26, -0.4, 0.0, 0.35, 1.8, 3.3, 5.6, 8.0})
+        if (const auto eye = eyeWithFarPoint(startEye(), far)) eyes.push_back(*eye);
+    ASSERT_GE(eyes.size(), 10u);
+    eyes.push_back(*accommodatedTo(startEye(), 4.3));
+    for (EyePreset preset : {EyePreset::ShortSighted, EyePreset::FarSighted, EyePreset::Presbyopic})
+        eyes.push_back(*presetEye(preset));
+    int trials = 0;
+    for (const Eye& eye : eyes)
+        for (double worn : {0.0, -3.0, 2.5})
+            for (double distance : {Spectacles{}.distance, 8.0, 20.0}) {
+                Spectacles like;
+                like.distance = distance;
+                const Spectacles glasses = worn == 0 ? like : menuGlasses(like, worn);
+                const RefractionFigures r = refractionFigures(eye, glasses);
+                const FullTrials full = bestGlassesByWholeSearches(eye, r, distance);
+                SCOPED_TRACE(::testing::Message() << "far point " << r.nakedFarPoint.vergence << " worn " << worn
+                                                  << " distance " << distance);
+                const BestFocus far = bestFocus(relaxedLens(eye), glasses);
+                EXPECT_EQ(r.farPoint.vergence, far.vergence) << "the far point through the glasses worn";
+                EXPECT_EQ(r.farPoint.blurArea, far.blurArea);
+                EXPECT_EQ(r.farPoint.beyondRange, far.beyondRange);
+                EXPECT_EQ(r.bestMenuPower, full.power);
+                EXPECT_EQ(r.farPointWithBestGlasses.vergence, full.through.vergence);
+                EXPECT_EQ(r.farPointWithBestGlasses.blurArea, full.through.blurArea);
+                EXPECT_EQ(r.farPointWithBestGlasses.beyondRange, full.through.beyondRange);
+                ++trials;
+            }
+    EXPECT_EQ(trials, int(eyes.size()) * 9);
+}
+
+TEST(Refraction, AWindowSearchEqualsTheWholeOneOrSearchesTheWholeGrid) {
+    // Expected vergences right, off by a little, off by more than the window (its area then
+    // falls towards an end and the whole grid is searched), at the range's ends, outside it
+    // and not a number: every answer is the whole search's, bit for bit.
+    const Eye relaxed = relaxedLens(*eyeWithFarPoint(startEye(), -4.2));
+    std::vector<FocusSearch> searches;
+    std::vector<double> expected;
+    for (double power : {-4.5, -4.0, -2.0, 0.0, 1.5})
+        for (double off : {0.0, 0.6, -1.7, 3.5, -9.0}) {
+            searches.push_back({relaxed, menuGlasses(Spectacles{}, power)});
+            expected.push_back(farPointThrough(-4.2 / (1 - 4.2 * Spectacles{}.distance / 1000), power,
+                                               Spectacles{}.distance) + off);
+        }
+    for (double odd : {kNearestVergence, kFarthestVergence, -55.0, 31.0, double(NAN)}) {
+        searches.push_back({relaxed, menuGlasses(Spectacles{}, -3.0)});
+        expected.push_back(odd);
+    }
+    for (unsigned threads : {1u, 4u}) {
+        const std::vector<BestFocus> near = bestFociNear(searches, expected, threads);
+        const std::vector<BestFocus> whole = bestFoci(searches, 1);
+        ASSERT_EQ(near.size(), whole.size());
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "search " << i << " expected " << expected[i]
+                                              << " threads " << threads);
+            EXPECT_EQ(near[i].vergence, whole[i].vergence);
+            EXPECT_EQ(near[i].blurArea, whole[i].blurArea);
+            EXPECT_EQ(near[i].beyondRange, whole[i].beyondRange);
+        }
+    }
+}
+
 TEST_F(ModelTest, CurrentRefractionLeavesTheProgramAlone) {
     tFactor = 1.1;
     chooseGlass(-3.0);
