@@ -72,6 +72,10 @@ public:
     int fullReplots() const { return fullReplots_; }
     int markReplots() const { return markReplots_; }
 
+protected:
+    void beginPrint(qreal dpr) override;
+    void endPrint() override;
+
 private:
     void buildPlot();
     void updateCurves();

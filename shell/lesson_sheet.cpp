@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "explore/explore.h"
+#include "model/exercise.h"
+#include "model/scene_words.h"
+#include "model/state_values.h"
 #include "numeric/numeric_window.h"
 #include "platform/app.h"
 #include "platform/file_dialog.h"
@@ -29,6 +33,11 @@ CP::LessonSheet lessonSheet() {
     sheet.title = "OCUL lesson sheet";
     sheet.picture = pWnd1;
     sheet.values = labelledValues();
+    sheet.words = sceneInWords(currentEye(), currentSpectacles(), currentObjectPoint());
+    // An exercise not yet revealed asks the student for the Refraction window's figures.
+    using explore::Window;
+    for (const Window window : {Window::Refraction, Window::DefocusCurve, Window::EyeSees})
+        if (window != Window::Refraction || !exerciseHidesFigures()) sheet.figures.push_back(explore::sheetFigure(window));
     sheet.date = sheetDate();
     sheet.paper = CP::localePaper();
     return sheet;
