@@ -24,6 +24,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/layout.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "shell/explore_menu.h"
@@ -46,10 +47,10 @@ void remember(const std::string& path) {
 }
 
 /// The microscope button's captions, which tell how the view was reached.
-constexpr const char* kCaptionStart = "&max zoom";
-constexpr const char* kCaptionNormal = "&zoom max";
-constexpr const char* kCaptionZoomedIn = "last view";
-constexpr const char* kCaptionMicroscope = "&last view";
+constexpr const char* kCaptionStart = QT_TRANSLATE_NOOP("Dialog", "&max zoom");
+constexpr const char* kCaptionNormal = QT_TRANSLATE_NOOP("Dialog", "&zoom max");
+constexpr const char* kCaptionZoomedIn = QT_TRANSLATE_NOOP("Dialog", "last view");
+constexpr const char* kCaptionMicroscope = QT_TRANSLATE_NOOP("Dialog", "&last view");
 
 void setCaption(const SceneView& view) {
     if (pMicroButton == nullptr) return;

@@ -1,0 +1,121 @@
+// The program's menus and the Setup dialog in each language: "original" shows the layout
+// tables' texts bit for bit (the Setup dialog's German labels included), English and German
+// translate them, and within each menu (and across the menu bar) no mnemonic letter is used
+// twice in any language.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include <set>
+
+#include "menu_fixture.h"
+#include "mouse_fixture.h"
+#include "platform/internal/language_start.h"
+#include "platform/layout.h"
+#include "shell/layouts.h"
+
+namespace {
+
+/// The menus as shown: for the bar and then each drop-down menu, its texts in order.
+std::vector<QStringList> shownMenus() {
+    std::vector<QStringList> menus(1);
+    QWidget* top = menutest::mainWindowWidget();
+    if (top == nullptr) return {};
+    QMenuBar* bar = top->findChild<QMenuBar*>();
+    if (bar == nullptr) return {};
+    for (QAction* drop : bar->actions()) {
+        menus[0] << drop->text();
+        QStringList items;
+        for (QAction* action : drop->menu()->actions())
+            if (!action->isSeparator()) items << action->text();
+        menus.push_back(items);
+    }
+    return menus;
+}
+
+/// The Setup dialog's title and label texts, top to bottom.
+QStringList setupTexts() {
+    QStringList texts;
+    const menutest::DialogRun run = menutest::runSetup([&](QWidget* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+        ocul::cancelMenuSetup();
+    });
+    texts.prepend(run.title);
+    return texts;
+}
+
+/// The letter after a single "&", lower case; none for a text without one.
+QChar mnemonic(const QString& text) {
+    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+        if (text[k] != QLatin1Char('&')) continue;
+        if (text[k + 1] == QLatin1Char('&')) {
+            ++k;
+            continue;
+        }
+        return text[k + 1].toLower();
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        mousetest::closeProgram();
+        CP::internal::startLanguage("original");
+    }
+
+    void originalIsTheLayoutsTextsBitForBit() {
+        CP::internal::startLanguage("original");
+        mousetest::openProgram();
+        std::vector<QStringList> expected(1);
+        for (const CP::MenuPopupLayout& popup : ocul::layouts::eyeSimulation.popups) {
+            expected[0] << QString::fromUtf8(popup.text);
+            QStringList items;
+            for (const CP::MenuItemLayout& item : popup.items)
+                if (item.kind != CP::MenuItemKind::Separator) items << QString::fromUtf8(item.text);
+            expected.push_back(items);
+        }
+        QCOMPARE(shownMenus(), expected);
+        QStringList setup{QString::fromUtf8(ocul::layouts::infoBox.title)};
+        for (const CP::ControlLayout& control : ocul::layouts::infoBox.controls)
+            if (control.kind == CP::ControlKind::Label) setup << QString::fromUtf8(control.text);
+        QCOMPARE(setupTexts(), setup);
+        QCOMPARE(setupTexts()[1], QStringLiteral("Brechzahl Aussenraum:"));
+    }
+
+    void eachLanguageHasItsTextsAndUniqueMnemonics_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("explore");      // the menu bar's last title
+        QTest::addColumn<QString>("firstLabel");  // the Setup dialog's
+        QTest::newRow("original") << "original" << "&Explore" << "Brechzahl Aussenraum:";
+        QTest::newRow("English") << "en" << "&Explore" << "Index outside:";
+        QTest::newRow("Deutsch") << "de" << "&Erkunden" << "Brechzahl Au\u00dfenraum:";
+    }
+
+    void eachLanguageHasItsTextsAndUniqueMnemonics() {
+        QFETCH(QString, language);
+        QFETCH(QString, explore);
+        QFETCH(QString, firstLabel);
+        CP::internal::startLanguage(language.toStdString());
+        mousetest::openProgram();
+        const std::vector<QStringList> menus = shownMenus();
+        QCOMPARE(menus.size(), std::size_t(5));
+        QCOMPARE(menus[0].last(), explore);
+        QCOMPARE(setupTexts()[1], firstLabel);
+        for (const QStringList& menu : menus) {
+            std::set<QChar> letters;
+            for (const QString& text : menu) {
+                const QChar letter = mnemonic(text);
+                if (letter.isNull()) continue;
+                QVERIFY2(letters.insert(letter).second, qPrintable(QStringLiteral("%1 twice in: ").arg(letter) + menu.join(" | ")));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
