@@ -3,12 +3,10 @@
 /// its layouts together in one place and hands them to the platform by CPResourceId.
 #include <span>
 
-/// Marks a layout's text for the translations (lupdate reads it here); the platform
-/// translates it when it builds the menu or dialog: menus in the context "Menu", dialogs
-/// and panels in "Dialog". The same macro as Qt's, for the layers without Qt.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+// A layout's texts are marked with QT_TRANSLATE_NOOP (platform/translate.h); the platform
+// translates them when it builds the menu or dialog: menus in the context "Menu", dialogs
+// and panels in "Dialog".
+#include "platform/translate.h"
 
 namespace CP {
 

@@ -29,19 +29,26 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-/// Where each figure goes at a scale (dots per window pixel): in rows across the page, a
-/// heading line above each picture. False when they do not fit on the page.
-bool placeFigures(const std::vector<SheetFigure>& figures, double scale, QSize page, int headingHeight, int gap,
-                  std::vector<QPoint>* places = nullptr) {
+/// The figures' rows and their scale (dots per window pixel): bit k of `breaks` starts a
+/// new row after figure k.
+struct FigureLayout {
+    double scale = 0;
+    unsigned breaks = 0;
+};
+
+/// Where each figure goes in its layout, a heading line above each picture. False when
+/// they do not fit on the page.
+bool placeFigures(const std::vector<SheetFigure>& figures, const FigureLayout& layout, QSize page,
+                  int headingHeight, int gap, std::vector<QPoint>* places = nullptr) {
     int x = 0, y = 0, rowHeight = 0;
-    for (const SheetFigure& figure : figures) {
-        const int width = int(std::ceil(figure.size.width * scale));
-        const int height = headingHeight + int(std::ceil(figure.size.height * scale));
-        if (width > page.width()) return false;
-        if (x > 0 && x + width > page.width()) {
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        const int width = int(std::ceil(figures[k].size.width * layout.scale));
+        const int height = headingHeight + int(std::ceil(figures[k].size.height * layout.scale));
+        if (k > 0 && ((layout.breaks >> (k - 1)) & 1u) != 0) {
             y += rowHeight + gap;
             x = rowHeight = 0;
         }
+        if (x + width > page.width()) return false;
         if (places != nullptr) places->push_back(QPoint(x, y));
         x += width + gap;
         rowHeight = std::max(rowHeight, height);
@@ -49,23 +56,32 @@ bool placeFigures(const std::vector<SheetFigure>& figures, double scale, QSize p
     return y + rowHeight <= page.height();
 }
 
-/// The largest scale, no more than a window's size on the screen, at which every figure fits.
-double figureScale(const std::vector<SheetFigure>& figures, QSize page, int headingHeight, int gap) {
-    double fits = 0, fails = double(kSheetDpi) / kScreenDpi;
-    if (placeFigures(figures, fails, page, headingHeight, gap)) return fails;
-    for (int step = 0; step < 40; ++step) {
-        const double scale = (fits + fails) / 2;
-        (placeFigures(figures, scale, page, headingHeight, gap) ? fits : fails) = scale;
+/// Of every way to break the figures into rows (in their order), the one that shows them
+/// largest, no larger than a window on the screen.
+FigureLayout figureLayout(const std::vector<SheetFigure>& figures, QSize page, int headingHeight, int gap) {
+    FigureLayout best;
+    if (figures.empty() || figures.size() > 8) return best;
+    for (unsigned breaks = 0; breaks < (1u << (figures.size() - 1)); ++breaks) {
+        FigureLayout fits{0, breaks}, fails{double(kSheetDpi) / kScreenDpi, breaks};
+        if (placeFigures(figures, fails, page, headingHeight, gap)) {
+            fits = fails;
+        } else {
+            for (int step = 0; step < 40; ++step) {
+                const FigureLayout half{(fits.scale + fails.scale) / 2, breaks};
+                (placeFigures(figures, half, page, headingHeight, gap) ? fits : fails) = half;
+            }
+        }
+        if (fits.scale > best.scale) best = fits;
     }
-    return fits;
+    return best;
 }
 
 QFont figureHeadingFont() { return CP::internal::pageFont(11, true); }
 
-/// The scale of the figures on a page of the painter's device.
-double figureScale(const std::vector<SheetFigure>& figures, QPaintDevice* device, QRect page) {
+/// The layout of the figures on a page of the painter's device.
+FigureLayout figureLayout(const std::vector<SheetFigure>& figures, QPaintDevice* device, QRect page) {
     const QFontMetrics heading(figureHeadingFont(), device);
-    return figureScale(figures, page.size(), heading.height(), heading.height());
+    return figureLayout(figures, page.size(), heading.height(), heading.height());
 }
 
 bool drawFigures(QPainter& painter, const std::vector<SheetFigure>& figures) {
@@ -73,14 +89,14 @@ bool drawFigures(QPainter& painter, const std::vector<SheetFigure>& figures) {
     const QFont headingFont = figureHeadingFont();
     const QFontMetrics heading(headingFont, painter.device());
     const int gap = heading.height();
-    const double scale = figureScale(figures, painter.device(), page);
+    const FigureLayout layout = figureLayout(figures, painter.device(), page);
     std::vector<QPoint> places;
-    if (scale <= 0 || !placeFigures(figures, scale, page.size(), heading.height(), gap, &places)) return false;
+    if (layout.scale <= 0 || !placeFigures(figures, layout, page.size(), heading.height(), gap, &places)) return false;
     painter.setFont(headingFont);
     for (std::size_t k = 0; k < figures.size(); ++k) {
         const QPoint at = page.topLeft() + places[k];
         painter.drawText(QPoint(at.x(), at.y() + heading.ascent()), qt(figures[k].heading));
-        QImage image = figures[k].draw(scale);
+        QImage image = figures[k].draw(layout.scale);
         if (image.isNull()) return false;
         image.setDevicePixelRatio(1.0);  // one image pixel per dot
         painter.drawImage(QPoint(at.x(), at.y() + heading.height()), image);
@@ -148,7 +164,7 @@ double figureScale(const LessonSheet& sheet) {
     none.open(QIODevice::WriteOnly);
     QPdfWriter writer(&none);
     setUp(writer, sheet);
-    return figureScale(sheet.figures, &writer, writer.pageLayout().paintRectPixels(kSheetDpi));
+    return figureLayout(sheet.figures, &writer, writer.pageLayout().paintRectPixels(kSheetDpi)).scale;
 }
 
 bool writeLessonSheet(const std::string& path, const LessonSheet& sheet, std::string* reason) {

@@ -22,6 +22,7 @@
 #include "platform/menu.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/translate.h"
 #include "platform/app.h"
 #include "platform/window.h"
 #include "render/axis_marks.h"
@@ -48,7 +49,8 @@ namespace {
 void applyPreset(EyePreset preset) {
     const auto eye = presetEye(preset);
     if (!eye) {
-        CP::msgBox("Explore", CP::MB_OK, "This eye cannot be made within the eye lengths of the retina drag.");
+        CP::msgBox(CP::translate("Explore", "Explore").c_str(), CP::MB_OK,
+                   CP::translate("Explore", "This eye cannot be made within the eye lengths of the retina drag.").c_str());
         return;
     }
     storeEye(*eye);

@@ -13,6 +13,7 @@
 #include "numeric/numeric_window.h"
 #include "platform/app.h"
 #include "platform/file_dialog.h"
+#include "platform/translate.h"
 #include "platform/types.h"
 #include "render/main_window.h"
 
@@ -30,7 +31,7 @@ std::time_t sheetDate() {
 
 CP::LessonSheet lessonSheet() {
     CP::LessonSheet sheet;
-    sheet.title = "OCUL lesson sheet";
+    sheet.title = CP::translate("LessonSheet", "OCUL lesson sheet");
     sheet.picture = pWnd1;
     sheet.values = labelledValues();
     sheet.words = sceneInWords(currentEye(), currentSpectacles(), currentObjectPoint());
@@ -44,12 +45,14 @@ CP::LessonSheet lessonSheet() {
 }
 
 void saveLessonSheet() {
-    const std::string path = CP::saveFileDialog("Save Lesson Sheet", "", "PDF documents (*.pdf)");
+    const std::string title = CP::translate("LessonSheet", "Save Lesson Sheet");
+    const std::string path = CP::saveFileDialog(title.c_str(), "", CP::translate("LessonSheet", "PDF documents (*.pdf)").c_str());
     if (path.empty()) return;
     std::string reason;
     if (!CP::writeLessonSheet(path, lessonSheet(), &reason)) {
-        const std::string text = "The lesson sheet could not be saved as " + path + ": " + reason + ".";
-        CP::msgBox("Save Lesson Sheet", CP::MB_OK, text.c_str());
+        const std::string text =
+            CP::fillIn(CP::translate("LessonSheet", "The lesson sheet could not be saved as %1: %2."), {path, reason});
+        CP::msgBox(title.c_str(), CP::MB_OK, text.c_str());
     }
 }
 

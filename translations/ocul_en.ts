@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>AxisMarks</name>
+    <message>
+        <source>far point</source>
+        <translation>far point</translation>
+    </message>
+    <message>
+        <source>near point</source>
+        <translation>near point</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>on %1</source>
@@ -146,6 +157,126 @@ Version 2.2, Nov. 2000</translation>
     </message>
 </context>
 <context>
+    <name>Explore</name>
+    <message>
+        <source>Explore</source>
+        <translation>Explore</translation>
+    </message>
+    <message>
+        <source>This eye cannot be made within the eye lengths of the retina drag.</source>
+        <translation>This eye cannot be made within the eye lengths of the retina drag.</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>object point</source>
+        <translation>object point</translation>
+    </message>
+    <message>
+        <source>lens edge</source>
+        <translation>lens edge</translation>
+    </message>
+    <message>
+        <source>retina</source>
+        <translation>retina</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>Eye cross-section</source>
+        <translation>Eye cross-section</translation>
+    </message>
+    <message>
+        <source>The eye in section, in millimetres, with the figure at the object point and five rays refracted to the retina. Keys:</source>
+        <translation>The eye in section, in millimetres, with the figure at the object point and five rays refracted to the retina. Keys:</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Selected: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>selects the object point (not in the magnified view, which cannot show it)</source>
+        <translation>selects the object point (not in the magnified view, which cannot show it)</translation>
+    </message>
+    <message>
+        <source>selects the lens edge (in the magnified view)</source>
+        <translation>selects the lens edge (in the magnified view)</translation>
+    </message>
+    <message>
+        <source>selects the retina (in the magnified view)</source>
+        <translation>selects the retina (in the magnified view)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>move the selected handle by 1 mm, the lens edge by 0.05 mm</source>
+        <translation>move the selected handle by 1 mm, the lens edge by 0.05 mm</translation>
+    </message>
+    <message>
+        <source>Shift+arrow keys</source>
+        <translation>Shift+arrow keys</translation>
+    </message>
+    <message>
+        <source>move it by 0.1 mm, the lens edge by 0.01 mm</source>
+        <translation>move it by 0.1 mm, the lens edge by 0.01 mm</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>lets the selected handle go</source>
+        <translation>lets the selected handle go</translation>
+    </message>
+    <message>
+        <source>tells the scene in words: the figure, where its rays meet, the blur and the glasses</source>
+        <translation>tells the scene in words: the figure, where its rays meet, the blur and the glasses</translation>
+    </message>
+    <message>
+        <source>Shift+F10 or Menu</source>
+        <translation>Shift+F10 or Menu</translation>
+    </message>
+    <message>
+        <source>opens the window&apos;s menu: copy, save or print the picture</source>
+        <translation>opens the window&apos;s menu: copy, save or print the picture</translation>
+    </message>
+    <message>
+        <source>opens a scene (Explore, Open Scene)</source>
+        <translation>opens a scene (Explore, Open Scene)</translation>
+    </message>
+    <message>
+        <source>saves the scene (Explore, Save Scene)</source>
+        <translation>saves the scene (Explore, Save Scene)</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSheet</name>
+    <message>
+        <source>OCUL lesson sheet</source>
+        <translation>OCUL lesson sheet</translation>
+    </message>
+    <message>
+        <source>Save Lesson Sheet</source>
+        <translation>Save Lesson Sheet</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The lesson sheet could not be saved as %1: %2.</source>
+        <translation>The lesson sheet could not be saved as %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Setup </source>
@@ -234,6 +365,110 @@ Version 2.2, Nov. 2000</translation>
     <message>
         <source>S&amp;hort-Sighted Eye (−3 D)</source>
         <translation>S&amp;hort-Sighted Eye (−3 D)</translation>
+    </message>
+</context>
+<context>
+    <name>NumericWindow</name>
+    <message>
+        <source>x-coord</source>
+        <translation>x-coord</translation>
+    </message>
+    <message>
+        <source>y-coord</source>
+        <translation>y-coord</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>r1 lense</source>
+        <translation>r1 lens</translation>
+    </message>
+    <message>
+        <source>r2 lense</source>
+        <translation>r2 lens</translation>
+    </message>
+    <message>
+        <source>eye length</source>
+        <translation>eye length</translation>
+    </message>
+    <message>
+        <source>dpt glasses</source>
+        <translation>dpt glasses</translation>
+    </message>
+    <message>
+        <source>Numeric output</source>
+        <translation>Numeric output</translation>
+    </message>
+    <message>
+        <source>The scene&apos;s values: the object point&apos;s x and y, the area of the blur spot on the retina, the radii of the lens&apos;s front and back surfaces, the eye&apos;s length and the power of the glasses.</source>
+        <translation>The scene&apos;s values: the object point&apos;s x and y, the area of the blur spot on the retina, the radii of the lens&apos;s front and back surfaces, the eye&apos;s length and the power of the glasses.</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>OCUL scenes (*.ocul);;All files (*)</source>
+        <translation>OCUL scenes (*.ocul);;All files (*)</translation>
+    </message>
+    <message>
+        <source>The scene file “%1” cannot be saved: its field “%2” %3.</source>
+        <translation>The scene file “%1” cannot be saved: its field “%2” %3.</translation>
+    </message>
+    <message>
+        <source>The scene file “%1” cannot be opened: its field “%2” %3.</source>
+        <translation>The scene file “%1” cannot be opened: its field “%2” %3.</translation>
+    </message>
+    <message>
+        <source>Open Scene</source>
+        <translation>Open Scene</translation>
+    </message>
+    <message>
+        <source>Save Scene</source>
+        <translation>Save Scene</translation>
+    </message>
+    <message>
+        <source>Find the Prescription</source>
+        <translation>Find the Prescription</translation>
+    </message>
+    <message>
+        <source>The file “%1” %2.</source>
+        <translation>The file “%1” %2.</translation>
+    </message>
+    <message>
+        <source>The scene file “%1” %2. The file on the disk, if there was one, is as it was.</source>
+        <translation>The scene file “%1” %2. The file on the disk, if there was one, is as it was.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be made within the eye lengths of the retina drag.</source>
+        <translation>Exercise %1 cannot be made within the eye lengths of the retina drag.</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>Good Morning</source>
+        <translation>Good Morning</translation>
+    </message>
+    <message>
+        <source>Enter new values</source>
+        <translation>Enter new values</translation>
+    </message>
+    <message>
+        <source>Enter floating point values</source>
+        <translation>Enter floating point values</translation>
+    </message>
+</context>
+<context>
+    <name>Windows</name>
+    <message>
+        <source>Eye Simulation</source>
+        <translation>Eye Simulation</translation>
+    </message>
+    <message>
+        <source>Numeric Output - measures in [mm] or [mm2]</source>
+        <translation>Numeric Output - measures in [mm] or [mm2]</translation>
     </message>
 </context>
 </TS>

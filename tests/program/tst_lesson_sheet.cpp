@@ -218,6 +218,9 @@ private slots:
             const PdfImage& image = images[k + 1];
             QCOMPARE(image.page, 2);
             QCOMPARE(image.xPpi, CP::kSheetDpi);
+            // Inside the page's text area (A4 less two margins of 15 mm each way).
+            QVERIFY(image.width <= (210.0 - 30.0) / 25.4 * CP::kSheetDpi);
+            QVERIFY(image.height <= (297.0 - 30.0) / 25.4 * CP::kSheetDpi);
             const CP::SheetFigure figure = ocul::explore::sheetFigure(kFigures[k]);
             const QImage printed =
                 QImage(dir.filePath(QStringLiteral("image-%1.png").arg(k + 1, 3, 10, QLatin1Char('0'))))

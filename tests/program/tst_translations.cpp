@@ -1,11 +1,17 @@
 // The program's menus and the Setup dialog in each language: "original" shows the layout
 // tables' texts bit for bit (the Setup dialog's German labels included), English and German
 // translate them, and within each menu (and across the menu bar) no mnemonic letter is used
-// twice in any language.
+// twice in any language. In the tests' pseudo-language every text of the main and numeric
+// windows, their menus and panels, the Setup dialog and the About box is in brackets, but
+// for numbers and units: every text went through the translations.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -13,7 +19,11 @@
 #include "mouse_fixture.h"
 #include "platform/internal/language_start.h"
 #include "platform/layout.h"
+#include "platform/window.h"
+#include "render/main_window.h"
 #include "shell/layouts.h"
+#include "explore/window_kinds.h"
+#include "shell/oculwind.h"
 
 namespace {
 
@@ -58,6 +68,25 @@ QChar mnemonic(const QString& text) {
     return {};
 }
 
+/// What a window shows of its own: its title, and its labels' and buttons' texts.
+QStringList widgetTexts(const QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisibleTo(window)) texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window)) texts << button->text();
+    return texts;
+}
+
+/// A text that did not go through the translations: not empty, not in brackets, and not a
+/// number with its unit (the glasses' powers, the value boxes' numbers).
+bool untranslated(const QString& text) {
+    static const QRegularExpression ownText(QStringLiteral("^\\[[\\s\\S]+\\]( \\([^()]*\\))?$"));
+    static const QRegularExpression number(QStringLiteral("^[-+\u2212\u2013]?[0-9.]*( ?(mm|mm\u00b2|dpt|D))?$"));
+    const QString t = text.trimmed();
+    return !t.isEmpty() && !ownText.match(t).hasMatch() && !number.match(t).hasMatch();
+}
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -85,6 +114,42 @@ private slots:
             if (control.kind == CP::ControlKind::Label) setup << QString::fromUtf8(control.text);
         QCOMPARE(setupTexts(), setup);
         QCOMPARE(setupTexts()[1], QStringLiteral("Brechzahl Aussenraum:"));
+    }
+
+    void thePseudoLanguageBracketsEveryText() {
+        CP::internal::startLanguage("qps");
+        mousetest::openProgram();
+        QStringList seen;
+        // The canvases' texts, drawn again; the marks' labels on the main window's axis.
+        std::vector<std::string> drawn;
+        for (CPWindow* window : {ocul::pWnd1, ocul::pWnd2}) {
+            window->onText = [&](std::string_view text, double, double) { drawn.emplace_back(text); };
+            window->redraw();
+            window->onText = nullptr;
+        }
+        QVERIFY(drawn.size() >= 7);  // the value boxes' labels at least
+        for (const std::string& text : drawn) seen << QString::fromStdString(text);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) seen << widgetTexts(top);
+        for (const QStringList& menu : shownMenus()) seen << menu;
+        QVERIFY(seen.contains(QStringLiteral("[Eye Simulation]")));
+        const menutest::DialogRun setup = menutest::runSetup([&](QWidget* dialog) {
+            seen << widgetTexts(dialog);
+            ocul::cancelMenuSetup();
+        });
+        QVERIFY(setup.opened);
+        const menutest::DialogRun about = menutest::runModal(ocul::aboutDialog, ocul::aboutInfo, [&](QWidget* dialog) {
+            seen << widgetTexts(dialog);
+            ocul::shutAboutBox();
+        });
+        QVERIFY(about.opened);
+        QStringList left;
+        for (const QString& text : seen)
+            if (untranslated(text)) left << text;
+        // The analysis windows' captions in the Explore menu are theirs, not yet translated.
+        for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds)
+            if (kind.caption != nullptr) left.removeAll(QString::fromUtf8(kind.caption));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }
 
     void eachLanguageHasItsTextsAndUniqueMnemonics_data() {
