@@ -32,6 +32,7 @@
 #include "render/rays_drawing.h"
 #include "shell/glasses_handlers.h"
 #include "shell/layouts.h"
+#include "shell/language_menu.h"
 #include "shell/lesson_sheet.h"
 #include "shell/oculwind.h"
 #include "shell/scene_commands.h"
@@ -115,12 +116,14 @@ void registerExploreMenu() {
     explore::setGlassesCommand(putOnMenuGlasses);
     explore::setWindowsChanged(analysisWindowsChanged);
     registerSceneMenu();
+    registerLanguageMenu();
 }
 
 void showExploreChecks() {
     pMenu->setChecked(layouts::trueProportionsId, trueProportions);
     pMenu->setChecked(layouts::projectorModeId, projectorMode);
     pMenu->setChecked(layouts::dragToneId, dragTone);
+    showLanguageChoice();
 }
 
 void openExploreWindow(explore::Window window) {

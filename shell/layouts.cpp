@@ -70,6 +70,11 @@ constexpr MenuItemLayout exploreItemsAfterTheWindows[] = {
     {QT_TRANSLATE_NOOP("Menu", "Save &Lesson Sheet\u2026"), lessonSheetId},
     {nullptr, 0, CP::MenuItemKind::Separator},
     {QT_TRANSLATE_NOOP("Menu", "E&xercise: Find the Prescription"), findPrescriptionId},
+    // Without mnemonics: the menu has no letters left for them.
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {QT_TRANSLATE_NOOP("Menu", "Language: Original"), languageOriginalId, CP::MenuItemKind::Choice},
+    {QT_TRANSLATE_NOOP("Menu", "Language: English"), languageEnglishId, CP::MenuItemKind::Choice},
+    {QT_TRANSLATE_NOOP("Menu", "Language: Deutsch"), languageGermanId, CP::MenuItemKind::Choice},
 };
 
 

@@ -43,5 +43,9 @@ constexpr int findPrescriptionId = 341;
 constexpr int trueProportionsId = 351;
 constexpr int projectorModeId = 352;
 constexpr int dragToneId = 353;
+/// The language of the next start (shell/language_menu.h).
+constexpr int languageOriginalId = 361;
+constexpr int languageEnglishId = 362;
+constexpr int languageGermanId = 363;
 
 }  // namespace ocul::layouts

@@ -259,6 +259,17 @@ Version 2.2, Nov. 2000</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The program speaks the chosen language from its next start on: its menus, panels and dialogs are made once, at start.</source>
+        <translation>Das Programm spricht die gewählte Sprache ab seinem nächsten Start: Menüs, Felder und Dialoge werden einmal, beim Start, angelegt.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSheet</name>
     <message>
         <source>OCUL lesson sheet</source>
@@ -366,6 +377,18 @@ Version 2.2, Nov. 2000</translation>
     <message>
         <source>S&amp;hort-Sighted Eye (−3 D)</source>
         <translation>Kurzsi&amp;chtiges Auge (−3 D)</translation>
+    </message>
+    <message>
+        <source>Language: Original</source>
+        <translation>Sprache: Original</translation>
+    </message>
+    <message>
+        <source>Language: English</source>
+        <translation>Sprache: English</translation>
+    </message>
+    <message>
+        <source>Language: Deutsch</source>
+        <translation>Sprache: Deutsch</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,17 @@ Version 2.2, Nov. 2000</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The program speaks the chosen language from its next start on: its menus, panels and dialogs are made once, at start.</source>
+        <translation>The program speaks the chosen language from its next start on: its menus, panels and dialogs are made once, at start.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSheet</name>
     <message>
         <source>OCUL lesson sheet</source>
@@ -365,6 +376,18 @@ Version 2.2, Nov. 2000</translation>
     <message>
         <source>S&amp;hort-Sighted Eye (−3 D)</source>
         <translation>S&amp;hort-Sighted Eye (−3 D)</translation>
+    </message>
+    <message>
+        <source>Language: Original</source>
+        <translation>Language: Original</translation>
+    </message>
+    <message>
+        <source>Language: English</source>
+        <translation>Language: English</translation>
+    </message>
+    <message>
+        <source>Language: Deutsch</source>
+        <translation>Language: Deutsch</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,9 @@
 #include "menu_fixture.h"
 #include "mouse_fixture.h"
 #include "platform/internal/language_start.h"
+#include "platform/language.h"
 #include "platform/layout.h"
+#include "platform/settings.h"
 #include "platform/window.h"
 #include "render/main_window.h"
 #include "shell/layouts.h"
@@ -150,6 +152,33 @@ private slots:
         for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds)
             if (kind.caption != nullptr) left.removeAll(QString::fromUtf8(kind.caption));
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+    }
+
+    void theLanguageChosenIsKeptForTheNextStart() {
+        CP::internal::startLanguage("original");
+        mousetest::openProgram();
+        const auto item = [](const char* text) {
+            return menutest::menuAction(QStringLiteral("&Explore"), QString::fromUtf8(text));
+        };
+        // Which item of the choice is on (told to assistive technology, as the glasses' are).
+        const auto on = [&](const char* text) { return item(text)->property("oculOn").toBool(); };
+        QVERIFY(on("Language: Original") && !on("Language: English") && !on("Language: Deutsch"));
+        {
+            menutest::MessageCloser closer;
+            item("Language: Deutsch")->trigger();
+            QTRY_COMPARE(closer.messages.size(), std::size_t(1));  // it applies at the next start
+            QCOMPARE(CP::settingText("ui/language", ""), std::string("de"));
+            QVERIFY(on("Language: Deutsch") && !on("Language: Original"));
+            QCOMPARE(CP::language(), std::string("original"));  // the program speaks on as it started
+            QCOMPARE(shownMenus()[0].last(), QStringLiteral("&Explore"));
+        }
+        // Back to the language spoken now: nothing to say.
+        menutest::MessageCloser closer;
+        item("Language: Original")->trigger();
+        QTest::qWait(50);
+        QVERIFY(closer.messages.empty());
+        QCOMPARE(CP::settingText("ui/language", ""), std::string("original"));
+        QVERIFY(on("Language: Original") && !on("Language: Deutsch"));
     }
 
     void eachLanguageHasItsTextsAndUniqueMnemonics_data() {
