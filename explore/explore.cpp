@@ -81,8 +81,11 @@ CP::SheetFigure sheetFigure(Window window) {
         w = offscreen.get();
     }
     const QSize size = w->body()->size();
+    // A window closed before the picture is drawn gives none (the sheet is then not written).
     return {w->windowTitle().toStdString(), {size.width(), size.height()},
-            [w, offscreen](double dpr) { return w->renderForPrint(dpr); }};
+            [shown = QPointer<AnalysisWindow>(w), offscreen](double dpr) {
+                return shown != nullptr ? shown->renderForPrint(dpr) : QImage();
+            }};
 }
 
 }  // namespace ocul::explore
