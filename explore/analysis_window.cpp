@@ -55,6 +55,28 @@ void AnalysisWindow::placeAsTheUserDid(QRect area) {
     userPlace_ = true;
 }
 
+QImage AnalysisWindow::renderForPrint(qreal dpr) {
+    QWidget* content = body();
+    QImage image((QSizeF(content->size()) * dpr).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(content->palette().color(QPalette::Window));
+    beginPrint(dpr);
+    // Drawn twice: a control drawn the first time after its window's state changed can still
+    // show the old state (the pupil slider's ticks keep the active window's colour); the
+    // second drawing is the settled one, the same at every call.
+    content->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    content->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    endPrint();
+    return image;
+}
+
+void AnalysisWindow::showOffscreen() {
+    offscreen_ = true;
+    setAttribute(Qt::WA_DontShowOnScreen);
+    show();
+    firstShown();
+}
+
 void AnalysisWindow::follow(SceneChange change) {
     if (changesOptics(change)) refresh();
 }
@@ -66,13 +88,14 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
 }
 
 void AnalysisWindow::hideEvent(QHideEvent* event) {
-    // Its place is a preference of the user's, kept for the next run.
-    keepPlace();
+    // Its place is a preference of the user's, kept for the next run; a window shown for a
+    // printout has none.
+    if (!offscreen_) keepPlace();
     // A closed window costs nothing: it no longer follows the scene.
     if (listener_ != 0) removeChangeListener(listener_);
     listener_ = 0;
     QWidget::hideEvent(event);
-    if (!event->spontaneous()) windowClosed();
+    if (!event->spontaneous() && !offscreen_) windowClosed();
 }
 
 void AnalysisWindow::keyPressEvent(QKeyEvent* event) {

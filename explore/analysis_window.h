@@ -4,6 +4,7 @@
 /// owns it (a window manager keeps it above the picture being dragged), Escape closes it, and
 /// its place and size are kept between runs in the program's settings. Its content is built
 /// on body(), which scrolls when the workspace gives the window less room than it wants.
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -45,6 +46,14 @@ public:
     /// Called once, after the window was first shown and placed (its size is final then).
     virtual void firstShown() {}
 
+    /// What the window shows (its whole content, also the part scrolled out of view) drawn
+    /// again with `dpr` image pixels to each of its pixels: text, lines and plots come out as
+    /// on the screen, only finer. For a printout; the screen is not touched.
+    QImage renderForPrint(qreal dpr);
+    /// Lays the window out and shows its content without putting it on the screen, for a
+    /// printout of a window that is closed: it keeps no place and tells no one it closes.
+    void showOffscreen();
+
     /// Keeps the window's place and size for the next run (when it is hidden or closed).
     void keepPlace() const;
     /// The window's own area on the screen kept from an earlier run where the user had moved
@@ -52,6 +61,11 @@ public:
     bool keptPlace(QRect& place) const;
 
 protected:
+    /// Around renderForPrint: a window whose content keeps pictures of the screen's
+    /// resolution (a plot's buffers) draws them again at `dpr`, and back at the end.
+    virtual void beginPrint(qreal dpr) { (void)dpr; }
+    virtual void endPrint() {}
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +76,7 @@ private:
     QSize natural_;
     std::optional<QPoint> arrangedAt_;  ///< where the workspace put it last
     bool userPlace_ = false;            ///< placed where the user had put it in an earlier run
+    bool offscreen_ = false;            ///< shown for a printout only
     int listener_ = 0;
 };
 

@@ -418,6 +418,17 @@ double DefocusWindow::pupilBlurAt(double vergence) const {
     return INFINITY;
 }
 
+// The plot's layers are pictures at the screen's resolution: drawn again at the printout's.
+void DefocusWindow::beginPrint(qreal dpr) {
+    plot_->setBufferDevicePixelRatio(dpr);
+    plot_->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+void DefocusWindow::endPrint() {
+    plot_->setBufferDevicePixelRatio(plot_->devicePixelRatioF());
+    plot_->replot(QCustomPlot::rpImmediateRefresh);
+}
+
 double DefocusWindow::shown(double area, double spread) const {
     if (!std::isfinite(area)) return kNoSample;
     if (blur_ == Blur::Diameter) return std::isfinite(spread) ? spread * 1000 : kNoSample;  // µm

@@ -84,6 +84,10 @@ public:
     /// How many pupil blur curves the window's cache has traced.
     int pupilCurvesTraced() const { return pupilCache_.curvesTraced(); }
 
+protected:
+    void beginPrint(qreal dpr) override;
+    void endPrint() override;
+
 private:
     void buildPlot();
     void updateCurves();

@@ -4,6 +4,9 @@
 /// while it is closed. explore/window_kinds.h lists them, one row each.
 
 class QWidget;
+namespace CP {
+struct SheetFigure;
+}
 
 namespace ocul::explore {
 
@@ -60,5 +63,9 @@ bool windowOpen(Window window);
 void closeWindow(Window window);
 /// Closes every analysis window (at the end of the program).
 void closeExploreWindows();
+
+/// A window's picture for a printout (platform/lesson_sheet.h), headed by its title: the
+/// open window's, or one made for it offscreen when the window is closed.
+CP::SheetFigure sheetFigure(Window window);
 
 }  // namespace ocul::explore

@@ -1,21 +1,33 @@
-// The program's keys.
+// The program's keys (their texts marked for the translations, translated where shown).
 #include "interaction/key_table.h"
+
+#include "platform/translate.h"
 
 namespace ocul {
 
 namespace {
 
 constexpr KeyEntry keys[] = {
-    {"1", "selects the object point (not in the magnified view, which cannot show it)"},
-    {"2", "selects the lens edge (in the magnified view)"},
-    {"3", "selects the retina (in the magnified view)"},
-    {"Arrow keys", "move the selected handle by 1 mm, the lens edge by 0.05 mm"},
-    {"Shift+arrow keys", "move it by 0.1 mm, the lens edge by 0.01 mm"},
-    {"Escape", "lets the selected handle go"},
-    {"F2", "tells the scene in words: the figure, where its rays meet, the blur and the glasses"},
-    {"Shift+F10 or Menu", "opens the window's menu: copy, save or print the picture"},
-    {"Ctrl+O", "opens a scene (Explore, Open Scene)"},
-    {"Ctrl+S", "saves the scene (Explore, Save Scene)"},
+    {"1",
+     QT_TRANSLATE_NOOP("Keys", "selects the object point (not in the magnified view, which cannot show it)")},
+    {"2",
+     QT_TRANSLATE_NOOP("Keys", "selects the lens edge (in the magnified view)")},
+    {"3",
+     QT_TRANSLATE_NOOP("Keys", "selects the retina (in the magnified view)")},
+    {QT_TRANSLATE_NOOP("Keys", "Arrow keys"),
+     QT_TRANSLATE_NOOP("Keys", "move the selected handle by 1 mm, the lens edge by 0.05 mm")},
+    {QT_TRANSLATE_NOOP("Keys", "Shift+arrow keys"),
+     QT_TRANSLATE_NOOP("Keys", "move it by 0.1 mm, the lens edge by 0.01 mm")},
+    {QT_TRANSLATE_NOOP("Keys", "Escape"),
+     QT_TRANSLATE_NOOP("Keys", "lets the selected handle go")},
+    {"F2",
+     QT_TRANSLATE_NOOP("Keys", "tells the scene in words: the figure, where its rays meet, the blur and the glasses")},
+    {QT_TRANSLATE_NOOP("Keys", "Shift+F10 or Menu"),
+     QT_TRANSLATE_NOOP("Keys", "opens the window's menu: copy, save or print the picture")},
+    {"Ctrl+O",
+     QT_TRANSLATE_NOOP("Keys", "opens a scene (Explore, Open Scene)")},
+    {"Ctrl+S",
+     QT_TRANSLATE_NOOP("Keys", "saves the scene (Explore, Save Scene)")},
 };
 
 }  // namespace

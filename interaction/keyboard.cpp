@@ -15,6 +15,7 @@
 #include "model/state_values.h"
 #include "platform/accessible.h"
 #include "platform/keys.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "render/axis_marks.h"
 #include "render/handle_mark.h"
@@ -35,17 +36,19 @@ bool grabbable(Handle handle) {
 
 const char* handleName(Handle handle) {
     switch (handle) {
-        case Handle::ObjectPoint: return "object point";
-        case Handle::LensEdge: return "lens edge";
-        case Handle::Retina: return "retina";
+        case Handle::ObjectPoint: return QT_TRANSLATE_NOOP("Keyboard", "object point");
+        case Handle::LensEdge: return QT_TRANSLATE_NOOP("Keyboard", "lens edge");
+        case Handle::Retina: return QT_TRANSLATE_NOOP("Keyboard", "retina");
         case Handle::None: break;
     }
-    return "nothing";
+    return QT_TRANSLATE_NOOP("Keyboard", "nothing");
 }
 
 /// Tells assistive technology what the arrows move now.
 void describeSelection(bool announce) {
-    CP::setAccessibleText(*pWnd1, std::string("Selected: ") + handleName(selectedHandle), announce);
+    CP::setAccessibleText(
+        *pWnd1, CP::fillIn(CP::translate("Keyboard", "Selected: %1"), {CP::translate("Keyboard", handleName(selectedHandle))}),
+        announce);
 }
 
 void select(Handle handle) {
@@ -144,10 +147,13 @@ void initKeys() {
     selectedHandle = Handle::None;
     CP::setKeyHandler(*pWnd1, handleKey);
     std::string keys;
-    for (const KeyEntry& entry : keyTable()) keys += std::string(" ") + entry.keys + " " + entry.action + ".";
-    CP::setAccessibleName(*pWnd1, "Eye cross-section",
-                          "The eye in section, in millimetres, with the figure at the object point and five "
-                          "rays refracted to the retina. Keys:" + keys);
+    for (const KeyEntry& entry : keyTable())
+        keys += " " + CP::translate("Keys", entry.keys) + " " + CP::translate("Keys", entry.action) + ".";
+    CP::setAccessibleName(*pWnd1, CP::translate("Keyboard", "Eye cross-section"),
+                          CP::translate("Keyboard",
+                                        "The eye in section, in millimetres, with the figure at the object point "
+                                        "and five rays refracted to the retina. Keys:") +
+                              keys);
     describeSelection(false);
 }
 

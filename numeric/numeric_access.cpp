@@ -8,6 +8,7 @@
 #include "model/change_notice.h"
 #include "numeric/numeric_window.h"
 #include "platform/accessible.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 
 namespace ocul {
@@ -18,9 +19,15 @@ struct Box {
     const char* label;
     const char* unit;
 };
-const Box boxes[7] = {{"x-coord", "mm"},    {"y-coord", "mm"},    {"area", "mm\u00B2"},
-                      {"r1 lense", "mm"},   {"r2 lense", "mm"},   {"eye length", "mm"},
-                      {"dpt glasses", "dpt"}};
+const Box boxes[9] = {{QT_TRANSLATE_NOOP("NumericWindow", "x-coord"), "mm"},
+                      {QT_TRANSLATE_NOOP("NumericWindow", "y-coord"), "mm"},
+                      {QT_TRANSLATE_NOOP("NumericWindow", "area"), "mm\u00B2"},
+                      {QT_TRANSLATE_NOOP("NumericWindow", "r1 lense"), "mm"},
+                      {QT_TRANSLATE_NOOP("NumericWindow", "r2 lense"), "mm"},
+                      {QT_TRANSLATE_NOOP("NumericWindow", "eye length"), "mm"},
+                      {QT_TRANSLATE_NOOP("NumericWindow", "dpt glasses"), "dpt"},
+                      {" ", ""},
+                      {" ", ""}};
 
 /// A box's text is a number unless it is one of the marks for no finite value.
 bool finiteText(const char* text) {
@@ -37,6 +44,8 @@ bool dragStep(SceneChange change) {
 
 }  // namespace
 
+std::string boxLabel(int nr) { return CP::translate("NumericWindow", boxes[nr - 1].label); }
+
 std::vector<std::pair<std::string, std::string>> labelledValues() {
     std::vector<std::pair<std::string, std::string>> values;
     for (int nr = 1; nr <= 7; ++nr) {
@@ -46,7 +55,7 @@ std::vector<std::pair<std::string, std::string>> labelledValues() {
             value += ' ';
             value += box.unit;
         }
-        values.emplace_back(box.label, std::move(value));
+        values.emplace_back(boxLabel(nr), std::move(value));
     }
     return values;
 }
@@ -61,10 +70,11 @@ std::string valuesText() {
 }
 
 void initNumericAccess() {
-    CP::setAccessibleName(*pWnd2, "Numeric output",
-                          "The scene's values: the object point's x and y, the area of the blur spot on "
-                          "the retina, the radii of the lens's front and back surfaces, the eye's length "
-                          "and the power of the glasses.");
+    CP::setAccessibleName(*pWnd2, CP::translate("NumericWindow", "Numeric output"),
+                          CP::translate("NumericWindow",
+                                        "The scene's values: the object point's x and y, the area of the blur spot on "
+                                        "the retina, the radii of the lens's front and back surfaces, the eye's length "
+                                        "and the power of the glasses."));
     CP::setAccessibleText(*pWnd2, valuesText(), false);
     // One listener however often the program is started in one process.
     if (listener != 0) removeChangeListener(listener);

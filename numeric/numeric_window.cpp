@@ -109,9 +109,7 @@ void drawSecondWindow() {
 }
 
 void showData() {
-    static const char* const labels[9] = {"x-coord",    "y-coord",     "area", "r1 lense", "r2 lense",
-                                          "eye length", "dpt glasses", " ",    " "};
-    for (int k = 1; k <= 9; ++k) rectButton(12 * k - 9, 4.0, 12 * k, 7.0, labels[k - 1]);
+    for (int k = 1; k <= 9; ++k) rectButton(12 * k - 9, 4.0, 12 * k, 7.0, boxLabel(k).c_str());
     setFont();
     pWnd2->bkColor(noColour);
 }

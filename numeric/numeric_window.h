@@ -34,6 +34,8 @@ const char* shownBoxText(int nr);
 /// The seven values as the boxes show them, each with its label and its unit (none after a
 /// value that is not finite): {"x-coord", "-40.0 mm"}, …, {"dpt glasses", "0.0 dpt"}.
 std::vector<std::pair<std::string, std::string>> labelledValues();
+/// The label under value box `nr` (1 … 9; the last two are blank) in the language in use.
+std::string boxLabel(int nr);
 /// The seven values with their labels and units, as one text for assistive technology:
 /// "x-coord: -40.0 mm; y-coord: 0.0 mm; area: 0.014 mm²; …; dpt glasses: 0.0 dpt".
 std::string valuesText();

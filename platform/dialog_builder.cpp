@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -128,14 +129,15 @@ namespace CP::internal {
 void applyControlText(QWidget* control, const std::string& text) {
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(shown);
+        // A caption is the program's text (it reads it back as set); the button shows its translation.
+        button->setText(QCoreApplication::translate("Dialog", text.c_str()));
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (edit->text() != shown) {
             edit->setText(shown);
             edit->setCursorPosition(0);  // a long text shows its beginning
         }
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(shown);
+        label->setText(QCoreApplication::translate("Dialog", text.c_str()));
     }
 }
 
@@ -160,7 +162,7 @@ void nameFieldsByTheirLabels(const CP::DialogLayout& layout, QWidget* frame) {
         }
         auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("control%1").arg(field.id));
         if (best == nullptr || edit == nullptr) continue;
-        QString name = QString::fromUtf8(best->text).trimmed();
+        QString name = QCoreApplication::translate("Dialog", best->text).trimmed();
         if (name.endsWith(QLatin1Char(':'))) name.chop(1);
         edit->setAccessibleName(name);
     }
@@ -191,7 +193,7 @@ QWidget* CPDialog::Impl::ensureWidget(QWidget* parent, bool modal) {
             flags |= Qt::FramelessWindowHint;
         auto* dialog = new ModalDialog(*this, parent, flags);
         dialog->setSizeGripEnabled(false);
-        dialog->setWindowTitle(QString::fromUtf8(layout->title ? layout->title : ""));
+        dialog->setWindowTitle(layout->title ? QCoreApplication::translate("Dialog", layout->title) : QString());
         frame = dialog;
     } else {
         auto* panel = new PanelFrame(parent);

@@ -3,6 +3,11 @@
 /// its layouts together in one place and hands them to the platform by CPResourceId.
 #include <span>
 
+// A layout's texts are marked with QT_TRANSLATE_NOOP (platform/translate.h); the platform
+// translates them when it builds the menu or dialog: menus in the context "Menu", dialogs
+// and panels in "Dialog".
+#include "platform/translate.h"
+
 namespace CP {
 
 enum class MenuItemKind {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include <QAction>
-#include <QKeySequence>
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -106,7 +106,7 @@ QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
     if (menu == nullptr || menu->impl()->layout == nullptr) return bar;
     CPMenu::Impl* impl = menu->impl();
     for (const CP::MenuPopupLayout& popup : impl->layout->popups) {
-        QMenu* drop = bar->addMenu(QString::fromUtf8(popup.text));
+        QMenu* drop = bar->addMenu(QCoreApplication::translate("Menu", popup.text));
         drop->setSeparatorsCollapsible(false);
         drop->setFont(font);  // a menu opens as a window of its own and takes no font from the bar
         for (const CP::MenuItemLayout& entry : popup.items) {
@@ -114,7 +114,7 @@ QMenuBar* buildMenuBar(CPMenu* menu, QWidget* parent) {
                 drop->addSeparator();
                 continue;
             }
-            QAction* action = drop->addAction(QString::fromUtf8(entry.text));
+            QAction* action = drop->addAction(QCoreApplication::translate("Menu", entry.text));
             const bool check = entry.kind == CP::MenuItemKind::Check;
             const int id = entry.id;
             action->setCheckable(check);

@@ -2,12 +2,14 @@
 #include "render/axis_marks.h"
 
 #include <cmath>
+#include <string>
 
 #include "model/exercise.h"
 #include "model/paraxial.h"
 #include "model/refraction.h"
 #include "model/state.h"
 #include "model/state_values.h"
+#include "platform/translate.h"
 #include "render/handle_mark.h"
 #include "render/projector.h"
 #include "render/main_window.h"
@@ -27,7 +29,7 @@ bool axisX(const BestFocus& focus, double* x) {
     return std::isfinite(*x);
 }
 
-void addPoint(std::vector<CP::OverlayMark>& marks, double x, const char* label, bool above) {
+void addPoint(std::vector<CP::OverlayMark>& marks, double x, const std::string& label, bool above) {
     if (!(x >= xleft && x <= xright)) return;  // only what lies in the view
     CP::OverlayMark m;
     m.x = x;
@@ -64,8 +66,8 @@ std::vector<CP::OverlayMark> axisMarks() {
     if (showFarNearMarks) {
         const RefractionFigures r = currentRefraction();
         double x = 0;
-        if (axisX(r.farPoint, &x)) addPoint(marks, x, "far point", true);
-        if (axisX(r.nearPoint, &x)) addPoint(marks, x, "near point", false);
+        if (axisX(r.farPoint, &x)) addPoint(marks, x, CP::translate("AxisMarks", "far point"), true);
+        if (axisX(r.nearPoint, &x)) addPoint(marks, x, CP::translate("AxisMarks", "near point"), false);
     }
     if (showCardinalMarks) {
         const CardinalPoints c = cardinalPoints(modelParaxial(currentEyeModel(), currentSpectacles()));

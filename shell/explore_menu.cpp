@@ -22,6 +22,7 @@
 #include "platform/menu.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/translate.h"
 #include "platform/app.h"
 #include "platform/window.h"
 #include "render/axis_marks.h"
@@ -31,6 +32,7 @@
 #include "render/rays_drawing.h"
 #include "shell/glasses_handlers.h"
 #include "shell/layouts.h"
+#include "shell/language_menu.h"
 #include "shell/lesson_sheet.h"
 #include "shell/oculwind.h"
 #include "shell/scene_commands.h"
@@ -62,7 +64,8 @@ void applyPreset(EyePreset preset) {
     } else {
         const auto eye = presetEye(preset);
         if (!eye) {
-            CP::msgBox("Explore", CP::MB_OK, "This eye cannot be made within the eye lengths of the retina drag.");
+            CP::msgBox(CP::translate("Explore", "Explore").c_str(), CP::MB_OK,
+                       CP::translate("Explore", "This eye cannot be made within the eye lengths of the retina drag.").c_str());
             return;
         }
         storeEye(*eye);
@@ -135,6 +138,7 @@ void registerExploreMenu() {
     explore::setGlassesCommand(putOnMenuGlasses);
     explore::setWindowsChanged(analysisWindowsChanged);
     registerSceneMenu();
+    registerLanguageMenu();
 }
 
 void chooseEyeModel(bool realistic) {
@@ -154,6 +158,7 @@ void showExploreChecks() {
     pMenu->setChecked(layouts::projectorModeId, projectorMode);
     pMenu->setChecked(layouts::dragToneId, dragTone);
     showEyeModelChoice();
+    showLanguageChoice();
 }
 
 void openExploreWindow(explore::Window window) {

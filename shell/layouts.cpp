@@ -24,9 +24,9 @@ constexpr GlassesItem glassesItems[18] = {
 namespace {
 
 const MenuItemLayout fileItems[] = {
-    {"&Setup ", setupId},
-    {"&About", aboutId},
-    {"E&xit", exitId},
+    {QT_TRANSLATE_NOOP("Menu", "&Setup "), setupId},
+    {QT_TRANSLATE_NOOP("Menu", "&About"), aboutId},
+    {QT_TRANSLATE_NOOP("Menu", "E&xit"), exitId},
 };
 
 // The glasses menus list the same texts; only the item numbers differ. Their items are a
@@ -41,9 +41,9 @@ const MenuItemLayout fileItems[] = {
     OCUL_GLASS("8.0 dpt", 15, ID), OCUL_GLASS("8.5 dpt", 16, ID), OCUL_GLASS("9.0 dpt", 17, ID)
 
 const MenuItemLayout convexItems[] = {OCUL_GLASSES_ITEMS(convexId),
-                                      {"No Glasses", noGlassesId, CP::MenuItemKind::Choice}};
+                                      {QT_TRANSLATE_NOOP("Menu", "No Glasses"), noGlassesId, CP::MenuItemKind::Choice}};
 const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId),
-                                       {"No Glasses", noGlassesMId, CP::MenuItemKind::Choice}};
+                                       {QT_TRANSLATE_NOOP("Menu", "No Glasses"), noGlassesMId, CP::MenuItemKind::Choice}};
 #undef OCUL_GLASSES_ITEMS
 #undef OCUL_GLASS
 
@@ -53,27 +53,32 @@ const MenuItemLayout concaveItems[] = {OCUL_GLASSES_ITEMS(concaveId),
 // begins with an item for each analysis window of the table that has one.
 constexpr MenuItemLayout exploreItemsAfterTheWindows[] = {
     {nullptr, 0, CP::MenuItemKind::Separator},
-    {"Far and Near Poin&t Marks", farNearMarksId, CP::MenuItemKind::Check},
-    {"Car&dinal Point Marks", cardinalMarksId, CP::MenuItemKind::Check},
-    {"True Proportions (E&qual Axes)", trueProportionsId, CP::MenuItemKind::Check},
-    {"Pro&jector Mode", projectorModeId, CP::MenuItemKind::Check},
-    {"Sound of the &Blur While Dragging", dragToneId, CP::MenuItemKind::Check},
+    {QT_TRANSLATE_NOOP("Menu", "Far and Near Poin&t Marks"), farNearMarksId, CP::MenuItemKind::Check},
+    {QT_TRANSLATE_NOOP("Menu", "Car&dinal Point Marks"), cardinalMarksId, CP::MenuItemKind::Check},
+    {QT_TRANSLATE_NOOP("Menu", "True Proportions (E&qual Axes)"), trueProportionsId, CP::MenuItemKind::Check},
+    {QT_TRANSLATE_NOOP("Menu", "Pro&jector Mode"), projectorModeId, CP::MenuItemKind::Check},
+    {QT_TRANSLATE_NOOP("Menu", "Sound of the &Blur While Dragging"), dragToneId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
     // The eye model, a choice of two check items (the menus have no submenus): the one on is checked.
-    {"Eye Model &1: Classic", classicEyeModelId, CP::MenuItemKind::Check},
-    {"Eye Model &2: Realistic (Navarro, Accommodating)", realisticEyeModelId, CP::MenuItemKind::Check},
+    {QT_TRANSLATE_NOOP("Menu", "Eye Model &1: Classic"), classicEyeModelId, CP::MenuItemKind::Check},
+    {QT_TRANSLATE_NOOP("Menu", "Eye Model &2: Realistic (Navarro, Accommodating)"), realisticEyeModelId, CP::MenuItemKind::Check},
     {nullptr, 0, CP::MenuItemKind::Separator},
-    {"&Start Eye", startEyeId},
-    {"&Normal-Sighted Eye", normalEyeId},
-    {"S&hort-Sighted Eye (\u22123 D)", shortSightedEyeId},
-    {"Far-Si&ghted Eye (+2 D)", farSightedEyeId},
-    {"&Presbyopic Eye", presbyopicEyeId},
+    {QT_TRANSLATE_NOOP("Menu", "&Start Eye"), startEyeId},
+    {QT_TRANSLATE_NOOP("Menu", "&Normal-Sighted Eye"), normalEyeId},
+    {QT_TRANSLATE_NOOP("Menu", "S&hort-Sighted Eye (−3 D)"), shortSightedEyeId},
+    {QT_TRANSLATE_NOOP("Menu", "Far-Si&ghted Eye (+2 D)"), farSightedEyeId},
+    {QT_TRANSLATE_NOOP("Menu", "&Presbyopic Eye"), presbyopicEyeId},
     {nullptr, 0, CP::MenuItemKind::Separator},
-    {"Op&en Scene\u2026", openSceneId, CP::MenuItemKind::Command, "Ctrl+O"},
-    {"S&ave Scene\u2026", saveSceneId, CP::MenuItemKind::Command, "Ctrl+S"},
-    {"Save &Lesson Sheet\u2026", lessonSheetId},
+    {QT_TRANSLATE_NOOP("Menu", "Op&en Scene\u2026"), openSceneId, CP::MenuItemKind::Command, "Ctrl+O"},
+    {QT_TRANSLATE_NOOP("Menu", "S&ave Scene\u2026"), saveSceneId, CP::MenuItemKind::Command, "Ctrl+S"},
+    {QT_TRANSLATE_NOOP("Menu", "Save &Lesson Sheet\u2026"), lessonSheetId},
     {nullptr, 0, CP::MenuItemKind::Separator},
-    {"E&xercise: Find the Prescription", findPrescriptionId},
+    {QT_TRANSLATE_NOOP("Menu", "E&xercise: Find the Prescription"), findPrescriptionId},
+    // Without mnemonics: the menu has no letters left for them.
+    {nullptr, 0, CP::MenuItemKind::Separator},
+    {QT_TRANSLATE_NOOP("Menu", "Language: Original"), languageOriginalId, CP::MenuItemKind::Choice},
+    {QT_TRANSLATE_NOOP("Menu", "Language: English"), languageEnglishId, CP::MenuItemKind::Choice},
+    {QT_TRANSLATE_NOOP("Menu", "Language: Deutsch"), languageGermanId, CP::MenuItemKind::Choice},
 };
 
 
@@ -91,32 +96,33 @@ constexpr auto exploreItems = [] {
 }();
 
 const MenuPopupLayout popups[] = {
-    {"&File", fileItems},
-    {"Con&vex Lense", convexItems},
-    {"Con&cav Lense", concaveItems},
-    {"&Explore", exploreItems},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), fileItems},
+    {QT_TRANSLATE_NOOP("Menu", "Con&vex Lense"), convexItems},
+    {QT_TRANSLATE_NOOP("Menu", "Con&cav Lense"), concaveItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Explore"), exploreItems},
 };
 
 const ControlLayout infoBoxControls[] = {
-    {ControlKind::DefaultPushButton, 105, 99, 117, 41, 19, "&OK"},
-    {ControlKind::PushButton, 106, 151, 117, 39, 19, "&Cancel"},
-    {ControlKind::PushButton, 107, 25, 117, 39, 19, "&Default"},
+    {ControlKind::DefaultPushButton, 105, 99, 117, 41, 19, QT_TRANSLATE_NOOP("Dialog", "&OK")},
+    {ControlKind::PushButton, 106, 151, 117, 39, 19, QT_TRANSLATE_NOOP("Dialog", "&Cancel")},
+    {ControlKind::PushButton, 107, 25, 117, 39, 19, QT_TRANSLATE_NOOP("Dialog", "&Default")},
     {ControlKind::Edit, 101, 99, 14, 91, 12, nullptr},
     {ControlKind::Edit, 102, 99, 31, 91, 12, nullptr},
     {ControlKind::Edit, 103, 99, 48, 91, 12, nullptr},
     {ControlKind::Edit, 104, 99, 65, 91, 12, nullptr},
     {ControlKind::Edit, 108, 99, 87, 91, 12, nullptr},
-    {ControlKind::Label, 0, 10, 15, 77, 12, "Brechzahl Aussenraum:"},
-    {ControlKind::Label, 0, 10, 32, 79, 15, "Brechz. Kammerwasser:"},
-    {ControlKind::Label, 0, 10, 49, 75, 10, "Brechzahl Linse:"},
-    {ControlKind::Label, 0, 10, 66, 75, 14, "Brechzahl Glaskörper:"},
-    {ControlKind::Label, 0, 10, 88, 74, 13, "Brechzahl Brillenglas:"},
+    {ControlKind::Label, 0, 10, 15, 77, 12, QT_TRANSLATE_NOOP("Dialog", "Brechzahl Aussenraum:")},
+    {ControlKind::Label, 0, 10, 32, 79, 15, QT_TRANSLATE_NOOP("Dialog", "Brechz. Kammerwasser:")},
+    {ControlKind::Label, 0, 10, 49, 75, 10, QT_TRANSLATE_NOOP("Dialog", "Brechzahl Linse:")},
+    {ControlKind::Label, 0, 10, 66, 75, 14, QT_TRANSLATE_NOOP("Dialog", "Brechzahl Glaskörper:")},
+    {ControlKind::Label, 0, 10, 88, 74, 13, QT_TRANSLATE_NOOP("Dialog", "Brechzahl Brillenglas:")},
     {ControlKind::HorizontalLine, 0, 2, 81, 189, 5, nullptr},
 };
 
 const ControlLayout aboutControls[] = {
     {ControlKind::RecessedFrame, 0, 3, 3, 129, 130, nullptr},
     {ControlKind::Label, 0, 6, 8, 125, 123,
+     QT_TRANSLATE_NOOP("Dialog",
      "O C U L\n"
      "\n"
      "A simulation of the human's eye.\n"
@@ -126,18 +132,18 @@ const ControlLayout aboutControls[] = {
      "object point, accommodate the lens,\n"
      "stretch the eye, try on glasses.\n"
      "\n"
-     "Version 2.2, Nov. 2000"},
+     "Version 2.2, Nov. 2000")},
     {ControlKind::VerticalLine, 0, 135, 0, 1, 142, nullptr},
-    {ControlKind::DefaultPushButton, 1, 144, 14, 37, 25, "\u2714 OK"},
+    {ControlKind::DefaultPushButton, 1, 144, 14, 37, 25, QT_TRANSLATE_NOOP("Dialog", "\u2714 OK")},
 };
 
 const ControlLayout buttonBarControls[] = {
-    {ControlKind::PushButton, 101, 1, 1, 40, 15, "Zoom &in"},
-    {ControlKind::PushButton, 102, 1, 17, 40, 15, "Zoom &out"},
+    {ControlKind::PushButton, 101, 1, 1, 40, 15, QT_TRANSLATE_NOOP("Dialog", "Zoom &in")},
+    {ControlKind::PushButton, 102, 1, 17, 40, 15, QT_TRANSLATE_NOOP("Dialog", "Zoom &out")},
 };
 
 const ControlLayout microscopeControls[] = {
-    {ControlKind::PushButton, 101, 1, 1, 50, 15, "&max zoom"},
+    {ControlKind::PushButton, 101, 1, 1, 50, 15, QT_TRANSLATE_NOOP("Dialog", "&max zoom")},
 };
 
 }  // namespace
@@ -145,11 +151,11 @@ const ControlLayout microscopeControls[] = {
 const CP::MenuLayout eyeSimulation = {"EyeSimulation", popups};
 
 const CP::DialogLayout infoBox = {
-    "InfoBox", "Info Box", "MS Sans Serif", 8, CP::DialogFrame::Caption,
+    "InfoBox", QT_TRANSLATE_NOOP("Dialog", "Info Box"), "MS Sans Serif", 8, CP::DialogFrame::Caption,
     5, 15, 197, 149, infoBoxControls};
 
 const CP::DialogLayout aboutInfoBox = {
-    "AboutInfoBox", "About This Program", "MS Sans Serif", 8, CP::DialogFrame::Caption,
+    "AboutInfoBox", QT_TRANSLATE_NOOP("Dialog", "About This Program"), "MS Sans Serif", 8, CP::DialogFrame::Caption,
     6, 15, 189, 142, aboutControls};
 
 const CP::DialogLayout buttonBar = {

@@ -45,5 +45,9 @@ constexpr int projectorModeId = 352;
 constexpr int dragToneId = 353;
 constexpr int classicEyeModelId = 361;
 constexpr int realisticEyeModelId = 362;
+/// The language of the next start (shell/language_menu.h).
+constexpr int languageOriginalId = 371;
+constexpr int languageEnglishId = 372;
+constexpr int languageGermanId = 373;
 
 }  // namespace ocul::layouts

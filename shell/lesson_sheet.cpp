@@ -6,9 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "explore/explore.h"
+#include "model/exercise.h"
+#include "model/scene_words.h"
+#include "model/state_values.h"
 #include "numeric/numeric_window.h"
 #include "platform/app.h"
 #include "platform/file_dialog.h"
+#include "platform/translate.h"
 #include "platform/types.h"
 #include "render/main_window.h"
 
@@ -26,21 +31,28 @@ std::time_t sheetDate() {
 
 CP::LessonSheet lessonSheet() {
     CP::LessonSheet sheet;
-    sheet.title = "OCUL lesson sheet";
+    sheet.title = CP::translate("LessonSheet", "OCUL lesson sheet");
     sheet.picture = pWnd1;
     sheet.values = labelledValues();
+    sheet.words = sceneInWords(currentEye(), currentSpectacles(), currentObjectPoint());
+    // An exercise not yet revealed asks the student for the Refraction window's figures.
+    using explore::Window;
+    for (const Window window : {Window::Refraction, Window::DefocusCurve, Window::EyeSees})
+        if (window != Window::Refraction || !exerciseHidesFigures()) sheet.figures.push_back(explore::sheetFigure(window));
     sheet.date = sheetDate();
     sheet.paper = CP::localePaper();
     return sheet;
 }
 
 void saveLessonSheet() {
-    const std::string path = CP::saveFileDialog("Save Lesson Sheet", "", "PDF documents (*.pdf)");
+    const std::string title = CP::translate("LessonSheet", "Save Lesson Sheet");
+    const std::string path = CP::saveFileDialog(title.c_str(), "", CP::translate("LessonSheet", "PDF documents (*.pdf)").c_str());
     if (path.empty()) return;
     std::string reason;
     if (!CP::writeLessonSheet(path, lessonSheet(), &reason)) {
-        const std::string text = "The lesson sheet could not be saved as " + path + ": " + reason + ".";
-        CP::msgBox("Save Lesson Sheet", CP::MB_OK, text.c_str());
+        const std::string text =
+            CP::fillIn(CP::translate("LessonSheet", "The lesson sheet could not be saved as %1: %2."), {path, reason});
+        CP::msgBox(title.c_str(), CP::MB_OK, text.c_str());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 #include "explore/exercise.h"
 #include "explore/explore.h"
@@ -24,6 +25,8 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/layout.h"
+#include "platform/translate.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "shell/explore_menu.h"
@@ -35,7 +38,7 @@ namespace ocul {
 
 namespace {
 
-constexpr const char* kSceneFilter = "OCUL scenes (*.ocul);;All files (*)";
+constexpr const char* kSceneFilter = QT_TRANSLATE_NOOP("Scene", "OCUL scenes (*.ocul);;All files (*)");
 
 /// The folder of the last scene opened or saved; the dialogs start there.
 std::string lastFolder;
@@ -46,10 +49,10 @@ void remember(const std::string& path) {
 }
 
 /// The microscope button's captions, which tell how the view was reached.
-constexpr const char* kCaptionStart = "&max zoom";
-constexpr const char* kCaptionNormal = "&zoom max";
-constexpr const char* kCaptionZoomedIn = "last view";
-constexpr const char* kCaptionMicroscope = "&last view";
+constexpr const char* kCaptionStart = QT_TRANSLATE_NOOP("Dialog", "&max zoom");
+constexpr const char* kCaptionNormal = QT_TRANSLATE_NOOP("Dialog", "&zoom max");
+constexpr const char* kCaptionZoomedIn = QT_TRANSLATE_NOOP("Dialog", "last view");
+constexpr const char* kCaptionMicroscope = QT_TRANSLATE_NOOP("Dialog", "&last view");
 
 void setCaption(const SceneView& view) {
     if (pMicroButton == nullptr) return;
@@ -62,14 +65,19 @@ void setCaption(const SceneView& view) {
 }  // namespace
 
 std::string sceneFaultText(const char* doing, const std::string& path, const SceneRead& read) {
-    if (read.field.empty()) return "The file \u201c" + path + "\u201d " + read.problem + ".";
-    return std::string("The scene file \u201c") + path + "\u201d cannot be " + doing + ": its field \u201c" +
-           read.field + "\u201d " + read.problem + ".";
+    if (read.field.empty()) return CP::fillIn(CP::translate("Scene", "The file \u201c%1\u201d %2."), {path, read.problem});
+    const char* text =
+        std::string_view(doing) == "saved"
+            ? QT_TRANSLATE_NOOP("Scene", "The scene file \u201c%1\u201d cannot be saved: its field \u201c%2\u201d %3.")
+            : QT_TRANSLATE_NOOP("Scene", "The scene file \u201c%1\u201d cannot be opened: its field \u201c%2\u201d %3.");
+    return CP::fillIn(CP::translate("Scene", text), {path, read.field, read.problem});
 }
 
 namespace {
 
-void showFault(const char* caption, const std::string& text) { CP::msgBox(caption, CP::MB_OK, text.c_str()); }
+void showFault(const char* caption, const std::string& text) {
+    CP::msgBox(CP::translate("Scene", caption).c_str(), CP::MB_OK, text.c_str());
+}
 
 }  // namespace
 
@@ -134,7 +142,7 @@ void applyScene(const Scene& scene) {
 bool openSceneFile(const std::string& path) {
     const SceneRead read = readSceneFile(path, exploreWindowNames());
     if (!read.scene) {
-        showFault("Open Scene", sceneFaultText("opened", path, read));
+        showFault(QT_TRANSLATE_NOOP("Scene", "Open Scene"), sceneFaultText("opened", path, read));
         return false;
     }
     applyScene(*read.scene);
@@ -146,13 +154,15 @@ bool saveSceneFile(const std::string& path) {
     // What is saved must open again: a scene the program could not reach is not written.
     const SceneRead checked = checkScene(scene, exploreWindowNames());
     if (!checked.problem.empty()) {
-        showFault("Save Scene", sceneFaultText("saved", path, checked));
+        showFault(QT_TRANSLATE_NOOP("Scene", "Save Scene"), sceneFaultText("saved", path, checked));
         return false;
     }
     const std::string problem = writeFileAtomically(path, sceneToJson(scene));
     if (!problem.empty()) {
-        showFault("Save Scene", "The scene file \u201c" + path + "\u201d " + problem +
-                                    ". The file on the disk, if there was one, is as it was.");
+        showFault(QT_TRANSLATE_NOOP("Scene", "Save Scene"),
+                  CP::fillIn(CP::translate("Scene", "The scene file \u201c%1\u201d %2. The file on the disk, if there "
+                                                    "was one, is as it was."),
+                             {path, problem}));
         return false;
     }
     return true;
@@ -165,14 +175,16 @@ void openCommandLineScene() {
 }
 
 void openScene() {
-    const std::string path = CP::openFileDialog("Open Scene", lastFolder, kSceneFilter);
+    const std::string path = CP::openFileDialog(CP::translate("Scene", "Open Scene").c_str(), lastFolder,
+                                                  CP::translate("Scene", kSceneFilter).c_str());
     if (path.empty()) return;
     remember(path);
     openSceneFile(path);
 }
 
 void saveScene() {
-    const std::string path = CP::saveFileDialog("Save Scene", lastFolder, kSceneFilter);
+    const std::string path = CP::saveFileDialog(CP::translate("Scene", "Save Scene").c_str(), lastFolder,
+                                                  CP::translate("Scene", kSceneFilter).c_str());
     if (path.empty()) return;
     remember(path);
     saveSceneFile(path);
@@ -181,8 +193,9 @@ void saveScene() {
 void startExercise(std::uint32_t seed, bool presbyopic) {
     const auto eye = exerciseEye(seed, presbyopic);
     if (!eye) {
-        showFault("Find the Prescription", "Exercise " + std::to_string(seed) +
-                                               " cannot be made within the eye lengths of the retina drag.");
+        showFault(QT_TRANSLATE_NOOP("Scene", "Find the Prescription"),
+                  CP::fillIn(CP::translate("Scene", "Exercise %1 cannot be made within the eye lengths of the retina drag."),
+                             {std::to_string(seed)}));
         return;
     }
     Scene scene = programScene();

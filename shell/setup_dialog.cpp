@@ -14,6 +14,7 @@
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
 #include "platform/app.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "render/eye_drawing.h"
 #include "render/main_window.h"
@@ -36,7 +37,7 @@ CPPushButton defaultButton(dlg, 107, defaultMenuSetup);
 
 namespace {
 
-constexpr const char* caption = "Good Morning";
+constexpr const char* caption = QT_TRANSLATE_NOOP("Setup", "Good Morning");
 constexpr std::size_t fieldCount = 5;
 
 CPEdit* const fields[fieldCount] = {&infoField0, &infoField1, &infoField2, &infoField3, &infoField4};
@@ -97,7 +98,7 @@ void shutMenuSetup() {
     // Every field is tested for emptiness before any number is read.
     for (const std::string& text : strValue) {
         if (text.empty()) {
-            CP::msgBox(caption, CP::MB_OK, "Enter new values");
+            CP::msgBox(CP::translate("Setup", caption).c_str(), CP::MB_OK, CP::translate("Setup", "Enter new values").c_str());
             return;
         }
     }
@@ -112,7 +113,8 @@ void shutMenuSetup() {
         allRead = allRead && value[k].has_value();
     }
     if (!allRead) {
-        CP::msgBox(caption, CP::MB_OK, "Enter floating point values");
+        CP::msgBox(CP::translate("Setup", caption).c_str(), CP::MB_OK,
+                   CP::translate("Setup", "Enter floating point values").c_str());
         return;
     }
 

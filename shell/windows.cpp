@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/mouse.h"
+#include "platform/translate.h"
 #include "platform/types.h"
 #include "platform/window.h"
 #include "render/main_window.h"
@@ -34,7 +35,7 @@ void initWindow() {
     const double yt1 = sh * 0.666666667;
     CPSize size{int(xr1 - xl1), int(yt1 - yb1)};
     CPPosition position{0, 0};
-    pWnd1 = new CPWindow("Eye Simulation", pMenu, size, position);
+    pWnd1 = new CPWindow(CP::translate("Windows", "Eye Simulation").c_str(), pMenu, size, position);
     applyView();
 
     const double yBorder = GetSystemMetrics(SM_CYFRAME);
@@ -49,7 +50,7 @@ void initWindow() {
     const double yt2 = sh * 0.184;
     size = CPSize{int(xr2 - xl2), int(yt2 - yb2)};
     position = CPPosition{0, int(2 * yBorder + (yt1 - yb1) + titleHeight + menuHeight)};
-    pWnd2 = new CPWindow("Numeric Output - measures in [mm] or [mm2]", size, position);
+    pWnd2 = new CPWindow(CP::translate("Windows", "Numeric Output - measures in [mm] or [mm2]").c_str(), size, position);
     pWnd2->window(xleft2, xright2, ybottom2, ytop2);
 }
 

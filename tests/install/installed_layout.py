@@ -33,7 +33,8 @@ MAN_PAGE = "share/man/man1/ocul.1.gz"
 README = "share/doc/ocul/README.md"
 # The pictures the README shows, beside it as in the project.
 DOC_PICTURES = ("classroom.png", "defocus-curve.png", "eye_sees_small_pupil.png", "eye_sees_with.png",
-                "eye_sees_without.png", "eye-models.png", "refraction.png", "screenshot.png")
+                "eye_sees_without.png", "eye-models.png", "lesson-sheet.png", "ocul-deutsch.png", "refraction.png",
+                "screenshot.png")
 SCENE_TYPE = "application/x-ocul-scene"
 
 

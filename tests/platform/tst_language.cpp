@@ -19,6 +19,7 @@
 #include "platform/internal/language_start.h"
 #include "platform/internal/window_redraw.h"
 #include "platform/language.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 
 namespace {
@@ -82,6 +83,27 @@ private slots:
         // A file filter keeps its pattern outside the brackets, where the dialog reads it.
         QCOMPARE(QCoreApplication::translate("ContextMenu", "PNG image %1\u00D7, %2 \u00D7 %3 pixels (*.png)"),
                  QStringLiteral("[PNG image %1\u00D7, %2 \u00D7 %3 pixels] (*.png)"));
+    }
+
+    void argumentsAreFilledInOnce_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("in turn") << "%1: %2." << QStringList{"a", "b"} << "a: b.";
+        QTest::newRow("in another order") << "%2 – %1" << QStringList{"a", "b"} << "b – a";
+        QTest::newRow("an argument's own marks stay") << "%1 %2" << QStringList{"%2 50%", "x"} << "%2 50% x";
+        QTest::newRow("a mark without its argument stays") << "%1 %3 100%" << QStringList{"a", "b"} << "a %3 100%";
+        QTest::newRow("at the end") << "ends %" << QStringList{"a"} << "ends %";
+    }
+
+    void argumentsAreFilledInOnce() {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, filled);
+        std::vector<std::string> a;
+        for (const QString& argument : arguments) a.push_back(argument.toStdString());
+        QCOMPARE(QString::fromStdString(CP::fillIn(pattern.toStdString(), {a[0], a.size() > 1 ? a[1] : std::string()})),
+                 filled);
     }
 
     void theKeptLanguageAppliesWithoutOneGiven() {

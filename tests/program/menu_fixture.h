@@ -46,7 +46,7 @@ constexpr int screenHeight = 600;
 /// The main window's top-level widget, found by its title.
 inline QWidget* mainWindowWidget() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowTitle() == QStringLiteral("Eye Simulation")) return w;
+        if (w->windowTitle() == QCoreApplication::translate("Windows", "Eye Simulation")) return w;
     return nullptr;
 }
 
