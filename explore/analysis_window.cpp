@@ -3,6 +3,7 @@
 #include "explore/analysis_window.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -10,6 +11,8 @@
 
 #include "explore/window_kinds.h"
 #include "explore/window_place.h"
+#include "platform/accessible_widget.h"
+#include "platform/keys.h"
 #include "platform/settings.h"
 
 namespace ocul::explore {
@@ -34,6 +37,11 @@ AnalysisWindow::AnalysisWindow(Window kind, QWidget* owner)
     body_ = new QWidget;
     scroll->setWidget(body_);
     layout->addWidget(scroll);
+    // A frame (a dialog for the exercise), and its figures as a Text in the window's body.
+    CP::setAccessibleWindowRole(this, kind == Window::Exercise ? CP::WindowRole::Dialog : CP::WindowRole::Frame);
+    CP::makeAccessibleReadout(body_);
+    // Shift+F10 and the Menu key open the menu of the widget with the focus.
+    CP::enableKeyboardContextMenus();
 }
 
 AnalysisWindow::~AnalysisWindow() {
@@ -59,9 +67,22 @@ void AnalysisWindow::follow(SceneChange change) {
     if (changesOptics(change)) refresh();
 }
 
+void AnalysisWindow::tellReadout(bool announce) {
+    if (body_->accessibleName().isEmpty()) body_->setAccessibleName(windowTitle());
+    describeWidgets();
+    const QString now = readout();
+    CP::setReadoutText(body_, now, announce && now != CP::readoutText(body_));
+}
+
 void AnalysisWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange change) { follow(change); });
+    if (listener_ == 0)
+        listener_ = addChangeListener([this](SceneChange change) {
+            follow(change);
+            // A drag's steps change the figures on the screen; readers hear them at its end.
+            if (!dragStep(change)) tellReadout(true);
+        });
     refresh();
+    tellReadout(false);
     QWidget::showEvent(event);
 }
 
@@ -81,6 +102,11 @@ void AnalysisWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void showFigure(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 void AnalysisWindow::keepPlace() const {

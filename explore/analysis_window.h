@@ -11,6 +11,8 @@
 #include "explore/explore.h"
 #include "model/change_notice.h"
 
+class QLabel;
+
 namespace ocul::explore {
 
 class AnalysisWindow : public QWidget {
@@ -45,6 +47,13 @@ public:
     /// Called once, after the window was first shown and placed (its size is final then).
     virtual void firstShown() {}
 
+    /// The widget a screen reader reads the window's figures from (an accessible Text).
+    QWidget* readoutWidget() const { return body_; }
+    /// Sets the readout from readout() and the widgets' accessible names (describeWidgets);
+    /// with `announce`, listening screen readers hear the readout when it changed. Every
+    /// change the window hears but a drag's step tells it.
+    void tellReadout(bool announce);
+
     /// Keeps the window's place and size for the next run (when it is hidden or closed).
     void keepPlace() const;
     /// The window's own area on the screen kept from an earlier run where the user had moved
@@ -52,6 +61,13 @@ public:
     bool keptPlace(QRect& place) const;
 
 protected:
+    /// What a screen reader reads of the window: its figures in words, nothing the window
+    /// does not show.
+    virtual QString readout() const { return {}; }
+    /// Gives the widgets whose accessible names carry figures their names again (when the
+    /// figures settle, never at a drag's steps).
+    virtual void describeWidgets() {}
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,6 +80,10 @@ private:
     bool userPlace_ = false;            ///< placed where the user had put it in an earlier run
     int listener_ = 0;
 };
+
+/// Sets a label's text (an unchanged text costs no relayout) and hides the label while it is
+/// empty, so that no empty label is read.
+void showFigure(QLabel* label, const QString& text);
 
 /// The window of a kind while it is shown, else nullptr (for tests and benchmarks).
 AnalysisWindow* shownWindow(Window window);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,6 +31,7 @@
 #include "model/state.h"
 #include "model/state_values.h"
 #include "model/text.h"
+#include "platform/keys.h"
 #include "platform/save_file_dialog.h"
 
 namespace ocul::explore {
@@ -192,7 +194,16 @@ void DefocusWindow::buildPlot() {
     plot_->setMinimumSize(kPlotSize / 2);
     plot_->setLocale(QLocale::c());  // tick numbers as the other windows write them
     plot_->setMouseTracking(true);
-    plot_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab alone: a click in the plot leaves the focus where it was (a drag in the
+    // main window goes on there).
+    plot_->setFocusPolicy(Qt::TabFocus);
+    plot_->installEventFilter(this);
+    plot_->setAccessibleName(QStringLiteral("Defocus curves"));
+    plot_->setAccessibleDescription(QStringLiteral(
+        "The blur on the retina against the object's vergence for each lens state, with the far and near "
+        "point. Left and Right read the curve below the plot, Up and Down choose the curve; Shift+F10 "
+        "copies or saves the plot and its points."));
+    CP::openMenuByKeys(plot_);
 
     // Vergence: infinity on the left, nearer objects to the right, as the eye picture has them.
     plot_->xAxis->setRangeReversed(true);
@@ -275,6 +286,14 @@ void DefocusWindow::buildPlot() {
     figureLabel_->setBrush(QColor(255, 255, 255, 200));
     figureLabel_->setPadding(QMargins(3, 1, 3, 1));
 
+    // The sample the arrow keys read, marked on the figure's layer.
+    readDot_ = new QCPItemTracer(plot_);
+    readDot_->setLayer(figureLayer_);
+    readDot_->setStyle(QCPItemTracer::tsSquare);
+    readDot_->setSize(11);
+    readDot_->setPen(QPen(Qt::black, 2));
+    readDot_->setVisible(false);
+
     connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) { hover(event); });
 
     menu_ = new QMenu(this);
@@ -322,6 +341,7 @@ void DefocusWindow::refresh() {
     updateMarks();
     moveFigureMark();
     updateRange();
+    if (readSample_ >= 0) readAt(std::min(readCurve_, visibleCurves() - 1), readSample_);
     plot_->replot();
     ++fullReplots_;
 }
@@ -487,13 +507,70 @@ void DefocusWindow::hover(QMouseEvent* event) {
     }
     const int k = sampleNear(plot_->xAxis->pixelToCoord(at.x()));
     const std::size_t g = std::size_t(std::find(graphs_.begin(), graphs_.end(), nearest) - graphs_.begin());
+    hover_->setText(sampleText(g, k));
+}
+
+QString DefocusWindow::sampleText(std::size_t g, int k) const {
     const bool worn = curves_.size() > kLensStates.size();
     const DefocusCurve& curve = curves_[worn ? g : g - kLensStates.size()];
-    const double area = curve.blurArea[k];
-    const double spread = curve.blurSpread[k];
     const double V = curveVergence(k);
-    hover_->setText(nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
-                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blurText(area, spread, blur_ == Blur::Diameter)));
+    return nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
+           qt(vergenceText(V)) + QStringLiteral("): ") +
+           qt(blurText(curve.blurArea[std::size_t(k)], curve.blurSpread[std::size_t(k)], blur_ == Blur::Diameter));
+}
+
+void DefocusWindow::readAt(int curve, int sample) {
+    int seen = 0;
+    std::size_t g = graphs_.size();
+    for (std::size_t k = 0; k < graphs_.size(); ++k)
+        if (graphs_[k]->visible() && seen++ == curve) g = k;
+    if (g == graphs_.size()) return;
+    readCurve_ = curve;
+    readSample_ = std::clamp(sample, 0, kCurveSamples - 1);
+    hover_->setText(sampleText(g, readSample_));
+    const double V = curveVergence(readSample_);
+    const QCPGraphDataContainer::const_iterator point = graphs_[g]->data()->findBegin(V, false);
+    const double y = point != graphs_[g]->data()->constEnd() ? point->value : kNoSample;
+    readDot_->position->setCoords(V, y);
+    readDot_->setPen(QPen(graphs_[g]->pen().color(), 2));
+    readDot_->setVisible(std::isfinite(y));
+}
+
+bool DefocusWindow::readByKey(int key, bool shift) {
+    if (readSample_ < 0) {
+        // The first key reads the curve at the figure's mark.
+        readAt(0, sampleNear(mark_.x()));
+    } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        // Infinity is on the left: the samples run from far to near, left to right.
+        const int step = (shift ? 10 : 1) * (key == Qt::Key_Left ? -1 : 1);
+        readAt(readCurve_, readSample_ + step);
+    } else {
+        const int n = visibleCurves();
+        readAt((readCurve_ + (key == Qt::Key_Down ? 1 : n - 1)) % n, readSample_);
+    }
+    figureLayer_->replot();
+    ++markReplots_;
+    tellReadout(true);
+    return true;
+}
+
+bool DefocusWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = press->modifiers() & ~Qt::KeypadModifier;
+        const int key = press->key();
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        if (arrow && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) return readByKey(key, mods == Qt::ShiftModifier);
+    }
+    return AnalysisWindow::eventFilter(watched, event);
+}
+
+QString DefocusWindow::readText() const { return hover_->text(); }
+
+QString DefocusWindow::readout() const {
+    return hover_->text() + QStringLiteral(" ") + figureText().replace(QLatin1Char('\n'), QStringLiteral(", ")) +
+           QStringLiteral(". Far point ") + qt(distanceText(far_)) + QStringLiteral(", near point ") +
+           qt(distanceText(near_)) + QLatin1Char('.');
 }
 
 int DefocusWindow::visibleCurves() const {

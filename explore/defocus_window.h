@@ -68,12 +68,28 @@ public:
     /// The pixel of a plotted point within the window, for a hover.
     QPoint pixelOf(double vergence, double blur) const;
     QWidget* plotWidget() const;
+    /// The readout below the plot (what a pointer over a curve, or the arrow keys in the
+    /// plot, read).
+    QString readText() const;
+    /// Reads a shown curve at a sample as the arrow keys do (curve as in curveName, sample
+    /// of model/defocus_curve.h).
+    void readAt(int curve, int sample);
     /// How often the whole plot, and the figure's layer alone, were drawn again.
     int fullReplots() const { return fullReplots_; }
     int markReplots() const { return markReplots_; }
 
+protected:
+    /// The curve read last, the figure's mark and the range of clear vision, in words.
+    QString readout() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildPlot();
+    /// The text of a curve's sample, as the readout shows it.
+    QString sampleText(std::size_t graph, int sample) const;
+    /// The arrow keys in the plot: Left and Right along the curve (with Shift ten samples),
+    /// Up and Down to the next shown curve.
+    bool readByKey(int key, bool shift);
     void updateCurves();
     void updateMarks();
     void updateRange();
@@ -98,6 +114,8 @@ private:
     QCPItemTracer* figureDot_ = nullptr;
     QCPItemText* figureLabel_ = nullptr;
     QCPLayer* figureLayer_ = nullptr;
+    QCPItemTracer* readDot_ = nullptr;  ///< the sample the keys read
+    int readCurve_ = 0, readSample_ = -1;  ///< -1: the keys have read nothing yet
 
     DefocusCurveCache cache_;
     std::vector<DefocusCurve> curves_;

@@ -39,12 +39,21 @@ void arrangeWindows(const Workspace& workspace);
 using GlassesCommand = void (*)(double power);
 void setGlassesCommand(GlassesCommand command);
 
+/// One key of the program's key table, as the Keys window lists it.
+struct KeyLine {
+    const char* keys;
+    const char* action;
+};
+/// The key table the Keys window lists (the shell hands over interaction/'s one table).
+void setKeyLines(const KeyLine* lines, int count);
+
 /// The analysis windows.
 enum class Window {
     Refraction,    ///< far and near point, prescription, cardinal points
     DefocusCurve,  ///< blur against the object's vergence, the range of clear vision
     EyeSees,       ///< the letter chart as the eye sees it, blurred by the traced rays
     Exercise,      ///< the find-the-prescription exercise (explore/exercise.h)
+    Keys,          ///< every key of the program
     Count,         ///< (keep last) the number of windows, for loops over every window
 };
 

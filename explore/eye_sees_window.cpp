@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "model/state.h"
 #include "model/state_values.h"
 #include "model/text.h"
+#include "platform/accessible_widget.h"
 
 namespace ocul::explore {
 
@@ -54,6 +56,9 @@ std::string dioptreSpan(double dioptres) {
 
 ChartView::ChartView() : chart_(drawLetterChart()) {
     setObjectName(QStringLiteral("chart"));
+    setAccessibleName(QStringLiteral("Letter chart as the eye sees it"));
+    setAccessibleDescription(QStringLiteral("The rows of a letter chart, blurred by the eye's point spread; "
+                                            "the smallest readable row is named beside it."));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setFixedWidth(kChartWidth);
@@ -155,15 +160,16 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     auto* spreadLayout = new QVBoxLayout(spreadBox);
     picture_ = new QLabel;
     picture_->setObjectName(QStringLiteral("spreadPicture"));
+    picture_->setAccessibleName(QStringLiteral("The blur of a point"));
     picture_->setFixedSize(kSpreadPicture, kSpreadPicture);
     spreadLayout->addWidget(picture_, 0, Qt::AlignHCenter);
     spreadLayout->addWidget(addFigure("field"));
     auto* grid = new QGridLayout;
     spreadLayout->addLayout(grid);
     grid->addWidget(new QLabel(QStringLiteral("80 % of its light within a circle of:")), 0, 0);
-    grid->addWidget(addFigure("spread"), 0, 1);
+    grid->addWidget(addFigure("spread", "80 % of its light within a circle of"), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Smallest readable row:")), 1, 0);
-    grid->addWidget(addFigure("readable"), 1, 1);
+    grid->addWidget(addFigure("readable", "Smallest readable row"), 1, 1);
     side->addWidget(spreadBox);
 
     auto* pupilBox = new QGroupBox(QStringLiteral("Pupil"));
@@ -175,11 +181,13 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     pupil_->setTickPosition(QSlider::TicksBelow);
     pupil_->setTickInterval(2);
     pupil_->setValue(int(std::lround(pupilDiameter * 2)));
+    pupil_->setAccessibleName(QStringLiteral("Pupil diameter"));
+    CP::setAccessibleSliderScale(pupil_, 0.5, "mm");  // read in millimetres, not half millimetres
     pupilGrid->addWidget(new QLabel(QStringLiteral("Diameter:")), 0, 0);
     pupilGrid->addWidget(pupil_, 0, 1);
-    pupilGrid->addWidget(addFigure("pupilText"), 0, 2);
+    pupilGrid->addWidget(addFigure("pupilText", "Pupil diameter"), 0, 2);
     pupilGrid->addWidget(new QLabel(QStringLiteral("Sharpest at:")), 1, 0);
-    pupilGrid->addWidget(addFigure("focus"), 1, 1, 1, 2);
+    pupilGrid->addWidget(addFigure("focus", "Sharpest at"), 1, 1, 1, 2);
     QLabel* compare = addFigure("compare");
     compare->setWordWrap(true);
     pupilGrid->addWidget(compare, 2, 0, 1, 3);
@@ -212,9 +220,11 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     resize(body()->sizeHint().width(), 620);
 }
 
-QLabel* EyeSeesWindow::addFigure(const char* name) {
+QLabel* EyeSeesWindow::addFigure(const char* name, const char* caption) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromUtf8(name));
+    label->setProperty("caption", QString::fromUtf8(caption));
+    spoken_.push_back(label);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     figures_[name] = label;
     return label;
@@ -229,6 +239,16 @@ void EyeSeesWindow::set(const std::string& name, const std::string& text) {
 QString EyeSeesWindow::figure(const std::string& name) const {
     const auto found = figures_.find(name);
     return found == figures_.end() ? QString() : found->second->text();
+}
+
+QString EyeSeesWindow::readout() const {
+    QStringList lines;
+    for (const QLabel* label : spoken_) {
+        const QString caption = label->property("caption").toString();
+        const QString text = label->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
+    }
+    return lines.join(QStringLiteral("; "));
 }
 
 void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }

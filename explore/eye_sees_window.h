@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <vector>
 #include <string>
 
 #include "explore/convolution.h"
@@ -69,8 +70,13 @@ public:
     const PointSpread& spread() const { return spread_; }
     int focusSearches() const { return focusCache_.searchesRun(); }
 
+protected:
+    /// The chart's distance, the blur's figures and the pupil, in words.
+    QString readout() const override;
+
 private:
-    QLabel* addFigure(const char* name);
+    /// A figure's label; `caption` is what a screen reader says before it (none: the text says it).
+    QLabel* addFigure(const char* name, const char* caption = "");
     void set(const std::string& name, const std::string& text);
     void showSpreadPicture();
 
@@ -79,6 +85,7 @@ private:
     QSlider* pupil_ = nullptr;
     QComboBox* labels_ = nullptr;
     std::map<std::string, QLabel*> figures_;
+    std::vector<QLabel*> spoken_;  ///< the figures in the order they are read
     PointSpread spread_;
     SpreadFocusCache focusCache_;
 };

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "explore/figure_text.h"
@@ -84,12 +85,14 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
         with->setProperty("caption", QString::fromUtf8(rows[k][1]).remove(QLatin1Char(':')) +
                                           QStringLiteral(" with the glasses"));
         figures_[std::string(rows[k][0]) + "+glasses"] = with;
+        inOrder_.push_back(with);
         grid->addWidget(with, k + 1, 2);
     }
     // Broken by hand: a word-wrapped label's height is not known to the window's layout.
     auto* note = new QLabel;
     note->setObjectName(QStringLiteral("aberration"));
     figures_["aberration"] = note;
+    inOrder_.push_back(note);
     grid->addWidget(note, 8, 0, 1, 3);
     auto* where = new QLabel(QStringLiteral("Points as x from the cornea vertex, light from the left."));
     where->setEnabled(false);
@@ -102,48 +105,51 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
 
 QLabel* RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption) {
     auto* grid = static_cast<QGridLayout*>(group->layout());
-    auto* label = new QLabel(QString::fromUtf8(caption));
     // Plain labels: selectable text would lay out a rich-text document at every change.
     auto* value = new QLabel;
     value->setObjectName(QString::fromUtf8(name));
     // What a screen reader says of the figure: its caption with the figure.
     value->setProperty("caption", QString::fromUtf8(caption).remove(QLatin1Char(':')));
-    grid->addWidget(label, row, 0);
+    if (*caption != '\0') grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
     grid->addWidget(value, row, 1);
     figures_[name] = value;
+    inOrder_.push_back(value);
     return value;
 }
 
-void RefractionWindow::set(const std::string& name, const std::string& text) {
-    QLabel* label = figures_.at(name);
-    const QString now = qt(text);
-    if (label->text() != now) label->setText(now);  // unchanged texts cost no relayout
-}
+void RefractionWindow::set(const std::string& name, const std::string& text) { showFigure(figures_.at(name), qt(text)); }
 
 void RefractionWindow::follow(SceneChange change) {
     if (change == SceneChange::ObjectPoint)
         refreshFigureLines();
     else if (changesOptics(change) || change == SceneChange::Exercise)
         refresh();
-    // A drag's steps change the figures on the screen; screen readers hear them once the
-    // drag has ended.
-    const bool dragStep =
-        change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina;
-    if (!dragStep) describeFigures();
 }
 
-void RefractionWindow::showEvent(QShowEvent* event) {
-    AnalysisWindow::showEvent(event);
-    describeFigures();
+namespace {
+
+/// What a screen reader says of a figure: its caption with the figure.
+QString spokenFigure(const QLabel* label) {
+    const QString caption = label->property("caption").toString();
+    const QString text = label->text();
+    return caption.isEmpty() || text.isEmpty() ? text : caption + QStringLiteral(": ") + text;
 }
 
-void RefractionWindow::describeFigures() {
-    for (const auto& [name, label] : figures_) {
-        const QString caption = label->property("caption").toString();
-        const QString text = label->text();
-        const QString spoken = caption.isEmpty() ? text : text.isEmpty() ? QString() : caption + QStringLiteral(": ") + text;
+}  // namespace
+
+void RefractionWindow::describeWidgets() {
+    for (QLabel* label : inOrder_) {
+        const QString spoken = spokenFigure(label);
         if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
     }
+}
+
+QString RefractionWindow::readout() const {
+    if (exerciseHidesFigures()) return QStringLiteral("The figures are hidden in the exercise.");
+    QStringList lines;
+    for (const QLabel* label : inOrder_)
+        if (!label->text().isEmpty()) lines << spokenFigure(label).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return lines.join(QStringLiteral("; "));
 }
 
 void RefractionWindow::refreshFigureLines() {
@@ -156,10 +162,10 @@ void RefractionWindow::refreshFigureLines() {
 void RefractionWindow::refresh() {
     if (exerciseHidesFigures()) {
         // The exercise asks the student to find these figures.
-        for (auto& [name, label] : figures_) label->setText(QStringLiteral("hidden in the exercise"));
-        for (const char* name : {"objectRange", "aberration"}) figures_.at(name)->clear();
+        for (auto& [name, label] : figures_) showFigure(label, QStringLiteral("hidden in the exercise"));
+        for (const char* name : {"objectRange", "aberration"}) showFigure(figures_.at(name), QString());
         for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
-            figures_.at(std::string(name) + "+glasses")->clear();
+            showFigure(figures_.at(std::string(name) + "+glasses"), QString());
         withGlassesHeading_->setVisible(false);
         putOn_->setEnabled(false);
         putOn_->setText(QStringLiteral("Put On"));

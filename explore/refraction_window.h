@@ -4,6 +4,7 @@
 /// menu glasses with a button that puts them on; the paraxial power and cardinal points.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "explore/analysis_window.h"
 #include "model/refraction.h"
@@ -26,12 +27,12 @@ public:
     /// An object move changes the figure's two lines alone; the exercise's progress hides or
     /// shows the figures.
     void follow(SceneChange change) override;
-    /// Gives each figure its caption and text as its accessible name (announced by Qt as
-    /// the name changes).
-    void describeFigures();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    /// Every figure shown, with its caption; or that the exercise hides them.
+    QString readout() const override;
+    /// Gives each figure its caption and text as its accessible name.
+    void describeWidgets() override;
 
 private:
     /// Only the figure's distance and its place in the range of clear vision, from the
@@ -40,6 +41,7 @@ private:
     QLabel* addRow(QWidget* box, int row, const char* name, const char* caption);
     void set(const std::string& name, const std::string& text);
 
+    std::vector<QLabel*> inOrder_;  ///< the figures as the window lists them
     std::map<std::string, QLabel*> figures_;
     QGroupBox* rangeBox_ = nullptr;
     QGroupBox* paraxialBox_ = nullptr;

@@ -25,6 +25,9 @@ enum class SceneChange {
 /// Whether the rays, and so every figure an analysis computes, may differ after the change;
 /// a zoom, a mark switched on or off, a drag's end or the exercise's progress re-trace nothing.
 bool changesOptics(SceneChange change);
+/// Whether the change is one step of a drag of a handle (or of its key step, which ends with
+/// DragEnd): the values move on, and screen readers hear them once they settle.
+bool dragStep(SceneChange change);
 
 using ChangeListener = std::function<void(SceneChange)>;
 
