@@ -34,12 +34,13 @@ AnalysisWindow::AnalysisWindow(Window kind, QWidget* owner)
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // A frame (a dialog for the exercise), and its figures as a Text in the window's body
+    // (marked before any accessibility event asks for the widgets' interfaces).
+    CP::setAccessibleWindowRole(this, kind == Window::Exercise ? CP::WindowRole::Dialog : CP::WindowRole::Frame);
     body_ = new QWidget;
+    CP::makeAccessibleReadout(body_);
     scroll->setWidget(body_);
     layout->addWidget(scroll);
-    // A frame (a dialog for the exercise), and its figures as a Text in the window's body.
-    CP::setAccessibleWindowRole(this, kind == Window::Exercise ? CP::WindowRole::Dialog : CP::WindowRole::Frame);
-    CP::makeAccessibleReadout(body_);
     // Shift+F10 and the Menu key open the menu of the widget with the focus.
     CP::enableKeyboardContextMenus();
 }

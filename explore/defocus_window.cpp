@@ -526,7 +526,9 @@ void DefocusWindow::readAt(int curve, int sample) {
         if (graphs_[k]->visible() && seen++ == curve) g = k;
     if (g == graphs_.size()) return;
     readCurve_ = curve;
-    readSample_ = std::clamp(sample, 0, kCurveSamples - 1);
+    // Along the part of the curve the plot shows.
+    const QCPRange shownRange = plot_->xAxis->range();
+    readSample_ = std::clamp(sample, sampleNear(shownRange.upper), sampleNear(shownRange.lower));
     hover_->setText(sampleText(g, readSample_));
     const double V = curveVergence(readSample_);
     const QCPGraphDataContainer::const_iterator point = graphs_[g]->data()->findBegin(V, false);

@@ -175,14 +175,14 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     auto* pupilBox = new QGroupBox(QStringLiteral("Pupil"));
     auto* pupilGrid = new QGridLayout(pupilBox);
     pupil_ = new QSlider(Qt::Horizontal);
+    CP::setAccessibleSliderScale(pupil_, 0.5, "mm");  // read in millimetres, not half millimetres
     pupil_->setObjectName(QStringLiteral("pupil"));
+    pupil_->setAccessibleName(QStringLiteral("Pupil diameter"));
     pupil_->setRange(int(kSmallestPupil * 2), int(kLargestPupil * 2));  // half millimetres
     pupil_->setPageStep(2);
     pupil_->setTickPosition(QSlider::TicksBelow);
     pupil_->setTickInterval(2);
     pupil_->setValue(int(std::lround(pupilDiameter * 2)));
-    pupil_->setAccessibleName(QStringLiteral("Pupil diameter"));
-    CP::setAccessibleSliderScale(pupil_, 0.5, "mm");  // read in millimetres, not half millimetres
     pupilGrid->addWidget(new QLabel(QStringLiteral("Diameter:")), 0, 0);
     pupilGrid->addWidget(pupil_, 0, 1);
     pupilGrid->addWidget(addFigure("pupilText", "Pupil diameter"), 0, 2);
