@@ -83,7 +83,8 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
             if (!dragStep(change)) tellReadout(true);
         });
     refresh();
-    tellReadout(false);
+    // Opened: what it shows is told (the exercise's task, say).
+    tellReadout(true);
     QWidget::showEvent(event);
 }
 
