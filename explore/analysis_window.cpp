@@ -2,7 +2,10 @@
 // kept place.
 #include "explore/analysis_window.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -73,6 +76,39 @@ void AnalysisWindow::tellReadout(bool announce) {
     describeWidgets();
     const QString now = readout();
     CP::setReadoutText(body_, now, announce && now != CP::readoutText(body_));
+}
+
+void AnalysisWindow::styleForProjector(bool on) {
+    applyProjectorStyle(on);
+    // A body kept as wide as its content (the window scrolls instead of clipping) keeps
+    // that in the new text size.
+    if (body_->minimumWidth() > 0) {
+        body_->setMinimumWidth(0);
+        body_->setMinimumWidth(body_->sizeHint().width());
+    }
+}
+
+void AnalysisWindow::applyProjectorStyle(bool on) {
+    if (!on) {
+        setFont(QFont());
+        setPalette(QPalette());
+        return;
+    }
+    QFont large = QApplication::font();
+    // Twice the letters' height at least: glyphs do not scale to the pixel exactly.
+    large.setPixelSize(2 * QFontInfo(QApplication::font()).pixelSize() + 2);
+    setFont(large);
+    QPalette p(Qt::black, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        p.setColor(role, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, Qt::black);
+    // Greyed notes and disabled buttons stay readable (12.6:1 on white).
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x33, 0x33, 0x33));
+    p.setColor(QPalette::Highlight, QColor(0, 40, 140));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(p);
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {

@@ -46,6 +46,10 @@ public:
     virtual void follow(SceneChange change);
     /// Called once, after the window was first shown and placed (its size is final then).
     virtual void firstShown() {}
+    /// The projector's style (explore::setProjectorMode) or the normal one: the window's
+    /// text twice its size, black on white with dark disabled text; a window with a plot or
+    /// a picture of its own adds its lines and labels (call the base).
+    virtual void styleForProjector(bool on);
 
     /// The widget a screen reader reads the window's figures from (an accessible Text).
     QWidget* readoutWidget() const { return body_; }
@@ -79,6 +83,8 @@ private:
     std::optional<QPoint> arrangedAt_;  ///< where the workspace put it last
     bool userPlace_ = false;            ///< placed where the user had put it in an earlier run
     int listener_ = 0;
+
+    void applyProjectorStyle(bool on);
 };
 
 /// Sets a label's text (an unchanged text costs no relayout) and hides the label while it is

@@ -65,14 +65,15 @@ void tellExportFailed(QWidget* parent, const QString& path, const QString& reaso
                          QStringLiteral("The plot could not be saved as %1: %2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
-QColor lensColour(LensState lens) {
+/// A lens state's colour; in projector mode a darker one (at least 7:1 on white).
+QColor lensColour(LensState lens, bool projector = false) {
     switch (lens) {
         case LensState::Current:
-            return QColor(20, 80, 200);
+            return projector ? QColor(0, 40, 160) : QColor(20, 80, 200);
         case LensState::Relaxed:
-            return QColor(0, 140, 60);
+            return projector ? QColor(0, 90, 30) : QColor(0, 140, 60);
         case LensState::Roundest:
-            return QColor(200, 70, 0);
+            return projector ? QColor(150, 40, 0) : QColor(200, 70, 0);
     }
     return Qt::black;
 }
@@ -322,6 +323,39 @@ void DefocusWindow::buildPlot() {
             [this](const QPoint& at) { menu_->popup(plot_->mapToGlobal(at)); });
 }
 
+void DefocusWindow::styleForProjector(bool on) {
+    AnalysisWindow::styleForProjector(on);
+    const QFont font = this->font();
+    const double line = on ? 3 : 2;
+    for (std::size_t c = 0; c < graphs_.size(); ++c) {
+        QPen pen = graphs_[c]->pen();
+        pen.setColor(lensColour(kLensStates[c % kLensStates.size()], on));
+        pen.setWidthF(line);
+        graphs_[c]->setPen(pen);
+    }
+    for (QCPAxis* axis : {plot_->xAxis, plot_->xAxis2, plot_->yAxis}) {
+        axis->setLabelFont(font);
+        axis->setTickLabelFont(font);
+        const QPen axisPen(Qt::black, on ? 2 : 0);
+        axis->setBasePen(axisPen);
+        axis->setTickPen(axisPen);
+        axis->setSubTickPen(axisPen);
+        axis->setTickLabelColor(Qt::black);
+        axis->setLabelColor(Qt::black);
+        axis->grid()->setPen(QPen(on ? QColor(120, 120, 120) : QColor(200, 200, 200), on ? 1 : 0, Qt::DotLine));
+    }
+    plot_->legend->setFont(font);
+    for (QCPItemText* label : {farLabel_, nearLabel_, figureLabel_}) label->setFont(font);
+    for (QCPItemLine* mark : {farLine_, nearLine_}) mark->setPen(QPen(on ? Qt::black : QColor(60, 60, 60), on ? 3 : 1.5));
+    figureLine_->setPen(QPen(QColor(on ? 100 : 140, 0, on ? 100 : 140), on ? 3 : 1, Qt::DotLine));
+    figureDot_->setSize(on ? 16 : 9);
+    figureDot_->setPen(QPen(QColor(140, 0, 140), on ? 3 : 2));
+    clearRange_->setBrush(QColor(90, 190, 90, on ? 80 : 45));
+    readDot_->setSize(on ? 18 : 11);
+    plot_->replot();
+    ++fullReplots_;
+}
+
 void DefocusWindow::follow(SceneChange change) {
     if (change == SceneChange::ObjectPoint) {
         moveFigureMark();
@@ -534,7 +568,7 @@ void DefocusWindow::readAt(int curve, int sample) {
     const QCPGraphDataContainer::const_iterator point = graphs_[g]->data()->findBegin(V, false);
     const double y = point != graphs_[g]->data()->constEnd() ? point->value : kNoSample;
     readDot_->position->setCoords(V, y);
-    readDot_->setPen(QPen(graphs_[g]->pen().color(), 2));
+    readDot_->setPen(QPen(graphs_[g]->pen().color(), graphs_[g]->pen().widthF()));
     readDot_->setVisible(std::isfinite(y));
 }
 

@@ -51,6 +51,8 @@ public:
     bool savePng(const QString& path, QString* reason = nullptr);
     bool saveSvg(const QString& path, QString* reason = nullptr);
     void copyToClipboard();
+    /// Its curves and marks 3 px wide in darker colours, its labels in the window's font.
+    void styleForProjector(bool on) override;
 
     // What the window shows, for tests and benchmarks.
     const std::vector<DefocusCurve>& curves() const { return curves_; }

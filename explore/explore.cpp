@@ -16,6 +16,13 @@ namespace {
 
 // Deleted with their owner when the program's windows go first.
 std::array<QPointer<AnalysisWindow>, kWindowKinds.size()> windows;
+bool projector = false;
+
+/// The size a window wants: what its constructor gave it, else what its content asks for.
+QSize naturalSizeOf(AnalysisWindow& w, bool resized) {
+    const QWidget* body = w.body();
+    return resized ? w.size() : body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize());
+}
 
 QPointer<AnalysisWindow>& slot(Window window) { return windows[std::size_t(window)]; }
 
@@ -29,10 +36,15 @@ void showWindow(Window window, const Workspace& workspace) {
     if (first) {
         w = windowKind(window).make(workspace.owner);
         // The size its constructor gave it, else the one its content asks for.
-        const QWidget* body = w->body();
-        if (!w->testAttribute(Qt::WA_Resized))
-            w->resize(body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize()));
+        w->resize(naturalSizeOf(*w, w->testAttribute(Qt::WA_Resized)));
         w->setNaturalSize(w->size());
+        if (projector) {
+            const QSize normal = w->body()->sizeHint();
+            w->styleForProjector(true);
+            // As much larger as its content became.
+            w->setNaturalSize(w->size() + (w->body()->sizeHint() - normal).expandedTo(QSize(0, 0)));
+            w->resize(w->naturalSize());
+        }
     }
     w->show();
     if (first) placeFirstTime(*w, workspace);
@@ -41,6 +53,20 @@ void showWindow(Window window, const Workspace& workspace) {
     w->raise();
     w->activateWindow();
 }
+
+void setProjectorMode(bool on) {
+    if (on == projector) return;
+    projector = on;
+    for (QPointer<AnalysisWindow>& w : windows) {
+        if (w == nullptr) continue;
+        const QSize before = w->body()->sizeHint();
+        w->styleForProjector(on);
+        const QSize grown = w->body()->sizeHint() - before;
+        w->setNaturalSize((w->naturalSize() + grown).expandedTo(QSize(200, 150)));
+    }
+}
+
+bool projectorStyle() { return projector; }
 
 bool windowOpen(Window window) { return shownWindow(window) != nullptr; }
 

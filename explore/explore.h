@@ -35,6 +35,11 @@ int openWindows();
 /// as tall as its share of the column (its content scrolls then).
 void arrangeWindows(const Workspace& workspace);
 
+/// The projector mode of every analysis window: text twice its size, plot lines 3 px wide,
+/// black on white; open windows take it at once (their natural sizes change with it).
+void setProjectorMode(bool on);
+bool projectorStyle();
+
 /// Puts on the menu glasses of the given power (negative: concave) as the menu item does.
 using GlassesCommand = void (*)(double power);
 void setGlassesCommand(GlassesCommand command);

@@ -39,6 +39,8 @@ namespace {
 constexpr int kLargestSpread = 241;
 /// The side of the point-spread picture in the window.
 constexpr int kSpreadPicture = 180;
+/// The widest a figure's label grows (twice that in projector mode).
+constexpr int kFigureWidth = 320;
 /// The source key of the chart's ink: it never changes.
 constexpr long kChartInk = 1;
 
@@ -81,6 +83,11 @@ void ChartView::setFeetLabels(bool feet) {
     viewport()->update();
 }
 
+void ChartView::setLabelSize(int pixels) {
+    labelSize_ = pixels;
+    viewport()->update();
+}
+
 void ChartView::showRow(int row) {
     const int middle = chart_.rowTop[std::size_t(row)] + chart_.rowHeight[std::size_t(row)] / 2;
     verticalScrollBar()->setValue(middle - viewport()->height() / 2);
@@ -119,13 +126,13 @@ void ChartView::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, seen_);
     const int top = verticalScrollBar()->value();
     QFont font = painter.font();
-    font.setPixelSize(13);
+    font.setPixelSize(labelSize_);
     painter.setFont(font);
     painter.setPen(QColor(40, 40, 120));
     for (std::size_t k = 0; k < kChartRows.size(); ++k) {
         const int y = chart_.rowTop[k] - top + chart_.rowHeight[k] / 2;
-        if (y < -20 || y > viewport()->height() + 20) continue;
-        const QRect box(8, y - 10, kLabelColumn - 16, 20);
+        if (y < -2 * labelSize_ || y > viewport()->height() + 2 * labelSize_) continue;
+        const QRect box(4, y - labelSize_, kLabelColumn - 8, 2 * labelSize_);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(feet_ ? kChartRows[k].feet : kChartRows[k].metric));
     }
@@ -214,7 +221,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     note->setEnabled(false);
     side->addWidget(note);
     side->addStretch(1);
-    for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(320);
+    for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(kFigureWidth);
 
     refresh();
     resize(body()->sizeHint().width(), 620);
@@ -249,6 +256,13 @@ QString EyeSeesWindow::readout() const {
         lines << (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
     }
     return lines.join(QStringLiteral("; "));
+}
+
+void EyeSeesWindow::styleForProjector(bool on) {
+    AnalysisWindow::styleForProjector(on);
+    view_->setLabelSize(on ? 26 : 13);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != picture_) label->setMaximumWidth(on ? 2 * kFigureWidth : kFigureWidth);
 }
 
 void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }

@@ -30,6 +30,8 @@ public:
     /// Blurs the visible part by a new point-spread function.
     void setSpread(const PointSpread& spread);
     void setFeetLabels(bool feet);
+    /// The rows' labels at this pixel size (13 normally).
+    void setLabelSize(int pixels);
     /// Scrolls so that a row stands in the middle of the view.
     void showRow(int row);
     /// The visible part as shown, blurred (without the labels), for tests.
@@ -53,6 +55,7 @@ private:
     Plane blurred_;
     QImage seen_;
     bool feet_ = false;
+    int labelSize_ = 13;
 };
 
 class EyeSeesWindow : public AnalysisWindow {
@@ -69,6 +72,8 @@ public:
     ChartView* chartView() const { return view_; }
     const PointSpread& spread() const { return spread_; }
     int focusSearches() const { return focusCache_.searchesRun(); }
+    /// The chart's row labels twice as large, and the figures' labels wider to hold them.
+    void styleForProjector(bool on) override;
 
 protected:
     /// The chart's distance, the blur's figures and the pupil, in words.

@@ -103,6 +103,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::projectorModeId, toggleProjectorMode, greyWhileRunning);
     trueProportions = CP::settingFlag(trueProportionsKey, false);
     projectorMode = CP::settingFlag(projectorModeKey, false);
+    explore::setProjectorMode(projectorMode);
     contrastFrames = projectorMode;
     pMenu->registerMenuItem(layouts::dragToneId, toggleDragTone, greyWhileRunning);
     dragTone = CP::settingFlag(dragToneKey, false);
@@ -170,6 +171,9 @@ void toggleProjectorMode() {
     redrawView();
     // The numeric window in its new frames, with every value.
     redrawNumericWindow();
+    // The analysis windows in their new sizes, arranged again.
+    explore::setProjectorMode(projectorMode);
+    analysisWindowsChanged();
     announceChange(SceneChange::Marks);
 }
 
