@@ -91,6 +91,9 @@ private:
 /// empty, so that no empty label is read.
 void showFigure(QLabel* label, const QString& text);
 
+/// A new window of a kind as the Explore menu opens it: in the projector's style when that is on.
+AnalysisWindow* makeWindow(Window window, QWidget* owner);
+
 /// The window of a kind while it is shown, else nullptr (for tests and benchmarks).
 AnalysisWindow* shownWindow(Window window);
 

@@ -34,17 +34,10 @@ void showWindow(Window window, const Workspace& workspace) {
     QPointer<AnalysisWindow>& w = slot(window);
     const bool first = w == nullptr;
     if (first) {
-        w = windowKind(window).make(workspace.owner);
+        w = makeWindow(window, workspace.owner);
         // The size its constructor gave it, else the one its content asks for.
         w->resize(naturalSizeOf(*w, w->testAttribute(Qt::WA_Resized)));
         w->setNaturalSize(w->size());
-        if (projector) {
-            const QSize normal = w->body()->sizeHint();
-            w->styleForProjector(true);
-            // As much larger as its content became.
-            w->setNaturalSize(w->size() + (w->body()->sizeHint() - normal).expandedTo(QSize(0, 0)));
-            w->resize(w->naturalSize());
-        }
     }
     w->show();
     if (first) placeFirstTime(*w, workspace);
@@ -52,6 +45,17 @@ void showWindow(Window window, const Workspace& workspace) {
     if (first) w->firstShown();
     w->raise();
     w->activateWindow();
+}
+
+AnalysisWindow* makeWindow(Window window, QWidget* owner) {
+    AnalysisWindow* w = windowKind(window).make(owner);
+    if (projector) {
+        const QSize normal = w->body()->sizeHint();
+        w->styleForProjector(true);
+        // A size its constructor gave it grows as much as its content did.
+        if (w->testAttribute(Qt::WA_Resized)) w->resize(w->size() + (w->body()->sizeHint() - normal).expandedTo(QSize(0, 0)));
+    }
+    return w;
 }
 
 void setProjectorMode(bool on) {

@@ -42,9 +42,16 @@ KeysWindow::KeysWindow(QWidget* owner) : AnalysisWindow(Window::Keys, owner) {
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->resizeRowsToContents();
+    // Rows as tall as their wrapped sentences at every width the column gives the window.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, [this] { table_->resizeRowsToContents(); });
     layout->addWidget(table_);
     body()->setMinimumWidth(360);
     resize(560, 420);
+}
+
+void KeysWindow::styleForProjector(bool on) {
+    AnalysisWindow::styleForProjector(on);
+    table_->resizeRowsToContents();
 }
 
 }  // namespace ocul::explore

@@ -14,6 +14,8 @@ public:
     /// The table never changes while the program runs.
     void refresh() override {}
     QTableWidget* table() const { return table_; }
+    /// The rows fitted again to the text's new size.
+    void styleForProjector(bool on) override;
 
 private:
     QTableWidget* table_ = nullptr;
