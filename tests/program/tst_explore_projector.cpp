@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 
+#include "contrast.h"
 #include "explore/analysis_window.h"
 #include "explore/defocus_window.h"
 #include "explore/explore.h"
@@ -26,18 +27,9 @@ using ocul::explore::Window;
 
 namespace {
 
-double luminance(QRgb c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
+double luminance(QRgb c) { return programtest::luminance(qRed(c), qGreen(c), qBlue(c)); }
 
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrast(QRgb a, QRgb b) { return programtest::contrastOf(luminance(a), luminance(b)); }
 
 /// The most frequent colour of a picture (its ground) and the contrast of its darkest pixel
 /// against that.
