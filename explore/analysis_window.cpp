@@ -2,7 +2,11 @@
 // kept place.
 #include "explore/analysis_window.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -10,6 +14,8 @@
 
 #include "explore/window_kinds.h"
 #include "explore/window_place.h"
+#include "platform/accessible_widget.h"
+#include "platform/keys.h"
 #include "platform/settings.h"
 
 namespace ocul::explore {
@@ -31,9 +37,15 @@ AnalysisWindow::AnalysisWindow(Window kind, QWidget* owner)
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // A frame (a dialog for the exercise), and its figures as a Text in the window's body
+    // (marked before any accessibility event asks for the widgets' interfaces).
+    CP::setAccessibleWindowRole(this, kind == Window::Exercise ? CP::WindowRole::Dialog : CP::WindowRole::Frame);
     body_ = new QWidget;
+    CP::makeAccessibleReadout(body_);
     scroll->setWidget(body_);
     layout->addWidget(scroll);
+    // Shift+F10 and the Menu key open the menu of the widget with the focus.
+    CP::enableKeyboardContextMenus();
 }
 
 AnalysisWindow::~AnalysisWindow() {
@@ -81,9 +93,56 @@ void AnalysisWindow::follow(SceneChange change) {
     if (changesOptics(change)) refresh();
 }
 
+void AnalysisWindow::tellReadout(bool announce) {
+    if (body_->accessibleName().isEmpty()) body_->setAccessibleName(windowTitle());
+    describeWidgets();
+    const QString now = readout();
+    CP::setReadoutText(body_, now, announce && now != CP::readoutText(body_));
+}
+
+void AnalysisWindow::styleForProjector(bool on) {
+    applyProjectorStyle(on);
+    // A body kept as wide as its content (the window scrolls instead of clipping) keeps
+    // that in the new text size.
+    if (body_->minimumWidth() > 0) {
+        body_->setMinimumWidth(0);
+        body_->setMinimumWidth(body_->sizeHint().width());
+    }
+}
+
+void AnalysisWindow::applyProjectorStyle(bool on) {
+    if (!on) {
+        setFont(QFont());
+        setPalette(QPalette());
+        return;
+    }
+    QFont large = QApplication::font();
+    // Twice the letters' height at least: glyphs do not scale to the pixel exactly.
+    large.setPixelSize(2 * QFontInfo(QApplication::font()).pixelSize() + 2);
+    setFont(large);
+    QPalette p(Qt::black, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        p.setColor(role, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, Qt::black);
+    // Greyed notes and disabled buttons stay readable (12.6:1 on white).
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x33, 0x33, 0x33));
+    p.setColor(QPalette::Highlight, QColor(0, 40, 140));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(p);
+}
+
 void AnalysisWindow::showEvent(QShowEvent* event) {
-    if (listener_ == 0) listener_ = addChangeListener([this](SceneChange change) { follow(change); });
+    if (listener_ == 0)
+        listener_ = addChangeListener([this](SceneChange change) {
+            follow(change);
+            // A drag's steps change the figures on the screen; readers hear them at its end.
+            if (!dragStep(change)) tellReadout(true);
+        });
     refresh();
+    // Opened: what it shows is told (the exercise's task, say).
+    tellReadout(true);
     QWidget::showEvent(event);
 }
 
@@ -104,6 +163,11 @@ void AnalysisWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void showFigure(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 void AnalysisWindow::keepPlace() const {

@@ -12,6 +12,8 @@
 #include "explore/explore.h"
 #include "model/change_notice.h"
 
+class QLabel;
+
 namespace ocul::explore {
 
 class AnalysisWindow : public QWidget {
@@ -45,6 +47,17 @@ public:
     virtual void follow(SceneChange change);
     /// Called once, after the window was first shown and placed (its size is final then).
     virtual void firstShown() {}
+    /// The projector's style (explore::setProjectorMode) or the normal one: the window's
+    /// text twice its size, black on white with dark disabled text; a window with a plot or
+    /// a picture of its own adds its lines and labels (call the base).
+    virtual void styleForProjector(bool on);
+
+    /// The widget a screen reader reads the window's figures from (an accessible Text).
+    QWidget* readoutWidget() const { return body_; }
+    /// Sets the readout from readout() and the widgets' accessible names (describeWidgets);
+    /// with `announce`, listening screen readers hear the readout when it changed. Every
+    /// change the window hears but a drag's step tells it.
+    void tellReadout(bool announce);
 
     /// What the window shows (its whole content, also the part scrolled out of view) drawn
     /// again with `dpr` image pixels to each of its pixels: text, lines and plots come out as
@@ -65,6 +78,12 @@ protected:
     /// resolution (a plot's buffers) draws them again at `dpr`, and back at the end.
     virtual void beginPrint(qreal dpr) { (void)dpr; }
     virtual void endPrint() {}
+    /// What a screen reader reads of the window: its figures in words, nothing the window
+    /// does not show.
+    virtual QString readout() const { return {}; }
+    /// Gives the widgets whose accessible names carry figures their names again (when the
+    /// figures settle, never at a drag's steps).
+    virtual void describeWidgets() {}
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -78,7 +97,16 @@ private:
     bool userPlace_ = false;            ///< placed where the user had put it in an earlier run
     bool offscreen_ = false;            ///< shown for a printout only
     int listener_ = 0;
+
+    void applyProjectorStyle(bool on);
 };
+
+/// Sets a label's text (an unchanged text costs no relayout) and hides the label while it is
+/// empty, so that no empty label is read.
+void showFigure(QLabel* label, const QString& text);
+
+/// A new window of a kind as the Explore menu opens it: in the projector's style when that is on.
+AnalysisWindow* makeWindow(Window window, QWidget* owner);
 
 /// The window of a kind while it is shown, else nullptr (for tests and benchmarks).
 AnalysisWindow* shownWindow(Window window);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -33,6 +34,7 @@
 #include "model/state.h"
 #include "model/state_values.h"
 #include "model/text.h"
+#include "platform/keys.h"
 #include "platform/save_file_dialog.h"
 
 namespace ocul::explore {
@@ -66,14 +68,15 @@ void tellExportFailed(QWidget* parent, const QString& path, const QString& reaso
                          QStringLiteral("The plot could not be saved as %1: %2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
-QColor lensColour(LensState lens) {
+/// A lens state's colour; in projector mode a darker one (at least 7:1 on white).
+QColor lensColour(LensState lens, bool projector = false) {
     switch (lens) {
         case LensState::Current:
-            return QColor(20, 80, 200);
+            return projector ? QColor(0, 40, 160) : QColor(20, 80, 200);
         case LensState::Relaxed:
-            return QColor(0, 140, 60);
+            return projector ? QColor(0, 90, 30) : QColor(0, 140, 60);
         case LensState::Roundest:
-            return QColor(200, 70, 0);
+            return projector ? QColor(150, 40, 0) : QColor(200, 70, 0);
     }
     return Qt::black;
 }
@@ -196,7 +199,16 @@ void DefocusWindow::buildPlot() {
     plot_->setMinimumSize(kPlotSize / 2);
     plot_->setLocale(QLocale::c());  // tick numbers as the other windows write them
     plot_->setMouseTracking(true);
-    plot_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab alone: a click in the plot leaves the focus where it was (a drag in the
+    // main window goes on there).
+    plot_->setFocusPolicy(Qt::TabFocus);
+    plot_->installEventFilter(this);
+    plot_->setAccessibleName(QStringLiteral("Defocus curves"));
+    plot_->setAccessibleDescription(QStringLiteral(
+        "The blur on the retina against the object's vergence for each lens state, with the far and near "
+        "point. Left and Right read the curve below the plot, Up and Down choose the curve; Shift+F10 "
+        "copies or saves the plot and its points."));
+    CP::openMenuByKeys(plot_);
 
     // Vergence: infinity on the left, nearer objects to the right, as the eye picture has them.
     plot_->xAxis->setRangeReversed(true);
@@ -286,6 +298,14 @@ void DefocusWindow::buildPlot() {
     figureLabel_->setBrush(QColor(255, 255, 255, 200));
     figureLabel_->setPadding(QMargins(3, 1, 3, 1));
 
+    // The sample the arrow keys read, marked on the figure's layer.
+    readDot_ = new QCPItemTracer(plot_);
+    readDot_->setLayer(figureLayer_);
+    readDot_->setStyle(QCPItemTracer::tsSquare);
+    readDot_->setSize(11);
+    readDot_->setPen(QPen(Qt::black, 2));
+    readDot_->setVisible(false);
+
     connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) { hover(event); });
 
     menu_ = new QMenu(this);
@@ -312,6 +332,39 @@ void DefocusWindow::buildPlot() {
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(plot_->mapToGlobal(at)); });
+}
+
+void DefocusWindow::styleForProjector(bool on) {
+    AnalysisWindow::styleForProjector(on);
+    const QFont font = this->font();
+    const double line = on ? 3 : 2;
+    for (std::size_t c = 0; c < graphs_.size(); ++c) {
+        QPen pen = graphs_[c]->pen();
+        pen.setColor(lensColour(kLensStates[c % kLensStates.size()], on));
+        pen.setWidthF(line);
+        graphs_[c]->setPen(pen);
+    }
+    for (QCPAxis* axis : {plot_->xAxis, plot_->xAxis2, plot_->yAxis}) {
+        axis->setLabelFont(font);
+        axis->setTickLabelFont(font);
+        const QPen axisPen(Qt::black, on ? 2 : 0);
+        axis->setBasePen(axisPen);
+        axis->setTickPen(axisPen);
+        axis->setSubTickPen(axisPen);
+        axis->setTickLabelColor(Qt::black);
+        axis->setLabelColor(Qt::black);
+        axis->grid()->setPen(QPen(on ? QColor(120, 120, 120) : QColor(200, 200, 200), on ? 1 : 0, Qt::DotLine));
+    }
+    plot_->legend->setFont(font);
+    for (QCPItemText* label : {farLabel_, nearLabel_, figureLabel_}) label->setFont(font);
+    for (QCPItemLine* mark : {farLine_, nearLine_}) mark->setPen(QPen(on ? Qt::black : QColor(60, 60, 60), on ? 3 : 1.5));
+    figureLine_->setPen(QPen(QColor(on ? 100 : 140, 0, on ? 100 : 140), on ? 3 : 1, Qt::DotLine));
+    figureDot_->setSize(on ? 16 : 9);
+    figureDot_->setPen(QPen(QColor(140, 0, 140), on ? 3 : 2));
+    clearRange_->setBrush(QColor(90, 190, 90, on ? 80 : 45));
+    readDot_->setSize(on ? 18 : 11);
+    plot_->replot();
+    ++fullReplots_;
 }
 
 void DefocusWindow::follow(SceneChange change) {
@@ -393,6 +446,7 @@ void DefocusWindow::refresh() {
     updateMarks();
     moveFigureMark();
     updateRange();
+    if (readSample_ >= 0) readAt(std::min(readCurve_, visibleCurves() - 1), readSample_);
     plot_->replot();
     ++fullReplots_;
 }
@@ -603,15 +657,74 @@ void DefocusWindow::hover(QMouseEvent* event) {
     }
     const int k = sampleNear(plot_->xAxis->pixelToCoord(at.x()));
     const std::size_t g = std::size_t(std::find(graphs_.begin(), graphs_.end(), nearest) - graphs_.begin());
+    hover_->setText(sampleText(g, k));
+}
+
+QString DefocusWindow::sampleText(std::size_t g, int k) const {
     const bool worn = curves_.size() > kLensStates.size();
     const DefocusCurve& curve = curves_[worn ? g : g - kLensStates.size()];
-    const double area = curve.blurArea[k];
-    const double spread = curve.blurSpread[k];
     const double V = curveVergence(k);
-    const std::string blur = blur_ == Blur::Pupil ? encircledText(pupilBlur_[worn ? g : g - kLensStates.size()][std::size_t(k)])
-                                                  : blurText(area, spread, blur_ == Blur::Diameter);
-    hover_->setText(nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
-                    qt(vergenceText(V)) + QStringLiteral("): ") + qt(blur));
+    return nameOf(curve, worn) + QStringLiteral(" at ") + qt(distanceText(V)) + QStringLiteral(" (") +
+           qt(vergenceText(V)) + QStringLiteral("): ") +
+           qt(blur_ == Blur::Pupil ? encircledText(pupilBlur_[worn ? g : g - kLensStates.size()][std::size_t(k)])
+                                   : blurText(curve.blurArea[std::size_t(k)], curve.blurSpread[std::size_t(k)],
+                                              blur_ == Blur::Diameter));
+}
+
+void DefocusWindow::readAt(int curve, int sample) {
+    int seen = 0;
+    std::size_t g = graphs_.size();
+    for (std::size_t k = 0; k < graphs_.size(); ++k)
+        if (graphs_[k]->visible() && seen++ == curve) g = k;
+    if (g == graphs_.size()) return;
+    readCurve_ = curve;
+    // Along the part of the curve the plot shows.
+    const QCPRange shownRange = plot_->xAxis->range();
+    readSample_ = std::clamp(sample, sampleNear(shownRange.upper), sampleNear(shownRange.lower));
+    hover_->setText(sampleText(g, readSample_));
+    const double V = curveVergence(readSample_);
+    const QCPGraphDataContainer::const_iterator point = graphs_[g]->data()->findBegin(V, false);
+    const double y = point != graphs_[g]->data()->constEnd() ? point->value : kNoSample;
+    readDot_->position->setCoords(V, y);
+    readDot_->setPen(QPen(graphs_[g]->pen().color(), graphs_[g]->pen().widthF()));
+    readDot_->setVisible(std::isfinite(y));
+}
+
+bool DefocusWindow::readByKey(int key, bool shift) {
+    if (readSample_ < 0) {
+        // The first key reads the curve at the figure's mark.
+        readAt(0, sampleNear(mark_.x()));
+    } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        // Infinity is on the left: the samples run from far to near, left to right.
+        const int step = (shift ? 10 : 1) * (key == Qt::Key_Left ? -1 : 1);
+        readAt(readCurve_, readSample_ + step);
+    } else {
+        const int n = visibleCurves();
+        readAt((readCurve_ + (key == Qt::Key_Down ? 1 : n - 1)) % n, readSample_);
+    }
+    figureLayer_->replot();
+    ++markReplots_;
+    tellReadout(true);
+    return true;
+}
+
+bool DefocusWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = press->modifiers() & ~Qt::KeypadModifier;
+        const int key = press->key();
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        if (arrow && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) return readByKey(key, mods == Qt::ShiftModifier);
+    }
+    return AnalysisWindow::eventFilter(watched, event);
+}
+
+QString DefocusWindow::readText() const { return hover_->text(); }
+
+QString DefocusWindow::readout() const {
+    return hover_->text() + QStringLiteral(" ") + figureText().replace(QLatin1Char('\n'), QStringLiteral(", ")) +
+           QStringLiteral(". Far point ") + qt(distanceText(far_)) + QStringLiteral(", near point ") +
+           qt(distanceText(near_)) + QLatin1Char('.');
 }
 
 int DefocusWindow::visibleCurves() const {

@@ -55,6 +55,8 @@ public:
     bool savePng(const QString& path, QString* reason = nullptr);
     bool saveSvg(const QString& path, QString* reason = nullptr);
     void copyToClipboard();
+    /// Its curves and marks 3 px wide in darker colours, its labels in the window's font.
+    void styleForProjector(bool on) override;
 
     // What the window shows, for tests and benchmarks.
     const std::vector<DefocusCurve>& curves() const { return curves_; }
@@ -74,6 +76,12 @@ public:
     /// The pixel of a plotted point within the window, for a hover.
     QPoint pixelOf(double vergence, double blur) const;
     QWidget* plotWidget() const;
+    /// The readout below the plot (what a pointer over a curve, or the arrow keys in the
+    /// plot, read).
+    QString readText() const;
+    /// Reads a shown curve at a sample as the arrow keys do (curve as in curveName, sample
+    /// of model/defocus_curve.h).
+    void readAt(int curve, int sample);
     /// How often the whole plot, the figure's layer alone, and the current lens's curves'
     /// layer alone (with the figure's) were drawn again.
     int fullReplots() const { return fullReplots_; }
@@ -88,8 +96,18 @@ protected:
     void beginPrint(qreal dpr) override;
     void endPrint() override;
 
+protected:
+    /// The curve read last, the figure's mark and the range of clear vision, in words.
+    QString readout() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildPlot();
+    /// The text of a curve's sample, as the readout shows it.
+    QString sampleText(std::size_t graph, int sample) const;
+    /// The arrow keys in the plot: Left and Right along the curve (with Shift ten samples),
+    /// Up and Down to the next shown curve.
+    bool readByKey(int key, bool shift);
     void updateCurves();
     void setCurveData(std::size_t graph);
     bool followLensStep();
@@ -122,6 +140,8 @@ private:
     /// from the current lens's curve.
     static double shownPupilBlur(double diameter);
     double pupilBlurAt(double vergence) const;
+    QCPItemTracer* readDot_ = nullptr;  ///< the sample the keys read
+    int readCurve_ = 0, readSample_ = -1;  ///< -1: the keys have read nothing yet
 
     DefocusCurveCache cache_;
     PupilBlurCache pupilCache_;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ ExerciseWindow::ExerciseWindow(QWidget* owner) : AnalysisWindow(Window::Exercise
     bold.setBold(true);
     title_->setFont(bold);
     layout->addWidget(title_);
-    auto* task = new QLabel(QStringLiteral(
+    auto* task = task_ = new QLabel(QStringLiteral(
         "This eye's refractive error is hidden. Try glasses from the Convex and Concave menus "
         "while you watch the letter chart in What the Eye Sees, then press Check."));
     task->setWordWrap(true);
@@ -90,9 +91,13 @@ ExerciseWindow::ExerciseWindow(QWidget* owner) : AnalysisWindow(Window::Exercise
 
     auto* fresh = new QGroupBox(QStringLiteral("Another eye"));
     auto* grid = new QGridLayout(fresh);
-    grid->addWidget(new QLabel(QStringLiteral("Exercise number:")), 0, 0);
+    auto* seedLabel = new QLabel(QStringLiteral("Exercise number:"));
+    grid->addWidget(seedLabel, 0, 0);
     seed_ = new QSpinBox;
     seed_->setObjectName(QStringLiteral("seed"));
+    seedLabel->setBuddy(seed_);
+    // Named for what it holds, not for its box.
+    seed_->setAccessibleName(QStringLiteral("Exercise number"));
     seed_->setRange(0, std::numeric_limits<int>::max());
     grid->addWidget(seed_, 0, 1);
     presbyopic_ = new QCheckBox(QStringLiteral("Presb&yopic"));
@@ -114,28 +119,39 @@ void ExerciseWindow::refresh() {
     reveal_->setEnabled(running && !exercise->revealed);
     if (!running) {
         title_->setText(QStringLiteral("No exercise"));
-        tries_->clear();
-        verdict_->clear();
-        answer_->clear();
+        showFigure(tries_, QString());
+        showFigure(verdict_, QString());
+        showFigure(answer_, QString());
         return;
     }
     title_->setText(QStringLiteral("Exercise %1%2").arg(exercise->seed).arg(exercise->presbyopic ? ", presbyopic" : ""));
-    tries_->setText(QStringLiteral("Tries: %1").arg(exercise->tries));
+    showFigure(tries_, QStringLiteral("Tries: %1").arg(exercise->tries));
     if (seed_->value() != int(std::min<std::uint32_t>(exercise->seed, std::numeric_limits<int>::max())))
         seed_->setValue(int(std::min<std::uint32_t>(exercise->seed, std::numeric_limits<int>::max())));
     presbyopic_->setChecked(exercise->presbyopic);
     if (exercise->revealed) {
         const RefractionFigures figures = currentRefraction();
-        answer_->setText(qt("The eye's far point: " + focusText(figures.nakedFarPoint) + ", " +
+        showFigure(answer_, qt("The eye's far point: " + focusText(figures.nakedFarPoint) + ", " +
                             refractiveErrorWord(figures.nakedFarPoint.vergence) + ". The best glasses of the menus: " +
                             glassesText(currentExerciseBestGlasses()) + "."));
     } else {
-        answer_->clear();
+        showFigure(answer_, QString());
     }
 }
 
+QString ExerciseWindow::readout() const {
+    // Sentences: "Exercise 7. This eye sees … Right: … Tries: 1."
+    QStringList lines;
+    for (const QLabel* label : {title_, exercise ? task_ : nullptr, verdict_, tries_, answer_}) {
+        if (label == nullptr || label->text().isEmpty()) continue;
+        lines << label->text();
+        if (!lines.back().endsWith(QLatin1Char('.'))) lines.back() += QLatin1Char('.');
+    }
+    return lines.join(QLatin1Char(' '));
+}
+
 void ExerciseWindow::follow(SceneChange change) {
-    if (change == SceneChange::Scene) verdict_->clear();
+    if (change == SceneChange::Scene) showFigure(verdict_, QString());
     if (change == SceneChange::Scene || change == SceneChange::Exercise) refresh();
 }
 
@@ -157,7 +173,7 @@ void ExerciseWindow::check() {
     const Verdict verdict = checkGlasses(currentExerciseBestGlasses(), dpt);
     // "Right" ends the exercise: its verdict and tries stay, Check has nothing more to judge.
     exercise->solved = verdict == Verdict::Right;
-    verdict_->setText(QString::fromUtf8(verdictText(verdict)));
+    showFigure(verdict_, QString::fromUtf8(verdictText(verdict)));
     announceChange(SceneChange::Exercise);
 }
 
@@ -169,7 +185,7 @@ void ExerciseWindow::reveal() {
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
     exercise.reset();
-    verdict_->clear();
+    showFigure(verdict_, QString());
     announceChange(SceneChange::Exercise);
     AnalysisWindow::closeEvent(event);
 }

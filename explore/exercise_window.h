@@ -21,6 +21,8 @@ public:
     void follow(SceneChange change) override;
 
 protected:
+    /// The exercise's number, its task, the last verdict, the tries and, once revealed, the answer.
+    QString readout() const override;
     /// Closing the window ends the exercise: the Refraction window shows its figures again.
     void closeEvent(QCloseEvent* event) override;
 
@@ -32,6 +34,7 @@ private:
     void makeEye();
 
     QLabel* title_ = nullptr;
+    QLabel* task_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* tries_ = nullptr;
     QLabel* answer_ = nullptr;

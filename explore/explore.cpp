@@ -18,6 +18,13 @@ namespace {
 
 // Deleted with their owner when the program's windows go first.
 std::array<QPointer<AnalysisWindow>, kWindowKinds.size()> windows;
+bool projector = false;
+
+/// The size a window wants: what its constructor gave it, else what its content asks for.
+QSize naturalSizeOf(AnalysisWindow& w, bool resized) {
+    const QWidget* body = w.body();
+    return resized ? w.size() : body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize());
+}
 
 QPointer<AnalysisWindow>& slot(Window window) { return windows[std::size_t(window)]; }
 
@@ -39,7 +46,12 @@ const char* windowName(Window window) { return windowKind(window).sceneName; }
 void showWindow(Window window, const Workspace& workspace) {
     QPointer<AnalysisWindow>& w = slot(window);
     const bool first = w == nullptr;
-    if (first) w = make(window, workspace.owner);
+    if (first) {
+        w = makeWindow(window, workspace.owner);
+        // The size its constructor gave it, else the one its content asks for.
+        w->resize(naturalSizeOf(*w, w->testAttribute(Qt::WA_Resized)));
+        w->setNaturalSize(w->size());
+    }
     w->show();
     if (first) placeFirstTime(*w, workspace);
     arrangeWindows(workspace);
@@ -47,6 +59,31 @@ void showWindow(Window window, const Workspace& workspace) {
     w->raise();
     w->activateWindow();
 }
+
+AnalysisWindow* makeWindow(Window window, QWidget* owner) {
+    AnalysisWindow* w = windowKind(window).make(owner);
+    if (projector) {
+        const QSize normal = w->body()->sizeHint();
+        w->styleForProjector(true);
+        // A size its constructor gave it grows as much as its content did.
+        if (w->testAttribute(Qt::WA_Resized)) w->resize(w->size() + (w->body()->sizeHint() - normal).expandedTo(QSize(0, 0)));
+    }
+    return w;
+}
+
+void setProjectorMode(bool on) {
+    if (on == projector) return;
+    projector = on;
+    for (QPointer<AnalysisWindow>& w : windows) {
+        if (w == nullptr) continue;
+        const QSize before = w->body()->sizeHint();
+        w->styleForProjector(on);
+        const QSize grown = w->body()->sizeHint() - before;
+        w->setNaturalSize((w->naturalSize() + grown).expandedTo(QSize(200, 150)));
+    }
+}
+
+bool projectorStyle() { return projector; }
 
 bool windowOpen(Window window) { return shownWindow(window) != nullptr; }
 

@@ -38,9 +38,22 @@ int openWindows();
 /// as tall as its share of the column (its content scrolls then).
 void arrangeWindows(const Workspace& workspace);
 
+/// The projector mode of every analysis window: text twice its size, plot lines 3 px wide,
+/// black on white; open windows take it at once (their natural sizes change with it).
+void setProjectorMode(bool on);
+bool projectorStyle();
+
 /// Puts on the menu glasses of the given power (negative: concave) as the menu item does.
 using GlassesCommand = void (*)(double power);
 void setGlassesCommand(GlassesCommand command);
+
+/// One key of the program's key table, as the Keys window lists it.
+struct KeyLine {
+    const char* keys;
+    const char* action;
+};
+/// The key table the Keys window lists (the shell hands over interaction/'s one table).
+void setKeyLines(const KeyLine* lines, int count);
 
 /// The analysis windows.
 enum class Window {
@@ -48,6 +61,7 @@ enum class Window {
     DefocusCurve,  ///< blur against the object's vergence, the range of clear vision
     EyeSees,       ///< the letter chart as the eye sees it, blurred by the traced rays
     Exercise,      ///< the find-the-prescription exercise (explore/exercise.h)
+    Keys,          ///< every key of the program
     Count,         ///< (keep last) the number of windows, for loops over every window
 };
 

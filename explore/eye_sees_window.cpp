@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "model/state.h"
 #include "model/state_values.h"
 #include "model/text.h"
+#include "platform/accessible_widget.h"
 
 namespace ocul::explore {
 
@@ -40,6 +42,8 @@ namespace {
 constexpr int kLargestSpread = 241;
 /// The side of the point-spread picture in the window.
 constexpr int kSpreadPicture = 180;
+/// The widest a figure's label grows (twice that in projector mode).
+constexpr int kFigureWidth = 320;
 /// The source key of the chart's ink: it never changes.
 constexpr long kChartInk = 1;
 
@@ -57,6 +61,9 @@ std::string dioptreSpan(double dioptres) {
 
 ChartView::ChartView() : chart_(drawLetterChart()) {
     setObjectName(QStringLiteral("chart"));
+    setAccessibleName(QStringLiteral("Letter chart as the eye sees it"));
+    setAccessibleDescription(QStringLiteral("The rows of a letter chart, blurred by the eye's point spread; "
+                                            "the smallest readable row is named beside it."));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setFixedWidth(kChartWidth);
@@ -77,6 +84,11 @@ void ChartView::setSpread(const PointSpread& spread, double corePixels) {
 
 void ChartView::setFeetLabels(bool feet) {
     feet_ = feet;
+    viewport()->update();
+}
+
+void ChartView::setLabelSize(int pixels) {
+    labelSize_ = pixels;
     viewport()->update();
 }
 
@@ -123,13 +135,13 @@ void ChartView::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, seen_);
     const int top = verticalScrollBar()->value();
     QFont font = painter.font();
-    font.setPixelSize(13);
+    font.setPixelSize(labelSize_);
     painter.setFont(font);
     painter.setPen(QColor(40, 40, 120));
     for (std::size_t k = 0; k < kChartRows.size(); ++k) {
         const int y = chart_.rowTop[k] - top + chart_.rowHeight[k] / 2;
-        if (y < -20 || y > viewport()->height() + 20) continue;
-        const QRect box(8, y - 10, kLabelColumn - 16, 20);
+        if (y < -2 * labelSize_ || y > viewport()->height() + 2 * labelSize_) continue;
+        const QRect box(4, y - labelSize_, kLabelColumn - 8, 2 * labelSize_);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(feet_ ? kChartRows[k].feet : kChartRows[k].metric));
     }
@@ -179,15 +191,16 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     auto* spreadLayout = new QVBoxLayout(spreadBox);
     picture_ = new QLabel;
     picture_->setObjectName(QStringLiteral("spreadPicture"));
+    picture_->setAccessibleName(QStringLiteral("The blur of a point"));
     picture_->setFixedSize(kSpreadPicture, kSpreadPicture);
     spreadLayout->addWidget(picture_, 0, Qt::AlignHCenter);
     spreadLayout->addWidget(addFigure("field"));
     auto* grid = new QGridLayout;
     spreadLayout->addLayout(grid);
     grid->addWidget(new QLabel(QStringLiteral("80 % of its light within a circle of:")), 0, 0);
-    grid->addWidget(addFigure("spread"), 0, 1);
+    grid->addWidget(addFigure("spread", "80 % of its light within a circle of"), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Smallest readable row:")), 1, 0);
-    grid->addWidget(addFigure("readable"), 1, 1);
+    grid->addWidget(addFigure("readable", "Smallest readable row"), 1, 1);
     side->addWidget(spreadBox);
 
     auto* pupilBox = new QGroupBox(QStringLiteral("Pupil"));
@@ -195,8 +208,9 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     pupil_ = new PupilControl;
     pupilGrid->addWidget(new QLabel(QStringLiteral("Diameter:")), 0, 0);
     pupilGrid->addWidget(pupil_, 0, 1, 1, 2);
+    spoken_.push_back(pupil_->findChild<QLabel*>(QStringLiteral("pupilText")));  // read with the figures
     pupilGrid->addWidget(new QLabel(QStringLiteral("Sharpest at:")), 1, 0);
-    pupilGrid->addWidget(addFigure("focus"), 1, 1, 1, 2);
+    pupilGrid->addWidget(addFigure("focus", "Sharpest at"), 1, 1, 1, 2);
     QLabel* compare = addFigure("compare");
     compare->setWordWrap(true);
     pupilGrid->addWidget(compare, 2, 0, 1, 3);
@@ -219,24 +233,24 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     note->setEnabled(false);
     side->addWidget(note);
     side->addStretch(1);
-    for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(320);
+    for (QLabel* label : findChildren<QLabel*>()) label->setMaximumWidth(kFigureWidth);
 
     refresh();
     resize(body()->sizeHint().width(), 620);
 }
 
-QLabel* EyeSeesWindow::addFigure(const char* name) {
+QLabel* EyeSeesWindow::addFigure(const char* name, const char* caption) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromUtf8(name));
+    label->setProperty("caption", QString::fromUtf8(caption));
+    spoken_.push_back(label);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     figures_[name] = label;
     return label;
 }
 
 void EyeSeesWindow::set(const std::string& name, const std::string& text) {
-    QLabel* label = figures_.at(name);
-    const QString now = qt(text);
-    if (label->text() != now) label->setText(now);
+    showFigure(figures_.at(name), qt(text));
 }
 
 QString EyeSeesWindow::figure(const std::string& name) const {
@@ -244,6 +258,23 @@ QString EyeSeesWindow::figure(const std::string& name) const {
     if (found != figures_.end()) return found->second->text();
     const auto* label = findChild<QLabel*>(QString::fromStdString(name));  // the pupil control's
     return label == nullptr ? QString() : label->text();
+}
+
+QString EyeSeesWindow::readout() const {
+    QStringList lines;
+    for (const QLabel* label : spoken_) {
+        const QString caption = label->property("caption").toString();
+        const QString text = label->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
+    }
+    return lines.join(QStringLiteral("; "));
+}
+
+void EyeSeesWindow::styleForProjector(bool on) {
+    AnalysisWindow::styleForProjector(on);
+    view_->setLabelSize(on ? 26 : 13);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != picture_) label->setMaximumWidth(on ? 2 * kFigureWidth : kFigureWidth);
 }
 
 void EyeSeesWindow::firstShown() { view_->showRow(kNormalAcuityRow); }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <vector>
 #include <string>
 
 #include "explore/convolution.h"
@@ -35,6 +36,8 @@ public:
     /// The reduction of the last blur (1: the full resolution).
     int reduction() const { return reduction_; }
     void setFeetLabels(bool feet);
+    /// The rows' labels at this pixel size (13 normally).
+    void setLabelSize(int pixels);
     /// Scrolls so that a row stands in the middle of the view.
     void showRow(int row);
     /// The visible part as shown, blurred (without the labels), for tests.
@@ -61,6 +64,7 @@ private:
     Plane blurred_;
     QImage seen_;
     bool feet_ = false;
+    int labelSize_ = 13;
 };
 
 class EyeSeesWindow : public AnalysisWindow {
@@ -83,9 +87,16 @@ public:
     const PointSpread& spread() const { return spread_; }
     int focusSearches() const { return focusCache_.searchesRun(); }  ///< over the whole range
     int narrowFocusSearches() const { return focusCache_.narrowSearchesRun(); }
+    /// The chart's row labels twice as large, and the figures' labels wider to hold them.
+    void styleForProjector(bool on) override;
+
+protected:
+    /// The chart's distance, the blur's figures and the pupil, in words.
+    QString readout() const override;
 
 private:
-    QLabel* addFigure(const char* name);
+    /// A figure's label; `caption` is what a screen reader says before it (none: the text says it).
+    QLabel* addFigure(const char* name, const char* caption = "");
     void set(const std::string& name, const std::string& text);
     void showFocus(const EyeModel& eye, const Spectacles& glasses, double pupil, FocusScope scope);
     void showSpreadPicture();
@@ -96,6 +107,7 @@ private:
     QComboBox* labels_ = nullptr;
     QComboBox* chart_ = nullptr;
     std::map<std::string, QLabel*> figures_;
+    std::vector<QLabel*> spoken_;  ///< the figures in the order they are read
     PointSpread spread_;
     SpreadFocusCache focusCache_;
 };

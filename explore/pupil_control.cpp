@@ -14,6 +14,7 @@
 #include "model/point_spread.h"
 #include "model/state.h"
 #include "model/text.h"
+#include "platform/accessible_widget.h"
 
 namespace ocul::explore {
 
@@ -28,6 +29,7 @@ PupilControl::PupilControl() {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     slider_ = new QSlider(Qt::Horizontal);
+    CP::setAccessibleSliderScale(slider_, 0.5, "mm");  // read in millimetres, not half millimetres
     slider_->setObjectName(QStringLiteral("pupil"));
     slider_->setAccessibleName(QStringLiteral("Pupil diameter"));
     slider_->setRange(int(kSmallestPupil * 2), int(kLargestPupil * 2));  // half millimetres
@@ -36,6 +38,7 @@ PupilControl::PupilControl() {
     slider_->setTickInterval(2);
     text_ = new QLabel;
     text_->setObjectName(QStringLiteral("pupilText"));
+    text_->setProperty("caption", QStringLiteral("Pupil diameter"));
     row->addWidget(slider_, 1);
     row->addWidget(text_);
     sync();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -170,6 +171,7 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     auto* note = new QLabel;
     note->setObjectName(QStringLiteral("aberration"));
     figures_["aberration"] = note;
+    inOrder_.push_back(note);
     grid->addWidget(note, 8, 0, 1, 3);
     auto* where = new QLabel(QStringLiteral("Points as x from the cornea vertex, light from the left."));
     where->setEnabled(false);
@@ -193,19 +195,19 @@ QLabel* RefractionWindow::addFigure(QWidget* group, int row, int column, const s
     value->setProperty("caption", QString::fromUtf8(caption).remove(QLatin1Char(':')));
     static_cast<QGridLayout*>(group->layout())->addWidget(value, row, column);
     figures_[name] = value;
+    inOrder_.push_back(value);
     return value;
 }
 
 void RefractionWindow::addRow(QWidget* group, int row, const char* name, const char* caption, bool twoColumns) {
-    static_cast<QGridLayout*>(group->layout())->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
+    if (*caption != '\0') static_cast<QGridLayout*>(group->layout())->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
     addFigure(group, row, 1, named(Column::FiveRays, name), caption);
     if (twoColumns) addFigure(group, row, 2, named(Column::Pupil, name), caption);
 }
 
 void RefractionWindow::set(const std::string& name, const std::string& text) {
     QLabel* label = figures_.at(name);
-    const QString now = qt(label->parent() == paraxialBox_ ? text : inColumn(text));
-    if (label->text() != now) label->setText(now);  // unchanged texts cost no relayout
+    showFigure(label, qt(label->parent() == paraxialBox_ ? text : inColumn(text)));
 }
 
 void RefractionWindow::follow(SceneChange change) {
@@ -222,19 +224,9 @@ void RefractionWindow::follow(SceneChange change) {
     } else if (changesOptics(change) || change == SceneChange::Exercise) {
         refresh();
     }
-    // A drag's steps change the figures on the screen; screen readers hear them once the
-    // drag has ended.
-    const bool dragStep =
-        change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina;
-    if (!dragStep) describeFigures();
 }
 
-void RefractionWindow::showEvent(QShowEvent* event) {
-    AnalysisWindow::showEvent(event);
-    describeFigures();
-}
-
-void RefractionWindow::describeFigures() {
+void RefractionWindow::describeWidgets() {
     const QString pupilColumn = QStringLiteral(", pupil ") + qt(pupilText(pupil_->sync()));
     for (const auto& [name, label] : figures_) {
         QString caption = label->property("caption").toString();
@@ -245,6 +237,15 @@ void RefractionWindow::describeFigures() {
         const QString spoken = caption.isEmpty() ? text : text.isEmpty() ? QString() : caption + QStringLiteral(": ") + text;
         if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
     }
+}
+
+QString RefractionWindow::readout() const {
+    if (exerciseHidesFigures()) return QStringLiteral("The figures are hidden in the exercise.");
+    QStringList lines;
+    // Each figure as describeWidgets names it: its caption, its column and its text.
+    for (const QLabel* label : inOrder_)
+        if (!label->text().isEmpty() && !label->accessibleName().isEmpty()) lines << label->accessibleName();
+    return lines.join(QStringLiteral("; "));
 }
 
 void RefractionWindow::refreshFigureLines() {
@@ -258,11 +259,11 @@ void RefractionWindow::refreshFigureLines() {
 
 void RefractionWindow::hideFigures() {
     // The exercise asks the student to find these figures.
-    for (auto& [name, label] : figures_) label->setText(QStringLiteral("hidden in the exercise"));
+    for (auto& [name, label] : figures_) showFigure(label, QStringLiteral("hidden in the exercise"));
     for (const char* name : {"objectRange", "pupil.objectRange", "aberration", "errorLeft", "pupil.errorLeft"})
-        figures_.at(name)->clear();
+        showFigure(figures_.at(name), QString());
     for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
-        figures_.at(std::string(name) + "+glasses")->clear();
+        showFigure(figures_.at(std::string(name) + "+glasses"), QString());
     withGlassesHeading_->setVisible(false);
     for (QPushButton* button : {putOn_, pupilPutOn_}) {
         button->setEnabled(false);

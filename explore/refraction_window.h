@@ -7,6 +7,7 @@
 /// and cardinal points of the lens as it is.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "explore/analysis_window.h"
 #include "explore/figure_text.h"
@@ -36,14 +37,14 @@ public:
     /// it settles when the drag ends (SceneChange::DragEnd) and says meanwhile that it is
     /// updating.
     void follow(SceneChange change) override;
-    /// Gives each figure its caption, its column and its text as its accessible name
-    /// (announced by Qt as the name changes).
-    void describeFigures();
     /// Whether the pupil column waits for the end of a drag.
     bool pupilColumnPending() const { return pupilPending_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    /// Every figure shown, with its caption; or that the exercise hides them.
+    QString readout() const override;
+    /// Gives each figure its caption and text as its accessible name.
+    void describeWidgets() override;
 
 private:
     /// The two columns of figures; the pupil column's prefix of its labels' names.
@@ -65,6 +66,7 @@ private:
     void setPupilHeadings(const QString& text);
     static std::string named(Column column, const char* name);
 
+    std::vector<QLabel*> inOrder_;  ///< the figures as the window lists them
     std::map<std::string, QLabel*> figures_;
     PupilControl* pupil_ = nullptr;
     QGroupBox* rangeBox_ = nullptr;

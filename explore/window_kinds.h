@@ -26,15 +26,18 @@ AnalysisWindow* makeRefractionWindow(QWidget* owner);
 AnalysisWindow* makeDefocusWindow(QWidget* owner);
 AnalysisWindow* makeEyeSeesWindow(QWidget* owner);
 AnalysisWindow* makeExerciseWindow(QWidget* owner);
+AnalysisWindow* makeKeysWindow(QWidget* owner);
 
 // Menu mnemonics keep clear of the letters the other menus and the panels use
 // (F, V, C, I, O, M, Z, L). The exercise has no item of its own: "Find the Prescription"
 // starts an exercise (or brings its window back), and a scene keeps the exercise itself.
+// The list of the keys is no part of a scene.
 inline constexpr std::array<WindowKind, std::size_t(Window::Count)> kWindowKinds{{
     {Window::Refraction, "refraction", "&Refraction", 301, "windows/refraction", makeRefractionWindow},
     {Window::DefocusCurve, "defocusCurve", "Defoc&us Curve", 302, "windows/defocusCurve", makeDefocusWindow},
     {Window::EyeSees, "whatTheEyeSees", "&What the Eye Sees", 303, "windows/whatTheEyeSees", makeEyeSeesWindow},
     {Window::Exercise, nullptr, nullptr, 0, "windows/exercise", makeExerciseWindow},
+    {Window::Keys, nullptr, "&Keys", 304, "windows/keys", makeKeysWindow},
 }};
 
 constexpr const WindowKind& windowKind(Window window) { return kWindowKinds[std::size_t(window)]; }

@@ -23,11 +23,20 @@ constexpr KeyEntry keys[] = {
     {"F2",
      QT_TRANSLATE_NOOP("Keys", "tells the scene in words: the figure, where its rays meet, the blur and the glasses")},
     {QT_TRANSLATE_NOOP("Keys", "Shift+F10 or Menu"),
-     QT_TRANSLATE_NOOP("Keys", "opens the window's menu: copy, save or print the picture")},
+     QT_TRANSLATE_NOOP("Keys", "opens the window's menu: copy, save or print the picture; in the Defocus Curve, "
+                               "copy the plot or save it as PNG, SVG or its points as CSV")},
     {"Ctrl+O",
      QT_TRANSLATE_NOOP("Keys", "opens a scene (Explore, Open Scene)")},
     {"Ctrl+S",
      QT_TRANSLATE_NOOP("Keys", "saves the scene (Explore, Save Scene)")},
+    {QT_TRANSLATE_NOOP("Keys", "Escape in an analysis window"),
+     QT_TRANSLATE_NOOP("Keys", "closes the window")},
+    {QT_TRANSLATE_NOOP("Keys", "Tab in the Defocus Curve"),
+     QT_TRANSLATE_NOOP("Keys", "reaches the plot, where the arrow keys read the curves")},
+    {QT_TRANSLATE_NOOP("Keys", "Left and Right in the plot"),
+     QT_TRANSLATE_NOOP("Keys", "read the curve below the plot, sample by sample (with Shift ten samples)")},
+    {QT_TRANSLATE_NOOP("Keys", "Up and Down in the plot"),
+     QT_TRANSLATE_NOOP("Keys", "read the next curve at the same distance")},
 };
 
 }  // namespace

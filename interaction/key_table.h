@@ -10,7 +10,8 @@ struct KeyEntry {
     const char* action;  ///< what they do, one sentence without a full stop
 };
 
-/// The keys of the main window and the numeric window, in the order they are listed.
+/// The keys of the main window and the numeric window, then those of the analysis windows,
+/// in the order they are listed.
 std::span<const KeyEntry> keyTable();
 
 }  // namespace ocul

@@ -45,6 +45,10 @@ void tell(SceneChange change) {
 
 }  // namespace
 
+bool dragStep(SceneChange change) {
+    return change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina;
+}
+
 bool changesOptics(SceneChange change) {
     switch (change) {
         case SceneChange::View:

@@ -27,6 +27,9 @@ enum class SceneChange {
 /// a zoom, a mark switched on or off, a drag's end, the exercise's progress or the chart's
 /// place re-trace nothing (the chart's window follows its own place).
 bool changesOptics(SceneChange change);
+/// Whether the change is one step of a drag of a handle (or of its key step, which ends with
+/// DragEnd): the values move on, and screen readers hear them once they settle.
+bool dragStep(SceneChange change);
 
 using ChangeListener = std::function<void(SceneChange)>;
 

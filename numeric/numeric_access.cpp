@@ -37,11 +37,6 @@ bool finiteText(const char* text) {
 
 int listener = 0;
 
-/// The steps of a drag: the values move on; screen readers hear them when the drag ends.
-bool dragStep(SceneChange change) {
-    return change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina;
-}
-
 }  // namespace
 
 std::string boxLabel(int nr) { return CP::translate("NumericWindow", boxes[nr - 1].label); }

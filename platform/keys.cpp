@@ -27,12 +27,30 @@ bool contextMenuKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
 }
 
-/// Opens the right-button menu of the window's drawing area as the keyboard does it.
-bool openContextMenu(QWidget* window) {
+/// The property that marks the widget whose menu the keys open in its window.
+constexpr const char* menuProperty = "oculMenuByKeys";
+
+/// The widget whose menu the keys open in a window: its drawing area, else the widget marked
+/// for it, else the one with the focus.
+QWidget* menuWidget(QWidget* window) {
     // DrawingArea has no meta-object of its own: findChild would take any widget for it.
-    internal::DrawingArea* area = nullptr;
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if ((area = dynamic_cast<internal::DrawingArea*>(child)) != nullptr) break;
+    QWidget* marked = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (dynamic_cast<internal::DrawingArea*>(child) != nullptr) return child;
+        if (marked == nullptr && child->property(menuProperty).toBool()) marked = child;
+    }
+    if (marked != nullptr) return marked;
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window && focus->contextMenuPolicy() != Qt::NoContextMenu &&
+                   focus->contextMenuPolicy() != Qt::PreventContextMenu
+               ? focus
+               : nullptr;
+}
+
+/// Opens the right-button menu of the window's drawing area (or marked widget) as the
+/// keyboard does it.
+bool openContextMenu(QWidget* window) {
+    QWidget* area = menuWidget(window);
     if (area == nullptr || !area->isVisible()) return false;
     const QPoint middle = area->rect().center();
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, middle, area->mapToGlobal(middle));
@@ -96,6 +114,11 @@ KeyFilter* filter() {
 }  // namespace
 
 void enableKeyboardContextMenus() { filter(); }
+
+void openMenuByKeys(QWidget* widget) {
+    filter();
+    widget->setProperty(menuProperty, true);
+}
 
 void setKeyHandler(CPWindow& window, KeyHandler handler) {
     QWidget* top = internal::topLevelWidget(&window);

@@ -3,6 +3,7 @@
 /// area or a button of a panel over it), before that widget sees them. Modal dialogs, menus
 /// and the menu bar keep their keys.
 class CPWindow;
+class QWidget;
 
 namespace CP {
 
@@ -25,5 +26,10 @@ void setKeyHandler(CPWindow& window, KeyHandler handler);
 /// Shift+F10 and the Menu key open a window's right-button menu over the middle of its
 /// drawing area, in every window with one; each drawing area calls this when it is made.
 void enableKeyboardContextMenus();
+
+/// In a window without a drawing area, Shift+F10 and the Menu key open the right-button menu
+/// of this widget (over its middle) wherever the focus is in the window; in a window without
+/// one, the menu of the widget with the focus.
+void openMenuByKeys(QWidget* widget);
 
 }  // namespace CP

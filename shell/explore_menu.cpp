@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "explore/explore.h"
 #include "explore/window_kinds.h"
@@ -18,6 +19,7 @@
 #include "model/trace.h"
 #include "numeric/numeric_window.h"
 #include "platform/types.h"
+#include "interaction/key_table.h"
 #include "interaction/views.h"
 #include "platform/menu.h"
 #include "platform/settings.h"
@@ -89,7 +91,7 @@ void followWithTone(SceneChange change) {
         CP::stopTone();
         return;
     }
-    if (change == SceneChange::ObjectPoint || change == SceneChange::Lens || change == SceneChange::Retina)
+    if (dragStep(change))
         CP::playTone(tonePitch(f()));
 }
 
@@ -124,6 +126,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::projectorModeId, toggleProjectorMode, greyWhileRunning);
     trueProportions = CP::settingFlag(trueProportionsKey, false);
     projectorMode = CP::settingFlag(projectorModeKey, false);
+    explore::setProjectorMode(projectorMode);
     contrastFrames = projectorMode;
     pMenu->registerMenuItem(layouts::dragToneId, toggleDragTone, greyWhileRunning);
     dragTone = CP::settingFlag(dragToneKey, false);
@@ -136,6 +139,10 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::lessonSheetId, saveLessonSheet, greyWhileRunning);
     explore::setGlassesCommand(putOnMenuGlasses);
+    // The Keys window lists the one key table.
+    std::vector<explore::KeyLine> lines;
+    for (const KeyEntry& entry : keyTable()) lines.push_back({entry.keys, entry.action});
+    explore::setKeyLines(lines.data(), int(lines.size()));
     explore::setWindowsChanged(analysisWindowsChanged);
     registerSceneMenu();
     registerLanguageMenu();
@@ -204,6 +211,9 @@ void toggleProjectorMode() {
     redrawView();
     // The numeric window in its new frames, with every value.
     redrawNumericWindow();
+    // The analysis windows in their new sizes, arranged again.
+    explore::setProjectorMode(projectorMode);
+    analysisWindowsChanged();
     announceChange(SceneChange::Marks);
 }
 

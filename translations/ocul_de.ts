@@ -246,16 +246,48 @@ Version 2.2, Nov. 2000</translation>
         <translation>Umschalt+F10 oder Menü</translation>
     </message>
     <message>
-        <source>opens the window&apos;s menu: copy, save or print the picture</source>
-        <translation>öffnet das Menü des Fensters: Bild kopieren, speichern oder drucken</translation>
-    </message>
-    <message>
         <source>opens a scene (Explore, Open Scene)</source>
         <translation>öffnet eine Szene (Erkunden, Szene öffnen)</translation>
     </message>
     <message>
         <source>saves the scene (Explore, Save Scene)</source>
         <translation>speichert die Szene (Erkunden, Szene speichern)</translation>
+    </message>
+    <message>
+        <source>opens the window&apos;s menu: copy, save or print the picture; in the Defocus Curve, copy the plot or save it as PNG, SVG or its points as CSV</source>
+        <translation>öffnet das Menü des Fensters: Bild kopieren, speichern oder drucken; in der Defokuskurve den Plot kopieren oder als PNG, SVG oder seine Punkte als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Escape in an analysis window</source>
+        <translation>Escape in einem Analysefenster</translation>
+    </message>
+    <message>
+        <source>closes the window</source>
+        <translation>schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Tab in the Defocus Curve</source>
+        <translation>Tab in der Defokuskurve</translation>
+    </message>
+    <message>
+        <source>reaches the plot, where the arrow keys read the curves</source>
+        <translation>erreicht den Plot, in dem die Pfeiltasten die Kurven ablesen</translation>
+    </message>
+    <message>
+        <source>Left and Right in the plot</source>
+        <translation>Links und Rechts im Plot</translation>
+    </message>
+    <message>
+        <source>read the curve below the plot, sample by sample (with Shift ten samples)</source>
+        <translation>lesen die Kurve unter dem Plot ab, Punkt für Punkt (mit Umschalt zehn Punkte)</translation>
+    </message>
+    <message>
+        <source>Up and Down in the plot</source>
+        <translation>Auf und Ab im Plot</translation>
+    </message>
+    <message>
+        <source>read the next curve at the same distance</source>
+        <translation>lesen die nächste Kurve bei derselben Entfernung ab</translation>
     </message>
 </context>
 <context>
@@ -312,7 +344,7 @@ Version 2.2, Nov. 2000</translation>
     </message>
     <message>
         <source>Car&amp;dinal Point Marks</source>
-        <translation>Kardinalpunkt-Mar&amp;ken</translation>
+        <translation>Kar&amp;dinalpunkt-Marken</translation>
     </message>
     <message>
         <source>True Proportions (E&amp;qual Axes)</source>

@@ -245,16 +245,48 @@ Version 2.2, Nov. 2000</translation>
         <translation>Shift+F10 or Menu</translation>
     </message>
     <message>
-        <source>opens the window&apos;s menu: copy, save or print the picture</source>
-        <translation>opens the window&apos;s menu: copy, save or print the picture</translation>
-    </message>
-    <message>
         <source>opens a scene (Explore, Open Scene)</source>
         <translation>opens a scene (Explore, Open Scene)</translation>
     </message>
     <message>
         <source>saves the scene (Explore, Save Scene)</source>
         <translation>saves the scene (Explore, Save Scene)</translation>
+    </message>
+    <message>
+        <source>opens the window&apos;s menu: copy, save or print the picture; in the Defocus Curve, copy the plot or save it as PNG, SVG or its points as CSV</source>
+        <translation>opens the window&apos;s menu: copy, save or print the picture; in the Defocus Curve, copy the plot or save it as PNG, SVG or its points as CSV</translation>
+    </message>
+    <message>
+        <source>Escape in an analysis window</source>
+        <translation>Escape in an analysis window</translation>
+    </message>
+    <message>
+        <source>closes the window</source>
+        <translation>closes the window</translation>
+    </message>
+    <message>
+        <source>Tab in the Defocus Curve</source>
+        <translation>Tab in the Defocus Curve</translation>
+    </message>
+    <message>
+        <source>reaches the plot, where the arrow keys read the curves</source>
+        <translation>reaches the plot, where the arrow keys read the curves</translation>
+    </message>
+    <message>
+        <source>Left and Right in the plot</source>
+        <translation>Left and Right in the plot</translation>
+    </message>
+    <message>
+        <source>read the curve below the plot, sample by sample (with Shift ten samples)</source>
+        <translation>read the curve below the plot, sample by sample (with Shift ten samples)</translation>
+    </message>
+    <message>
+        <source>Up and Down in the plot</source>
+        <translation>Up and Down in the plot</translation>
+    </message>
+    <message>
+        <source>read the next curve at the same distance</source>
+        <translation>read the next curve at the same distance</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,10 @@ a process of its own (atspi_listener.py, as a screen reader listens) and OCUL wi
 accessibility on. An AT-SPI client reads the numeric window's seven values as Text; the
 client finds the menus' switches as check boxes and the glass in place (none) checked; the
 listener must hear the new values after a key step, nothing while the figure is dragged and
-the values once the drag ends, and the scene in words after F2. Qt's bridge must drop
-nothing (it names what it drops on standard error).
+the values once the drag ends, and the scene in words after F2. Then the exercise, driven by
+the client's actions: the Refraction window's figures read "hidden" until Reveal and a figure
+once revealed, the exercise's verdict and tries after Check. Qt's bridge must drop nothing
+(it names what it drops on standard error).
 """
 import argparse
 import json
@@ -98,15 +100,17 @@ class Listener:
         with self.lock:
             return [e for e in self.events[start:] if e["name"] == name]
 
-    def wait_text(self, start, name, prefix, timeout=10.0):
-        """The first change of `name` after event `start` whose text starts with prefix."""
+    def wait_text(self, start, name, prefix, timeout=10.0, contains=""):
+        """The first change of `name` after event `start` whose text starts with prefix (and
+        holds `contains`)."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for e in self.since(start, name):
-                if (e["text"] or "").startswith(prefix):
+                if (e["text"] or "").startswith(prefix) and contains in e["text"]:
                     return e
             time.sleep(0.05)
-        raise Failure("no change of %r to %r heard; heard: %s" % (name, prefix, self.since(start, name)))
+        raise Failure("no change of %r to %r…%r heard; heard: %s" % (name, prefix, contains,
+                                                                    self.since(start, name)))
 
     def stop(self):
         self.proc.terminate()
@@ -134,6 +138,32 @@ def find_named(node, name, depth=0):
         if found is not None:
             return found
     return None
+
+
+def find_node(node, name, role, timeout=10.0):
+    """The first object of the name and role under node, waited for (a window being opened)."""
+    def walk(n, depth):
+        if n is None or depth > 14:
+            return None
+        if n.name == name and n.getRoleName() == role:
+            return n
+        for child in n:
+            found = walk(child, depth + 1)
+            if found is not None:
+                return found
+        return None
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = walk(node, 0)
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    raise Failure("no %s named %r in the tree" % (role, name))
+
+
+def act(node):
+    """The object's first action (a menu item's or a button's press), as a screen reader does it."""
+    node.queryAction().doAction(0)
 
 
 def text(node):
@@ -218,6 +248,34 @@ def main():
             log("F2:", heard["text"])
             check("the retina; blur area " in heard["text"] and heard["text"].endswith("; no glasses"),
                   "F2 says %r" % heard["text"])
+
+            # The exercise, by the client's actions: the Refraction window first.
+            act(find_node(app, "Refraction", "menu item"))
+            refraction = find_node(app, "Refraction", "label")
+            log("Refraction reads:", text(refraction)[:80], "…")
+            check(text(refraction).startswith("Far point (relaxed lens), five rays: "), "Refraction: %r" % text(refraction))
+            start = exercise_start = listener.count()
+            act(find_node(app, "Exercise: Find the Prescription", "menu item"))
+            heard = listener.wait_text(start, "Find the Prescription", "Exercise ", contains="Tries: 0.")
+            log("exercise:", heard["text"])
+            check(text(find_node(app, "Find the Prescription", "label")) == heard["text"], "the exercise reads otherwise")
+            hidden = listener.wait_text(start, "Refraction", "The figures are hidden in the exercise.")
+            check(text(refraction) == hidden["text"], "Refraction reads %r" % text(refraction))
+            start = listener.count()
+            act(find_node(app, "Check", "push button"))
+            heard = listener.wait_text(start, "Find the Prescription", "Exercise ", contains="Tries: 1.")
+            log("after Check:", heard["text"])
+            check("No glasses yet: this eye needs some." in heard["text"], "the verdict: %r" % heard["text"])
+            leaked = [e for e in listener.since(exercise_start, "Refraction") if "Far point (relaxed lens)" in (e["text"] or "")]
+            check(not leaked, "the hidden figures were told: %s" % leaked[:1])
+            start = listener.count()
+            act(find_node(app, "Reveal", "push button"))
+            heard = listener.wait_text(start, "Refraction", "Far point (relaxed lens), five rays: ")
+            log("after Reveal:", heard["text"][:160], "…")
+            far = find_node(app, heard["text"].split("; ")[0], "label")
+            check("hidden" not in far.name, "a figure's name: %r" % far.name)
+            heard = listener.wait_text(start, "Find the Prescription", "Exercise ", contains="The eye's far point: ")
+            log("the answer:", heard["text"])
 
             xs.close_request(main_win)
             prog.expect_exit("closed")

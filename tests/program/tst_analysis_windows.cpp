@@ -151,7 +151,7 @@ QStringList texts(QWidget* window) {
 
 /// A window of a kind opened afresh on the scene now, as large as the one shown.
 std::unique_ptr<AnalysisWindow> freshLike(AnalysisWindow* shown) {
-    std::unique_ptr<AnalysisWindow> fresh(ocul::explore::windowKind(shown->kind()).make(shown->parentWidget()));
+    std::unique_ptr<AnalysisWindow> fresh(ocul::explore::makeWindow(shown->kind(), shown->parentWidget()));
     fresh->resize(shown->size());
     fresh->show();
     fresh->firstShown();

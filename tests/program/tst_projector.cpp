@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "contrast.h"
 #include "fixture.h"
 #include "interaction/views.h"
 #include "menu_fixture.h"
@@ -19,21 +20,12 @@ using programtest::Picture;
 
 namespace {
 
-/// Relative luminance of a colour (sRGB, as the contrast ratio of the web's accessibility
-/// guidelines defines it).
+/// Relative luminance of a colour of the program (0x00BBGGRR).
 double luminance(std::uint32_t ref) {
-    const auto channel = [](int c) {
-        const double s = c / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(int(ref & 0xFF)) + 0.7152 * channel(int((ref >> 8) & 0xFF)) +
-           0.0722 * channel(int((ref >> 16) & 0xFF));
+    return programtest::luminance(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
 }
 
-double contrast(std::uint32_t a, std::uint32_t b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrast(std::uint32_t a, std::uint32_t b) { return programtest::contrastOf(luminance(a), luminance(b)); }
 
 QAction* projectorItem() { return menutest::menuAction("&Explore", "Pro&jector Mode"); }
 
