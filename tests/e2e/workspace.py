@@ -158,11 +158,11 @@ def main():
             check(after == before, "the Refraction window came back at %s, not where it was %s" % (after, before))
             log("ok   closed and opened again, the Refraction window is where it was")
 
+            # Every analysis window is open now; each is closed as a user closes it. (Skipping
+            # one not yet mapped again would leave it open and the main window narrowed.)
             for t in TITLES:
-                w = xs.find_windows(t)
-                if w:
-                    xs.close_request(w[0])
-                    xs.wait_window_gone(t)
+                xs.close_request(xs.wait_window(t, timeout=10, program=s.prog))
+                xs.wait_window_gone(t)
             deadline = time.monotonic() + 5
             while xs.client_rect(s.main) != start_main and time.monotonic() < deadline:
                 time.sleep(0.1)
