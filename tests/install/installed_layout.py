@@ -238,7 +238,7 @@ def read_desktop_entry(path):
     return parser["Desktop Entry"]
 
 
-# The main categories of the freedesktop.org menu specification.
+# The main categories of the freedesktop.org desktop menu.
 MAIN_CATEGORIES = {"AudioVideo", "Audio", "Video", "Development", "Education", "Game", "Graphics",
                    "Network", "Office", "Science", "Settings", "System", "Utility"}
 # Every window of the Explore menu, which the metainfo's description names.
