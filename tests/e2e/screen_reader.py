@@ -265,7 +265,12 @@ def main():
             act(find_node(app, "Check", "push button"))
             heard = listener.wait_text(start, "Find the Prescription", "Exercise ", contains="Tries: 1.")
             log("after Check:", heard["text"])
-            check("No glasses yet: this eye needs some." in heard["text"], "the verdict: %r" % heard["text"])
+            # Without glasses the verdict is "no glasses yet", or "right" for an exercise eye the
+            # chart at 6 m shows sharpest without any (the exercise's number is a new one each run).
+            check(("No glasses yet: this eye needs some." in heard["text"] or
+                   "Right: these are the best glasses of the menus for this eye." in heard["text"]),
+                  "the verdict: %r" % heard["text"])
+            check(text(find_node(app, "Find the Prescription", "label")) == heard["text"], "the verdict reads otherwise")
             leaked = [e for e in listener.since(exercise_start, "Refraction") if "Far point (relaxed lens)" in (e["text"] or "")]
             check(not leaked, "the hidden figures were told: %s" % leaked[:1])
             start = listener.count()
