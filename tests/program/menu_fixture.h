@@ -4,6 +4,7 @@
 // message boxes the program opens, and snapshot the main window's picture.
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -203,6 +204,33 @@ inline void clickButton(QWidget* dialog, int id) {
 constexpr int okButton = 105;
 constexpr int cancelButton = 106;
 constexpr int defaultButton = 107;
+
+/// The letter after a single "&" of a caption ("Re&veal": v) as written; none for a text
+/// without one ("&&" is a plain ampersand).
+inline QChar mnemonic(const QString& text) {
+    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+        if (text[k] != QLatin1Char('&')) continue;
+        if (text[k + 1] == QLatin1Char('&')) {
+            ++k;
+            continue;
+        }
+        return text[k + 1];
+    }
+    return QChar();
+}
+
+/// Answers the file dialog the next command opens as a user does: in `folder`, types
+/// `typed` and saves. `*seen` is set once it was answered (check it after the command).
+inline void answerFileDialog(const QString& folder, const QString& typed, bool* seen) {
+    QTimer::singleShot(0, [folder, typed, seen] {
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }));
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        *seen = true;
+        dialog->setDirectory(folder);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+}
 
 }  // namespace menutest
 

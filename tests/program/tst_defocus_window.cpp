@@ -488,14 +488,7 @@ private slots:
                 if (a->text() == QString::fromUtf8(c.action)) action = a;
             QVERIFY2(action != nullptr, c.action);
             bool seen = false;
-            QTimer::singleShot(0, [&] {
-                QVERIFY(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }));
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                seen = true;
-                dialog->setDirectory(dir.path());
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8(c.typed));
-                static_cast<QDialog*>(dialog)->accept();  // as the Save button does
-            });
+            menutest::answerFileDialog(dir.path(), QString::fromUtf8(c.typed), &seen);
             action->trigger();
             QVERIFY(seen);
             QVERIFY2(QFileInfo(dir.filePath(QString::fromUtf8(c.saved))).size() > 0, c.saved);

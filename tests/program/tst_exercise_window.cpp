@@ -43,19 +43,6 @@ QPushButton* button(const char* name) {
     return w == nullptr ? nullptr : w->findChild<QPushButton*>(QString::fromUtf8(name));
 }
 
-/// The letter after a "&" of a caption ("Re&veal": V), upper case; none for no mnemonic.
-QChar mnemonic(const QString& text) {
-    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
-        if (text[k] != QLatin1Char('&')) continue;
-        if (text[k + 1] == QLatin1Char('&')) {
-            ++k;
-            continue;
-        }
-        return text[k + 1].toUpper();
-    }
-    return QChar();
-}
-
 /// Every text the open analysis windows and the main window's marks show or name: labels,
 /// buttons, group titles, accessible names, the Defocus Curve's plotted labels, the marks
 /// on the eye picture.
@@ -119,17 +106,17 @@ private slots:
         QString menus;
         for (QMenuBar* bar : menutest::mainWindowWidget()->findChildren<QMenuBar*>())
             for (QAction* drop : bar->actions())
-                if (const QChar letter = mnemonic(drop->text()); !letter.isNull()) menus += letter;
+                if (const QChar letter = menutest::mnemonic(drop->text()).toUpper(); !letter.isNull()) menus += letter;
         QCOMPARE(menus, QStringLiteral("FVCE"));
         int keys = 0;
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            const QChar letter = mnemonic(b->text());
+            const QChar letter = menutest::mnemonic(b->text()).toUpper();
             if (letter.isNull()) continue;
             ++keys;
             QVERIFY2(!menus.contains(letter), qPrintable(b->text()));
         }
         for (QLabel* label : w->findChildren<QLabel*>())
-            if (label->buddy() != nullptr) QVERIFY2(!menus.contains(mnemonic(label->text())), qPrintable(label->text()));
+            if (label->buddy() != nullptr) QVERIFY2(!menus.contains(menutest::mnemonic(label->text()).toUpper()), qPrintable(label->text()));
         QVERIFY(keys >= 3);  // Check, Reveal, Make This Eye at least
     }
 

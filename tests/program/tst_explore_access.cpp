@@ -246,14 +246,7 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QTemporaryDir dir;
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }));
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            seen = true;
-            dialog->setDirectory(dir.path());
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("points"));
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        menutest::answerFileDialog(dir.path(), QStringLiteral("points"), &seen);
         // The CSV item by its mnemonic, as the keyboard picks it.
         QTest::keyClick(menu, Qt::Key_V);
         QTRY_VERIFY(seen);

@@ -50,14 +50,7 @@ void saveThroughMenu(const QString& folder, const QString& typed) {
     QAction* action = menutest::menuAction(QStringLiteral("&Explore"), QStringLiteral("Save &Lesson Sheet\u2026"));
     QVERIFY(action != nullptr);
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }));
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        seen = true;
-        dialog->setDirectory(folder);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    menutest::answerFileDialog(folder, typed, &seen);
     action->trigger();
     QVERIFY(seen);
 }

@@ -57,19 +57,6 @@ QStringList setupTexts() {
     return texts;
 }
 
-/// The letter after a single "&", lower case; none for a text without one.
-QChar mnemonic(const QString& text) {
-    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
-        if (text[k] != QLatin1Char('&')) continue;
-        if (text[k + 1] == QLatin1Char('&')) {
-            ++k;
-            continue;
-        }
-        return text[k + 1].toLower();
-    }
-    return {};
-}
-
 /// What a window shows of its own: its title, and its labels' and buttons' texts.
 QStringList widgetTexts(const QWidget* window) {
     QStringList texts{window->windowTitle()};
@@ -203,7 +190,7 @@ private slots:
         for (const QStringList& menu : menus) {
             std::set<QChar> letters;
             for (const QString& text : menu) {
-                const QChar letter = mnemonic(text);
+                const QChar letter = menutest::mnemonic(text).toLower();
                 if (letter.isNull()) continue;
                 QVERIFY2(letters.insert(letter).second, qPrintable(QStringLiteral("%1 twice in: ").arg(letter) + menu.join(" | ")));
             }
