@@ -1,14 +1,16 @@
-// The "What the Eye Sees" window: the chart blurred by the point-spread function of the
-// current eye, glasses, pupil and figure distance, and the figures of that blur.
+// The "What the Eye Sees" window: the chart blurred by the point spreads of the current eye,
+// glasses, pupil and figure distance in the chart's colours, and the figures of that blur.
 #include "explore/eye_sees_window.h"
 
 #include <QApplication>
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -22,6 +24,8 @@
 #include "explore/figure_text.h"
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
+#include "model/dispersion.h"
+#include "model/mtf.h"
 #include "model/parallel.h"
 #include "model/refraction.h"
 #include "model/state.h"
@@ -39,6 +43,10 @@ constexpr int kLargestSpread = 241;
 constexpr int kSpreadPicture = 180;
 /// The source key of the chart's ink: it never changes.
 constexpr long kChartInk = 1;
+/// The duochrome's filters as the screen shows them (black letters on each).
+constexpr QRgb kDuochromeRed = 0xffe02020u, kDuochromeGreen = 0xff20b040u;
+/// The range of the spectacle glass's Abbe number in its control: flint to fluorite crown.
+constexpr double kSmallestAbbe = 20.0, kLargestAbbe = 95.0;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -59,15 +67,18 @@ ChartView::ChartView() : chart_(drawLetterChart()) {
     viewport()->setFixedWidth(kChartWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     verticalScrollBar()->setSingleStep(24);
-    spread_.light.assign(1, 1.0);  // sharp until the first spread arrives
+    for (PointSpread& spread : spreads_) spread.light.assign(1, 1.0);  // sharp until the first spreads arrive
 }
+
+int ChartView::duochromeSplit() { return (kLabelColumn + kChartWidth) / 2; }
 
 QSize ChartView::sizeHint() const {
     return QSize(kChartWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 480 + 2 * frameWidth());
 }
 
-void ChartView::setSpread(const PointSpread& spread, double corePixels) {
-    spread_ = spread;
+void ChartView::setSpreads(Card card, const Spreads& spreads, double corePixels) {
+    card_ = card;
+    spreads_ = spreads;
     corePixels_ = corePixels;
     blur();
 }
@@ -93,21 +104,42 @@ void ChartView::blur() {
     const int width = std::min(viewport()->width(), chart_.ink.width);
     const int height = std::max(0, std::min(viewport()->height(), chart_.ink.height - top));
     reduction_ = reductionFor(corePixels_);
-    reduced_.blur(convolver_, chart_.ink, kChartInk, 0, top, width, height, spread_, reduction_, blurred_);
-    // What the card sends back: white less the spread ink, grey in the screen's own pixel
+    // The ink of each channel (colour) or half (duochrome) spread by its own light; the
+    // chart's transform is made once for all of them.
+    const int parts = card_ == Card::Colour ? 3 : 2;
+    for (int p = 0; p < parts; ++p)
+        reduced_.blur(convolver_, chart_.ink, kChartInk, 0, top, width, height, spreads_[std::size_t(p)], reduction_,
+                      blurred_[std::size_t(p)]);
+    // What the card sends back: its colour less the spread ink, in the screen's own pixel
     // format, so that painting it converts nothing.
     if (seen_.width() != std::max(width, 1) || seen_.height() != std::max(height, 1))
         seen_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     seen_.fill(Qt::white);
     uchar* bits = seen_.bits();
     const auto stride = std::size_t(seen_.bytesPerLine());
+    const auto level = [](double card, double ink) {
+        return unsigned(card * (1.0 - std::clamp(ink, 0.0, 1.0)) + 0.5);
+    };
+    const int split = duochromeSplit();
+    const bool colour = card_ == Card::Colour;
     parallelFor(std::size_t(height), [&](std::size_t begin, std::size_t end) {
         for (std::size_t row = begin; row < end; ++row) {
             auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-            const double* ink = &blurred_.value[row * std::size_t(width)];
+            const std::size_t first = row * std::size_t(width);
+            const double* red = &blurred_[0].value[first];
+            const double* green = &blurred_[1].value[first];
+            if (colour) {
+                const double* blue = &blurred_[2].value[first];
+                for (int column = 0; column < width; ++column)
+                    line[column] = qRgb(int(level(255, red[column])), int(level(255, green[column])),
+                                        int(level(255, blue[column])));
+                continue;
+            }
             for (int column = 0; column < width; ++column) {
-                const auto grey = unsigned(255.0 * (1.0 - std::clamp(ink[column], 0.0, 1.0)) + 0.5);
-                line[column] = 0xff000000u | grey * 0x010101u;
+                const QRgb card = column < split ? kDuochromeRed : kDuochromeGreen;
+                const double ink = column < split ? red[column] : green[column];
+                line[column] = qRgb(int(level(qRed(card), ink)), int(level(qGreen(card), ink)),
+                                    int(level(qBlue(card), ink)));
             }
         }
     }, analysisThreads(), 32);
@@ -168,15 +200,20 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     spreadLayout->addLayout(grid);
     grid->addWidget(new QLabel(QStringLiteral("80 % of its light within a circle of:")), 0, 0);
     grid->addWidget(addFigure("spread"), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Smallest readable row:")), 1, 0);
-    grid->addWidget(addFigure("readable"), 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Strehl ratio:")), 1, 0);
+    grid->addWidget(addFigure("strehl"), 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Smallest readable row:")), 2, 0);
+    grid->addWidget(addFigure("readable"), 2, 1);
+    QLabel* optics = addFigure("optics");
+    optics->setWordWrap(true);
+    spreadLayout->addWidget(optics);
     side->addWidget(spreadBox);
 
     auto* pupilBox = new QGroupBox(QStringLiteral("Pupil"));
     auto* pupilGrid = new QGridLayout(pupilBox);
     pupil_ = new QSlider(Qt::Horizontal);
     pupil_->setObjectName(QStringLiteral("pupil"));
-    pupil_->setRange(int(kSmallestPupil * 2), int(kLargestPupil * 2));  // half millimetres
+    pupil_->setRange(int(kWaveSmallestPupil * 2), int(kWaveLargestPupil * 2));  // half millimetres
     pupil_->setPageStep(2);
     pupil_->setTickPosition(QSlider::TicksBelow);
     pupil_->setTickInterval(2);
@@ -204,6 +241,34 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     labelRow->addWidget(labels_, 1);
     side->addLayout(labelRow);
     connect(labels_, &QComboBox::currentIndexChanged, this, [this](int index) { view_->setFeetLabels(index == 1); });
+
+    auto* cardBox = new QGroupBox(QStringLiteral("Chart"));
+    auto* cardGrid = new QGridLayout(cardBox);
+    card_ = new QComboBox;
+    card_->setObjectName(QStringLiteral("card"));
+    card_->addItem(QStringLiteral("In colour (white card)"));
+    card_->addItem(QStringLiteral("Duochrome (red and green)"));
+    auto* cardLabel = new QLabel(QStringLiteral("C&ard:"));
+    cardLabel->setBuddy(card_);
+    cardGrid->addWidget(cardLabel, 0, 0);
+    cardGrid->addWidget(card_, 0, 1);
+    abbe_ = new QDoubleSpinBox;
+    abbe_->setObjectName(QStringLiteral("abbe"));
+    abbe_->setLocale(QLocale::c());
+    abbe_->setDecimals(1);
+    abbe_->setRange(kSmallestAbbe, kLargestAbbe);
+    abbe_->setSingleStep(0.5);
+    abbe_->setValue(glassAbbeNumber);
+    auto* abbeLabel = new QLabel(QStringLiteral("A&bbe number of the glass:"));
+    abbeLabel->setBuddy(abbe_);
+    cardGrid->addWidget(abbeLabel, 1, 0);
+    cardGrid->addWidget(abbe_, 1, 1);
+    side->addWidget(cardBox);
+    connect(card_, &QComboBox::currentIndexChanged, this, [this] { blurChart(shownSpreads_); });
+    connect(abbe_, &QDoubleSpinBox::valueChanged, this, [](double abbe) {
+        glassAbbeNumber = abbe;
+        announceChange(SceneChange::Glasses);  // the glass disperses otherwise
+    });
 
     QLabel* note = new QLabel(QStringLiteral(
         "The chart stands on the axis at the figure's distance, its letters keeping their "
@@ -247,8 +312,7 @@ void EyeSeesWindow::follow(SceneChange change) {
             return;
         case SceneChange::DragEnd:
             // A drag's end changes no optics, but the focus settles on the whole range's search.
-            showFocus(currentEye(), currentSpectacles(), std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil),
-                      FocusScope::Full);
+            showFocus(currentEye(), currentSpectacles(), currentWavePupil(), FocusScope::Full);
             return;
         default:
             if (changesOptics(change)) refresh();
@@ -258,37 +322,69 @@ void EyeSeesWindow::follow(SceneChange change) {
 void EyeSeesWindow::refresh(FocusScope focusScope) {
     const Eye eye = currentEye();
     const Spectacles glasses = currentSpectacles();
-    const double pupil = std::clamp(pupilDiameter, kSmallestPupil, kLargestPupil);
+    const double pupil = currentWavePupil();
     {
         const QSignalBlocker quiet(pupil_);
         pupil_->setValue(int(std::lround(pupil * 2)));
+        const QSignalBlocker still(abbe_);
+        abbe_->setValue(glassAbbeNumber);
     }
-    // Only the distance of the figure counts: the chart stands on the axis.
-    const ObjectPoint object = ObjectPoint::at(a0, 0.0);
-    const SpreadFan fan = traceSpreadFan(eye, glasses, object, pupil);
-    PointSpread spread = pointSpread(fan, kChartPixelsPerArcmin, kLargestSpread);
-    // The figure's height does not enter: a move up or down blurs and draws nothing again.
-    if (spread.light != spread_.light || spread.size != spread_.size || spread.cutShare != spread_.cutShare ||
-        spread.pixelsPerArcmin != spread_.pixelsPerArcmin) {
-        spread_ = std::move(spread);
-        view_->setSpread(spread_, encircledDiameter(fan) * kChartPixelsPerArcmin);
-        showSpreadPicture();
-    }
+    const ChartSpreads& spreads = currentChartSpreads();
+    blurChart(spreads);
 
     const double objectVergence = 1000.0 / a0;
     set("distance", "The chart stands at " + distanceText(objectVergence) + " (" + vergenceText(objectVergence) +
                         ")" + (glasses.worn() ? ", seen through the glasses." : "."));
-    const double diameter = encircledDiameter(fan);
-    set("spread", fan.raysPassing == 0 ? std::string("no light passes") : arcminText(diameter));
-    const int row = smallestReadableRow(diameter);
+    const RadialSpread& white = spreads[ChartLight::White];
+    const bool passes = !white.empty();
+    set("spread", passes ? arcminText(encircledDiameter(white)) : std::string("no light passes"));
+    char buf[16];
+    set("strehl", passes && formatFixed(buf, sizeof buf, white.strehl, 0, 3) ? std::string(buf) : "\u2013");
+    // The row read is the one whose strokes' critical frequency the MTF keeps above the
+    // threshold of the retina and brain (model/mtf.h), not the one the 80 % circle allows:
+    // an aberrated spread's sharp core shows letters its wide halo would hide.
+    std::array<double, kChartRows.size()> strokes{};
+    for (std::size_t k = 0; k < strokes.size(); ++k) strokes[k] = kChartRows[k].stroke;
+    const int row = passes ? smallestReadableRow(predictedAcuity(white), strokes) : -1;
     set("readable", row < 0 ? std::string("none")
                             : std::string(kChartRows[std::size_t(row)].metric) + " (" +
                                   kChartRows[std::size_t(row)].feet + ", stroke " +
                                   arcminText(kChartRows[std::size_t(row)].stroke) + ")");
-    char buf[16];
+    set("optics", spreads.diffraction
+                      ? "Wave optics: diffraction at the pupil, white light of 13 wavelengths (430\u2013670 nm)."
+                      : "The blur is many waves wide: the traced rays' spread, at 13 wavelengths, which "
+                        "diffraction would not change.");
     set("pupilText", formatFixed(buf, sizeof buf, pupil, 0, 1) ? std::string(buf) + " mm" : "\u2013");
 
     showFocus(eye, glasses, pupil, focusScope);
+}
+
+void EyeSeesWindow::blurChart(const ChartSpreads& spreads) {
+    const bool duochrome = card_->currentIndex() == 1;
+    const auto picture = [&](ChartLight light) {
+        return spreadPicture(spreads[light], kChartPixelsPerArcmin, kLargestSpread);
+    };
+    PointSpread white = picture(ChartLight::White);
+    const ChartView::Spreads pictures =
+        duochrome ? ChartView::Spreads{picture(ChartLight::DuochromeRed), picture(ChartLight::DuochromeGreen), {}}
+                  : ChartView::Spreads{picture(ChartLight::Red), picture(ChartLight::Green), picture(ChartLight::Blue)};
+    const ChartView::Card card = duochrome ? ChartView::Card::Duochrome : ChartView::Card::Colour;
+    const auto same = [](const PointSpread& a, const PointSpread& b) {
+        return a.light == b.light && a.size == b.size && a.cutShare == b.cutShare &&
+               a.pixelsPerArcmin == b.pixelsPerArcmin;
+    };
+    // The figure's height does not enter: a move up or down blurs and draws nothing again.
+    bool changed = card != view_->card();
+    for (std::size_t k = 0; k < pictures.size(); ++k) changed = changed || !same(pictures[k], chartPictures_[k]);
+    if (&spreads != &shownSpreads_) shownSpreads_ = spreads;
+    if (changed) {
+        chartPictures_ = pictures;
+        view_->setSpreads(card, pictures, encircledDiameter(spreads[ChartLight::White]) * kChartPixelsPerArcmin);
+    }
+    if (!same(white, spread_)) {
+        spread_ = std::move(white);
+        showSpreadPicture();
+    }
 }
 
 void EyeSeesWindow::showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope) {

@@ -1,11 +1,15 @@
 #pragma once
-/// The "What the Eye Sees" window: a letter chart on the axis at the figure's distance,
-/// blurred by the point-spread function of the traced fan, beside the PSF itself, its 80 %
-/// diameter, the smallest readable row and the pupil with its sharpest focus.
+/// The "What the Eye Sees" window: a letter chart on the axis at the figure's distance, in
+/// colour (each of its red, green and blue channels blurred by its channel's point spread) or
+/// as a duochrome (black letters on a red and a green half, each blurred by its band), beside
+/// the point spread in white light, its 80 % diameter and Strehl ratio, the smallest readable
+/// row by the MTF, the pupil with its sharpest focus and the spectacle glass's Abbe number.
+/// The spreads are model/chart_spreads.h's.
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -14,9 +18,11 @@
 #include "explore/letter_chart.h"
 #include "explore/reduced_blur.h"
 #include "model/change_notice.h"
+#include "model/chart_spreads.h"
 #include "model/point_spread.h"
 
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QSlider;
 
@@ -27,15 +33,24 @@ namespace ocul::explore {
 class ChartView : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    /// What the card shows: black letters on white in colour, or on a red (left) and a green
+    /// (right) half.
+    enum class Card { Colour, Duochrome };
+    /// The point spreads of a card's parts: red, green, blue for the colour card; the red and
+    /// the green half for the duochrome (the third unused).
+    using Spreads = std::array<PointSpread, 3>;
     ChartView();
-    /// Blurs the visible part by a new point-spread function, whose core (80 % of its light)
-    /// is corePixels across: a wide one at the reduced resolution it allows.
-    void setSpread(const PointSpread& spread, double corePixels);
+    /// Blurs the visible part by new point-spread functions, whose core (80 % of the white
+    /// light) is corePixels across: a wide one at the reduced resolution it allows.
+    void setSpreads(Card card, const Spreads& spreads, double corePixels);
+    Card card() const { return card_; }
     /// The reduction of the last blur (1: the full resolution).
     int reduction() const { return reduction_; }
     void setFeetLabels(bool feet);
     /// Scrolls so that a row stands in the middle of the view.
     void showRow(int row);
+    /// The column where the duochrome's red half ends and its green half begins.
+    static int duochromeSplit();
     /// The visible part as shown, blurred (without the labels), for tests.
     const QImage& seen() const { return seen_; }
     const LetterChart& chart() const { return chart_; }
@@ -52,12 +67,13 @@ private:
     void blur();
 
     LetterChart chart_;
-    PointSpread spread_;
+    Card card_ = Card::Colour;
+    Spreads spreads_;
     Convolver convolver_;
     ReducedBlur reduced_;
     double corePixels_ = 0;
     int reduction_ = 1;
-    Plane blurred_;
+    std::array<Plane, 3> blurred_;
     QImage seen_;
     bool feet_ = false;
 };
@@ -79,7 +95,10 @@ public:
     void follow(SceneChange change) override;
     QString figure(const std::string& name) const;
     ChartView* chartView() const { return view_; }
+    /// The point spread in white light, as the picture shows it.
     const PointSpread& spread() const { return spread_; }
+    /// The spreads the chart was last blurred by (model/chart_spreads.h's, for tests).
+    const ChartSpreads& chartSpreads() const { return shownSpreads_; }
     int focusSearches() const { return focusCache_.searchesRun(); }  ///< over the whole range
     int narrowFocusSearches() const { return focusCache_.narrowSearchesRun(); }
 
@@ -88,13 +107,18 @@ private:
     void set(const std::string& name, const std::string& text);
     void showFocus(const Eye& eye, const Spectacles& glasses, double pupil, FocusScope scope);
     void showSpreadPicture();
+    void blurChart(const ChartSpreads& spreads);
 
     ChartView* view_ = nullptr;
     QLabel* picture_ = nullptr;
     QSlider* pupil_ = nullptr;
     QComboBox* labels_ = nullptr;
+    QComboBox* card_ = nullptr;
+    QDoubleSpinBox* abbe_ = nullptr;
     std::map<std::string, QLabel*> figures_;
     PointSpread spread_;
+    ChartSpreads shownSpreads_;
+    ChartView::Spreads chartPictures_;
     SpreadFocusCache focusCache_;
 };
 

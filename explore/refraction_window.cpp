@@ -15,6 +15,7 @@
 #include "model/refraction.h"
 #include "model/state.h"
 #include "model/state_values.h"
+#include "model/wave_focus.h"
 
 namespace ocul::explore {
 
@@ -91,9 +92,13 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     note->setObjectName(QStringLiteral("aberration"));
     figures_["aberration"] = note;
     grid->addWidget(note, 8, 0, 1, 3);
+    auto* chromatic = new QLabel;
+    chromatic->setObjectName(QStringLiteral("chromatic"));
+    figures_["chromatic"] = chromatic;
+    grid->addWidget(chromatic, 9, 0, 1, 3);
     auto* where = new QLabel(QStringLiteral("Points as x from the cornea vertex, light from the left."));
     where->setEnabled(false);
-    grid->addWidget(where, 9, 0, 1, 3);
+    grid->addWidget(where, 10, 0, 1, 3);
 
     layout->addStretch(1);
     refresh();
@@ -157,7 +162,7 @@ void RefractionWindow::refresh() {
     if (exerciseHidesFigures()) {
         // The exercise asks the student to find these figures.
         for (auto& [name, label] : figures_) label->setText(QStringLiteral("hidden in the exercise"));
-        for (const char* name : {"objectRange", "aberration"}) figures_.at(name)->clear();
+        for (const char* name : {"objectRange", "aberration", "chromatic"}) figures_.at(name)->clear();
         for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
             figures_.at(std::string(name) + "+glasses")->clear();
         withGlassesHeading_->setVisible(false);
@@ -214,6 +219,10 @@ void RefractionWindow::refresh() {
     set("aberration", "Paraxially the relaxed eye is focused at " + vergenceText(paraxialFar) +
                           ",\nyet the five rays across ±3 mm are sharpest at " + vergenceText(r.farVergence) +
                           ":\nrays far from the axis are bent more strongly (spherical aberration).");
+    // Thibos, Ye, Zhang & Bradley's chromatic eye (1992): 1.23 D from 450 to 650 nm.
+    set("chromatic", "Blue light (450 nm) is focused " +
+                         dioptreText(chromaticDifference(eye, glasses, 450, 650, glassAbbeNumber)) +
+                         " nearer than red (650 nm);\nthe chromatic eye of Thibos et al. (1992): 1.23 D.");
 }
 
 }  // namespace ocul::explore

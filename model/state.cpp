@@ -42,6 +42,7 @@ double presbyopicLimit = 0.0;
 bool showFarNearMarks = false;
 bool showCardinalMarks = false;
 double pupilDiameter = 6.0;
+double glassAbbeNumber = 58.6;
 
 double xleft, xright, ybottom, ytop;
 double xleftOld, xrightOld, ybottomOld, ytopOld;

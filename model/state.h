@@ -65,6 +65,9 @@ extern double presbyopicLimit;  ///< mm, smallest lens edge height the lens drag
 extern bool showFarNearMarks;   ///< the far and near point marked on the optical axis
 extern bool showCardinalMarks;  ///< the cardinal points marked on the optical axis
 extern double pupilDiameter;    ///< mm, the pupil of the analyses that trace a dense fan (2-6)
+/// The Abbe number of the spectacle glass in the wave-optics views (What the Eye Sees sets it;
+/// kept for the program's run, 58.6 at start: the crown glass of n 1.523).
+extern double glassAbbeNumber;
 
 // --- Views (owned by the view commands; start values set by initGlobalVars) ---------
 extern double xleft, xright, ybottom, ytop;            ///< mm, the main window's view

@@ -142,12 +142,17 @@ private slots:
         QVERIFY(figure("distance").startsWith(QStringLiteral("The chart stands at 1.00 m")));
         const double naked = shownSpread();
         const int nakedDarkest = darkest(window()->chartView()->seen());
-        QCOMPARE(figure("readable"), QStringLiteral("none"));
+        // The 80 % circle is the spread's wide halo; the letters are read by its sharp core,
+        // of the rays near the pupil's centre, which this eye's spherical aberration focuses
+        // near 1 m: the MTF keeps 6/6 above the threshold.
+        QCOMPARE(figure("readable"), QStringLiteral("6/6 (20/20, stroke 1.00\u2032)"));
         choose(QStringLiteral("Con&cav Lense"), "1.5 dpt");
         QVERIFY(figure("distance").endsWith(QStringLiteral("seen through the glasses.")));
+        // The glasses draw the halo in: half the circle, darker letters; the core, defocused
+        // a little, still reads the next row.
         QVERIFY2(shownSpread() < naked / 2, qPrintable(figure("spread")));
-        QVERIFY(figure("readable").startsWith(QStringLiteral("6/120")));
-        QVERIFY(darkest(window()->chartView()->seen()) < nakedDarkest - 40);
+        QCOMPARE(figure("readable"), QStringLiteral("6/7.5 (20/25, stroke 1.25\u2032)"));
+        QVERIFY(darkest(window()->chartView()->seen()) < nakedDarkest - 30);
         QCOMPARE(window()->chartView()->reduction(), 1);  // a sharp chart at the full resolution
         choose(QStringLiteral("Con&cav Lense"), "No Glasses");
         QCOMPARE(shownSpread(), naked);
@@ -186,10 +191,14 @@ private slots:
         QCOMPARE(figure("pupilText"), QStringLiteral("3.0 mm"));
         QVERIFY(figure("focus") != focus);
         QVERIFY(shownSpread() < spread);
-        // The slider stops at 2 mm.
+        // The slider stops at 1 mm, the pinhole.
         for (int k = 0; k < 5; ++k) QTest::keyClick(slider, Qt::Key_PageDown);
-        QCOMPARE(ocul::pupilDiameter, 2.0);
-        QCOMPARE(figure("pupilText"), QStringLiteral("2.0 mm"));
+        QCOMPARE(ocul::pupilDiameter, 1.0);
+        QCOMPARE(figure("pupilText"), QStringLiteral("1.0 mm"));
+        // and at 8 mm.
+        for (int k = 0; k < 9; ++k) QTest::keyClick(slider, Qt::Key_PageUp);
+        QCOMPARE(ocul::pupilDiameter, 8.0);
+        QCOMPARE(figure("pupilText"), QStringLiteral("8.0 mm"));
     }
 
     void rowLabelsSwitchBetweenMetresAndFeet() {

@@ -1,0 +1,162 @@
+// The chart's spreads in every light: 13 wave spreads mixed by the lights' weights, or, for a
+// blur of many waves, 13 geometric fans' radial light mixed the same way.
+#include "model/chart_spreads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "model/dispersion.h"
+#include "model/state.h"
+#include "model/state_values.h"
+
+namespace ocul {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kArcminPerRadian = 10800.0 / kPi;
+/// The geometric spread's samples: about 400 across its reach, none finer than 0.02′.
+constexpr int kFanSamples = 400;
+constexpr double kFinestFanStep = 0.02;
+
+Spectrum lightOf(ChartLight which) {
+    switch (which) {
+        case ChartLight::White: return whiteLight();
+        case ChartLight::At555: return monochromatic(555.0);
+        case ChartLight::Red: return channelLight(Channel::Red);
+        case ChartLight::Green: return channelLight(Channel::Green);
+        case ChartLight::Blue: return channelLight(Channel::Blue);
+        case ChartLight::DuochromeRed: return duochromeLight(DuochromeHalf::Red);
+        default: return duochromeLight(DuochromeHalf::Green);
+    }
+}
+
+/// The light within radius r of one ring spread evenly over its annulus.
+double ringWithin(const RingLanding& ring, double r) {
+    const double a = std::fabs(ring.inner), b = std::fabs(ring.outer);
+    const double lo = ring.inner * ring.outer < 0 ? 0.0 : std::min(a, b), hi = std::max(a, b);
+    if (r >= hi) return ring.light;
+    if (r <= lo) return 0.0;
+    return ring.light * (r * r - lo * lo) / (hi * hi - lo * lo);
+}
+
+SpreadFan fanAt(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object, double pupil, double wavelength,
+                double abbe) {
+    return traceSpreadFan(eyeAtWavelength(eye, wavelength), spectaclesAtWavelength(glasses, wavelength, abbe), object,
+                          pupil);
+}
+
+double fanReach(const SpreadFan& fan) {
+    double reach = 0;
+    for (int k = 0; k < fan.ringCount; ++k)
+        reach = std::max({reach, std::fabs(fan.rings[std::size_t(k)].inner), std::fabs(fan.rings[std::size_t(k)].outer)});
+    return reach;
+}
+
+}  // namespace
+
+RadialSpread fanRadialSpread(const SpreadFan& fan, const SpreadGrid& grid, double pupilDiameter, double wavelength) {
+    RadialSpread spread;
+    const double step = grid.step;
+    if (fan.raysPassing == 0 || !(step > 0) || grid.count < 3) return spread;
+    const std::size_t count = std::size_t(grid.count);
+    const auto within = [&](double r) {
+        double light = 0;
+        for (int k = 0; k < fan.ringCount; ++k) light += ringWithin(fan.rings[std::size_t(k)], r);
+        return light;
+    };
+    spread.radius.resize(count);
+    spread.intensity.resize(count);
+    spread.enclosed.resize(count);
+    double below = 0;  // the light within half a step below the sample
+    for (std::size_t m = 0; m < count; ++m) {
+        const double r = step * double(m);
+        const double inner = m == 0 ? 0.0 : r - step / 2, outer = r + step / 2;
+        const double above = within(outer);
+        spread.radius[m] = r;
+        spread.intensity[m] = (above - below) / (kPi * (outer * outer - inner * inner));
+        spread.enclosed[m] = within(r);
+        below = above;
+    }
+    // The Airy peak of the same pupil in visual angle, per arcmin²: π D² / (4 λ²) per steradian.
+    const double ratio = pupilDiameter / (wavelength * 1e-6);
+    spread.perfectPeak = kPi * ratio * ratio / 4 / (kArcminPerRadian * kArcminPerRadian);
+    spread.peak = *std::max_element(spread.intensity.begin(), spread.intensity.end());
+    spread.strehl = spread.peak / spread.perfectPeak;
+    return spread;
+}
+
+ChartSpreads chartSpreads(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object, double pupilDiameter,
+                          const SpreadLight& how, unsigned threads) {
+    ChartSpreads out;
+    const SpreadFan fan555 = fanAt(eye, glasses, object, pupilDiameter, 555.0, how.abbeNumber);
+    out.geometricDiameter = encircledDiameter(fan555);
+    const double unit = 555e-6 / pupilDiameter * kArcminPerRadian;  // λ/D, arcmin
+    out.diffraction = out.geometricDiameter <= kWaveBlurLimit * unit;
+    const Spectrum white = whiteLight();
+    std::vector<double> wavelengths = white.wavelength;
+    wavelengths.push_back(555.0);
+    const std::size_t count = wavelengths.size();
+    std::vector<RadialSpread> spreads;
+    if (out.diffraction) {
+        spreads = spectralSpreads(eye, glasses, object, pupilDiameter, wavelengths, how, threads);
+    } else {
+        // The rings of each wavelength's fan on one grid, as fine as the widest fan allows.
+        std::vector<SpreadFan> fans(count);
+        double reach = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            fans[i] = i + 1 == count ? fan555 : fanAt(eye, glasses, object, pupilDiameter, wavelengths[i], how.abbeNumber);
+            if (fans[i].raysPassing == 0) return out;
+            reach = std::max(reach, fanReach(fans[i]));
+        }
+        if (!std::isfinite(reach)) return out;
+        SpreadGrid grid;
+        grid.step = std::max(kFinestFanStep, reach / kFanSamples);
+        grid.count = int(std::ceil(reach / grid.step)) + 3;
+        spreads.resize(count);
+        parallelFor(count, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                spreads[i] = fanRadialSpread(fans[i], grid, pupilDiameter, wavelengths[i]);
+        }, threads, 1);
+    }
+    if (spreads.size() != count) return out;
+    for (std::size_t k = 0; k < out.light.size(); ++k) {
+        const ChartLight which = ChartLight(k);
+        if (which == ChartLight::At555) {
+            out.light[k] = spreads.back();
+            continue;
+        }
+        const Spectrum mix = lightOf(which);  // over the wavelengths of white light
+        out.light[k] = mixedSpread(std::span(spreads).first(count - 1), mix.weight);
+    }
+    return out;
+}
+
+namespace {
+
+struct ChartKey {
+    Eye eye;
+    Spectacles glasses;
+    double objectX = 0, pupil = 0, abbe = 0;
+    bool operator==(const ChartKey&) const = default;
+};
+
+std::optional<ChartKey> keptKey;
+ChartSpreads kept;
+
+}  // namespace
+
+double currentWavePupil() { return std::clamp(pupilDiameter, kWaveSmallestPupil, kWaveLargestPupil); }
+
+const ChartSpreads& currentChartSpreads() {
+    const ChartKey key{currentEye(), currentSpectacles(), a0, currentWavePupil(), glassAbbeNumber};
+    if (keptKey != key) {
+        // Only the figure's distance counts: the chart stands on the axis.
+        kept = chartSpreads(key.eye, key.glasses, ObjectPoint::at(a0, 0.0), key.pupil, {glassAbbeNumber, false});
+        keptKey = key;
+    }
+    return kept;
+}
+
+}  // namespace ocul
