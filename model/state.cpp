@@ -58,6 +58,7 @@ std::uint32_t backColor2;
 
 void initGlobalVars() {
     normalView = true;
+    glassAbbeNumber = 58.6;
 
     xleft = -52.0;
     xright = 28.0;
