@@ -39,6 +39,9 @@ namespace {
 /// The largest point-spread picture, pixels across (80′ at the chart's scale): light landing
 /// farther out spreads so thin over the chart that it is left out.
 constexpr int kLargestSpread = 241;
+/// Light beyond the picture that is not told as a wider blur: the diffraction pattern's far
+/// rings, which every wave spread's picture leaves out (model/diffraction_spread.h).
+constexpr double kShownShareOfFarTail = 2 * (1 - kPictureShare);
 /// The side of the point-spread picture in the window.
 constexpr int kSpreadPicture = 180;
 /// The source key of the chart's ink: it never changes.
@@ -429,7 +432,7 @@ void EyeSeesWindow::showSpreadPicture() {
     }
     picture_->setPixmap(QPixmap::fromImage(image));
     set("field", "The square shown is " + arcminText(shown / spread_.pixelsPerArcmin) + " across" +
-                     (spread_.cutShare > 0 ? ",\nthe blur is wider still." : "."));
+                     (spread_.cutShare > kShownShareOfFarTail ? ",\nthe blur is wider still." : "."));
 }
 
 }  // namespace ocul::explore
