@@ -34,9 +34,8 @@ std::string fixed(double value, int decimals) {
 }
 
 /// "1.05 (logMAR −0.02, 6/5.7), 31.6 c/deg".
-std::string acuityText(const RadialSpread& spread) {
+std::string acuityText(const RadialSpread& spread, const Acuity& a) {
     if (spread.empty()) return "no light passes";
-    const Acuity a = predictedAcuity(spread);
     if (!(a.frequency > 0)) return "not even 0.25 c/deg";
     std::string logMAR = fixed(std::fabs(a.logMAR), 2);
     if (a.logMAR < -0.005) logMAR = "\u2212" + logMAR;
@@ -155,8 +154,8 @@ void ContrastWindow::refresh() {
     curve(Curve::At555, spreads[ChartLight::At555]);
     graphs_[int(Curve::DiffractionLimit)]->setData(frequency, limit, true);
     graphs_[int(Curve::Threshold)]->setData(frequency, threshold, true);
-    set("acuityWhite", acuityText(spreads[ChartLight::White]));
-    set("acuity555", acuityText(spreads[ChartLight::At555]));
+    set("acuityWhite", acuityText(spreads[ChartLight::White], spreads.whiteAcuity));
+    set("acuity555", acuityText(spreads[ChartLight::At555], spreads.acuity555));
     set("cutoff", fixed(cutoff, 0) + " c/deg (" + fixed(pupil, 1) + " mm at 555 nm)");
     plot_->replot();
 }

@@ -348,7 +348,7 @@ void EyeSeesWindow::refresh(FocusScope focusScope) {
     // an aberrated spread's sharp core shows letters its wide halo would hide.
     std::array<double, kChartRows.size()> strokes{};
     for (std::size_t k = 0; k < strokes.size(); ++k) strokes[k] = kChartRows[k].stroke;
-    const int row = passes ? smallestReadableRow(predictedAcuity(white), strokes) : -1;
+    const int row = passes ? smallestReadableRow(spreads.whiteAcuity, strokes) : -1;
     set("readable", row < 0 ? std::string("none")
                             : std::string(kChartRows[std::size_t(row)].metric) + " (" +
                                   kChartRows[std::size_t(row)].feet + ", stroke " +
@@ -364,13 +364,19 @@ void EyeSeesWindow::refresh(FocusScope focusScope) {
 
 void EyeSeesWindow::blurChart(const ChartSpreads& spreads) {
     const bool duochrome = card_->currentIndex() == 1;
-    const auto picture = [&](ChartLight light) {
-        return spreadPicture(spreads[light], kChartPixelsPerArcmin, kLargestSpread);
-    };
-    PointSpread white = picture(ChartLight::White);
-    const ChartView::Spreads pictures =
-        duochrome ? ChartView::Spreads{picture(ChartLight::DuochromeRed), picture(ChartLight::DuochromeGreen), {}}
-                  : ChartView::Spreads{picture(ChartLight::Red), picture(ChartLight::Green), picture(ChartLight::Blue)};
+    // The pictures of the card's lights and of white light, one on each worker.
+    const std::array<ChartLight, 4> lights =
+        duochrome ? std::array{ChartLight::DuochromeRed, ChartLight::DuochromeGreen, ChartLight::White, ChartLight::White}
+                  : std::array{ChartLight::Red, ChartLight::Green, ChartLight::Blue, ChartLight::White};
+    std::array<PointSpread, 4> made;
+    parallelFor(duochrome ? 3 : 4, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            made[k] = spreadPicture(spreads[lights[k]], kChartPixelsPerArcmin, kLargestSpread);
+    }, analysisThreads(), 1);
+    PointSpread white = std::move(made[duochrome ? 2 : 3]);
+    const ChartView::Spreads pictures = duochrome ? ChartView::Spreads{std::move(made[0]), std::move(made[1]), {}}
+                                                  : ChartView::Spreads{std::move(made[0]), std::move(made[1]),
+                                                                       std::move(made[2])};
     const ChartView::Card card = duochrome ? ChartView::Card::Duochrome : ChartView::Card::Colour;
     const auto same = [](const PointSpread& a, const PointSpread& b) {
         return a.light == b.light && a.size == b.size && a.cutShare == b.cutShare &&

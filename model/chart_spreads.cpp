@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "model/dispersion.h"
 #include "model/state.h"
@@ -32,13 +33,11 @@ Spectrum lightOf(ChartLight which) {
     }
 }
 
-/// The light within radius r of one ring spread evenly over its annulus.
-double ringWithin(const RingLanding& ring, double r) {
+/// The annulus a ring's light covers (arcmin): between its inner and outer landing, from the
+/// centre where they lie on either side of it.
+std::pair<double, double> ringAnnulus(const RingLanding& ring) {
     const double a = std::fabs(ring.inner), b = std::fabs(ring.outer);
-    const double lo = ring.inner * ring.outer < 0 ? 0.0 : std::min(a, b), hi = std::max(a, b);
-    if (r >= hi) return ring.light;
-    if (r <= lo) return 0.0;
-    return ring.light * (r * r - lo * lo) / (hi * hi - lo * lo);
+    return {ring.inner * ring.outer < 0 ? 0.0 : std::min(a, b), std::max(a, b)};
 }
 
 SpreadFan fanAt(const Eye& eye, const Spectacles& glasses, const ObjectPoint& object, double pupil, double wavelength,
@@ -49,8 +48,7 @@ SpreadFan fanAt(const Eye& eye, const Spectacles& glasses, const ObjectPoint& ob
 
 double fanReach(const SpreadFan& fan) {
     double reach = 0;
-    for (int k = 0; k < fan.ringCount; ++k)
-        reach = std::max({reach, std::fabs(fan.rings[std::size_t(k)].inner), std::fabs(fan.rings[std::size_t(k)].outer)});
+    for (int k = 0; k < fan.ringCount; ++k) reach = std::max(reach, ringAnnulus(fan.rings[std::size_t(k)]).second);
     return reach;
 }
 
@@ -61,23 +59,42 @@ RadialSpread fanRadialSpread(const SpreadFan& fan, const SpreadGrid& grid, doubl
     const double step = grid.step;
     if (fan.raysPassing == 0 || !(step > 0) || grid.count < 3) return spread;
     const std::size_t count = std::size_t(grid.count);
-    const auto within = [&](double r) {
-        double light = 0;
-        for (int k = 0; k < fan.ringCount; ++k) light += ringWithin(fan.rings[std::size_t(k)], r);
-        return light;
+    // The light within radius r, Σ over the rings of 0 (r ≤ lo), L (r² − lo²) / (hi² − lo²)
+    // (lo < r < hi) or L (r ≥ hi), is a + b r² on each stretch between ring edges: the changes
+    // of a and b at the half steps r_j = j Δ/2, summed up, give it at every sample and midway.
+    const std::size_t halves = 2 * count + 1;
+    std::vector<double> da(halves + 1, 0.0), db(halves + 1, 0.0);
+    const auto firstAbove = [&](double r) {  // the first half step j with r_j > r
+        return std::min(halves, std::size_t(std::max(0.0, std::floor(r / (step / 2)) + 1)));
     };
+    for (int k = 0; k < fan.ringCount; ++k) {
+        const RingLanding& ring = fan.rings[std::size_t(k)];
+        const auto [lo, hi] = ringAnnulus(ring);
+        const std::size_t from = firstAbove(lo), to = hi > lo ? firstAbove(hi) : from;
+        if (to > from) {
+            const double c = ring.light / (hi * hi - lo * lo);
+            db[from] += c, db[to] -= c;
+            da[from] -= c * lo * lo, da[to] += c * lo * lo;
+        }
+        da[to] += ring.light;
+    }
+    std::vector<double> within(halves);
+    double a = 0, b = 0;
+    for (std::size_t j = 0; j < halves; ++j) {
+        a += da[j], b += db[j];
+        const double r = step / 2 * double(j);
+        within[j] = a + b * r * r;
+    }
     spread.radius.resize(count);
     spread.intensity.resize(count);
     spread.enclosed.resize(count);
-    double below = 0;  // the light within half a step below the sample
     for (std::size_t m = 0; m < count; ++m) {
         const double r = step * double(m);
         const double inner = m == 0 ? 0.0 : r - step / 2, outer = r + step / 2;
-        const double above = within(outer);
         spread.radius[m] = r;
-        spread.intensity[m] = (above - below) / (kPi * (outer * outer - inner * inner));
-        spread.enclosed[m] = within(r);
-        below = above;
+        spread.intensity[m] = (within[2 * m + 1] - (m == 0 ? 0.0 : within[2 * m - 1])) /
+                              (kPi * (outer * outer - inner * inner));
+        spread.enclosed[m] = within[2 * m];
     }
     // The Airy peak of the same pupil in visual angle, per arcmin²: π D² / (4 λ²) per steradian.
     const double ratio = pupilDiameter / (wavelength * 1e-6);
@@ -130,6 +147,11 @@ ChartSpreads chartSpreads(const Eye& eye, const Spectacles& glasses, const Objec
         const Spectrum mix = lightOf(which);  // over the wavelengths of white light
         out.light[k] = mixedSpread(std::span(spreads).first(count - 1), mix.weight);
     }
+    parallelFor(2, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            (k == 0 ? out.whiteAcuity : out.acuity555) =
+                predictedAcuity(out[k == 0 ? ChartLight::White : ChartLight::At555]);
+    }, threads, 1);
     return out;
 }
 

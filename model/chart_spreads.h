@@ -16,6 +16,7 @@
 
 #include "model/colour_weights.h"
 #include "model/diffraction_spread.h"
+#include "model/mtf.h"
 #include "model/point_spread.h"
 
 namespace ocul {
@@ -34,6 +35,8 @@ struct ChartSpreads {
     bool diffraction = true;  ///< wave optics; false: the geometric spread (a blur too wide)
     double geometricDiameter = INFINITY;  ///< arcmin, the 80 % diameter of the 555 nm fan
     std::array<RadialSpread, std::size_t(ChartLight::Count)> light;
+    /// The acuity the MTF predicts (model/mtf.h) in white light and at 555 nm.
+    Acuity whiteAcuity, acuity555;
     const RadialSpread& operator[](ChartLight which) const { return light[std::size_t(which)]; }
 };
 
