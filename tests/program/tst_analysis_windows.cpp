@@ -325,8 +325,9 @@ private slots:
     void init() { openProgramAfresh(); }
     void cleanup() { closeProgram(); }
 
-    // First of the functions: exercise 1000's chart, blurred in a process that has planned no
-    // other transforms, once told a step of one level in every channel as a difference.
+    // The first of the functions, so that its first row runs in a process that has made no
+    // other transforms of the chart: there the charts of exercises 1000 and 1011 in a window
+    // open since the start and in a fresh one round some pixels one level apart in every channel.
     void anExerciseMadeInItsWindowShowsInEveryWindowWhatAFreshOneShows_data() {
         QTest::addColumn<int>("seed");
         QTest::newRow("1000") << 1000;
