@@ -191,20 +191,6 @@ def close_stdout():
     os.close(1)
 
 
-def painted_shot(xs, main, timeout=30.0):
-    """A settled screen on which the main window shows its picture (the eye). A window is
-    mapped before the program paints it: until then the screen can stay as it is, unpainted,
-    for as long as a loaded machine keeps the program waiting."""
-    x, y, w, hgt = xs.client_rect(main)
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        img = xs.stable_shot()
-        if img.bbox(h.EYE, x, y, x + w, y + hgt):
-            return img
-        time.sleep(0.1)
-    raise Failure("the main window's picture never appeared")
-
-
 def stall_when_mapped(xs, prog, seconds):
     """Stops the program as soon as both its windows are mapped and lets it go on `seconds`
     later, while the check goes on: as a loaded machine's scheduler may keep it from
@@ -232,7 +218,7 @@ def with_display(exe, lesson, broken, stall):
         main = xs.wait_window(h.MAIN_TITLE, program=prog)
         xs.wait_window(h.NUMERIC_TITLE, program=prog)
         x, y, w, hgt = xs.client_rect(main)
-        glass = painted_shot(xs, main).count(h.GLASS, x, y, x + w, y + hgt)
+        glass = xs.painted_shot(main, h.EYE).count(h.GLASS, x, y, x + w, y + hgt)
         if resume:
             resume.join()
         log("ocul FILE: %d grey pixels in the main window" % glass)
@@ -255,7 +241,7 @@ def with_display(exe, lesson, broken, stall):
         main = xs.wait_window(h.MAIN_TITLE, program=prog)
         check(not xs.find_windows("Refraction"), "the start scene has no Refraction window")
         x, y, w, hgt = xs.client_rect(main)
-        start = painted_shot(xs, main).count(h.GLASS, x, y, x + w, y + hgt)
+        start = xs.painted_shot(main, h.EYE).count(h.GLASS, x, y, x + w, y + hgt)
         log("the start scene: %d grey pixels in the main window" % start)
         check(glass > start + 1000, "the scene's glasses are not drawn (%d grey pixels, %d at the start)"
               % (glass, start))
