@@ -6,15 +6,18 @@ scene, or a scene file, also one whose name is not UTF-8; an exercise's figures 
 error and status 2; standard output closed or on a full disk gives one line on standard error
 and status 3 for all three. Under Xvfb: `ocul FILE` opens the scene in place of
 the start scene (its Refraction window open, its glasses in the numeric window), and a file
-that cannot be opened gives the message box and the start scene.
+that cannot be opened gives the message box and the start scene. With --stall the program is
+stopped for that long between mapping its windows and painting them, as on a loaded machine.
 
-    command_line.py --program PATH
+    command_line.py --program PATH [--stall SECONDS]
 """
 import argparse
 import json
 import os
+import signal
 import subprocess
 import tempfile
+import threading
 import time
 
 import harness as h
@@ -188,7 +191,21 @@ def close_stdout():
     os.close(1)
 
 
-def with_display(exe, lesson, broken):
+def stall_when_mapped(xs, prog, seconds):
+    """Stops the program as soon as both its windows are mapped and lets it go on `seconds`
+    later, while the check goes on: as a loaded machine's scheduler may keep it from
+    painting them."""
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline and prog.alive():
+        if xs.find_windows(h.NUMERIC_TITLE):
+            prog.proc.send_signal(signal.SIGSTOP)
+            resume = threading.Timer(seconds, prog.proc.send_signal, (signal.SIGCONT,))
+            resume.start()
+            return resume
+    raise Failure("the numeric window never appeared")
+
+
+def with_display(exe, lesson, broken, stall):
     try:
         xs = h.XServer(1024, 768)
     except Failure as e:
@@ -197,10 +214,13 @@ def with_display(exe, lesson, broken):
         # The lesson's glasses are drawn: far more grey pixels in the main window than the
         # start scene has (whose panels' buttons have some).
         prog = h.Program(xs, exe, args=[lesson])
+        resume = stall_when_mapped(xs, prog, stall) if stall else None
         main = xs.wait_window(h.MAIN_TITLE, program=prog)
         xs.wait_window(h.NUMERIC_TITLE, program=prog)
         x, y, w, hgt = xs.client_rect(main)
-        glass = xs.stable_shot().count(h.GLASS, x, y, x + w, y + hgt)
+        glass = xs.painted_shot(main, h.EYE).count(h.GLASS, x, y, x + w, y + hgt)
+        if resume:
+            resume.join()
         log("ocul FILE: %d grey pixels in the main window" % glass)
         xs.close_request(main)
         prog.expect_exit("closing the main window after opening a scene")
@@ -221,7 +241,7 @@ def with_display(exe, lesson, broken):
         main = xs.wait_window(h.MAIN_TITLE, program=prog)
         check(not xs.find_windows("Refraction"), "the start scene has no Refraction window")
         x, y, w, hgt = xs.client_rect(main)
-        start = xs.stable_shot().count(h.GLASS, x, y, x + w, y + hgt)
+        start = xs.painted_shot(main, h.EYE).count(h.GLASS, x, y, x + w, y + hgt)
         log("the start scene: %d grey pixels in the main window" % start)
         check(glass > start + 1000, "the scene's glasses are not drawn (%d grey pixels, %d at the start)"
               % (glass, start))
@@ -233,13 +253,15 @@ def with_display(exe, lesson, broken):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--program", required=True)
+    ap.add_argument("--stall", type=float, default=0.0, metavar="SECONDS",
+                    help="stop the program this long once its windows are mapped, before they are painted")
     args = ap.parse_args()
     with tempfile.TemporaryDirectory(prefix="ocul-cmdline-") as tmp:
         lesson, broken = without_display(args.program, tmp)
         with open(lesson.replace(".ocul", "-window.ocul"), "w") as f:
             f.write(scene_text(args.program, tmp, {"windows": ["refraction"], "dpt": -2, "rg": 523,
                                                    "xg": [-531.5, 516.5]}))
-        with_display(args.program, lesson, broken)
+        with_display(args.program, lesson, broken, args.stall)
     log("command line: all checks passed")
 
 

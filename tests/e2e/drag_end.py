@@ -57,7 +57,7 @@ class Run:
         self.prog = h.Program(xs, exe)
         self.main = xs.wait_window(h.MAIN_TITLE, program=self.prog)
         self.num = xs.wait_window(h.NUMERIC_TITLE, program=self.prog)
-        img = xs.stable_shot()
+        img = xs.painted_shot(self.main, AIR)
         W, H = int(xs.width * 0.9), int(xs.height * 0.666666667)
         mx, my, mw, mh = xs.geometry(self.main)
         box = img.bbox(AIR, mx, my, mx + mw, my + mh)

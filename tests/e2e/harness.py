@@ -220,6 +220,19 @@ class XServer:
             last = cur
         raise Failure("the screen did not settle within %.0f s" % timeout)
 
+    def painted_shot(self, wid, colour, timeout=30.0):
+        """A settled screen on which window wid shows a colour of its picture. A window is
+        mapped before the program paints it, and an unpainted window settles too, for as long
+        as a loaded machine keeps the program from painting."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            x, y, w, hgt = self.client_rect(wid)
+            img = self.stable_shot()
+            if img.bbox(colour, x, y, x + w, y + hgt):
+                return img
+            time.sleep(0.1)
+        raise Failure("window %#x did not show its picture within %.0f s" % (wid, timeout))
+
     def close_request(self, wid):
         """What a window manager sends when the user presses a window's close button."""
         from Xlib import X, display as xdisplay

@@ -64,6 +64,15 @@ void click(Window window, const char* button) {
     b->click();
 }
 
+/// A new exercise of a given number, as the user asks for it in the Exercise window.
+void makeExercise(int seed) {
+    AnalysisWindow* w = ocul::explore::shownWindow(Window::Exercise);
+    QVERIFY(w != nullptr);
+    w->findChild<QSpinBox*>(QStringLiteral("seed"))->setValue(seed);
+    click(Window::Exercise, "make");
+    QVERIFY(ocul::exercise && ocul::exercise->seed == std::uint32_t(seed));
+}
+
 void dragFromTo(double x0, double y0, double x1, double y1) {
     press(x0, y0);
     drag((x0 + x1) / 2, (y0 + y1) / 2);
@@ -72,13 +81,20 @@ void dragFromTo(double x0, double y0, double x1, double y1) {
 }
 
 /// The blurred chart as the eye sees it: single-precision transforms of another size or plan
-/// may round a grey level the other way, which no one sees.
-bool sameGreys(const QImage& a, const QImage& b) {
+/// may round a level of each channel the other way, which no one sees. Each channel is
+/// compared on its own: a grey made of all three (QImage's Grayscale8, through linear light)
+/// turns a step of one level in every channel into two grey levels.
+bool sameLevels(const QImage& a, const QImage& b) {
     if (a.size() != b.size() || a.format() != b.format()) return false;
-    const QImage x = a.convertToFormat(QImage::Format_Grayscale8), y = b.convertToFormat(QImage::Format_Grayscale8);
-    for (int row = 0; row < x.height(); ++row)
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int column = 0; column < x.width(); ++column)
-            if (std::abs(int(x.constScanLine(row)[column]) - int(y.constScanLine(row)[column])) > 1) return false;
+            if (std::abs(qRed(p[column]) - qRed(q[column])) > 1 || std::abs(qGreen(p[column]) - qGreen(q[column])) > 1 ||
+                std::abs(qBlue(p[column]) - qBlue(q[column])) > 1)
+                return false;
+    }
     return true;
 }
 
@@ -132,7 +148,7 @@ QStringList differences(QWidget* shown, QWidget* fresh) {
             differ(group->title() != qobject_cast<QGroupBox*>(y)->title(), "title");
         }
         if (auto* chart = qobject_cast<ocul::explore::ChartView*>(x))
-            differ(!sameGreys(chart->seen(), qobject_cast<ocul::explore::ChartView*>(y)->seen()), "chart");
+            differ(!sameLevels(chart->seen(), qobject_cast<ocul::explore::ChartView*>(y)->seen()), "chart");
     }
     if (auto* plot = qobject_cast<ocul::explore::DefocusWindow*>(shown)) {
         auto* other = qobject_cast<ocul::explore::DefocusWindow*>(fresh);
@@ -308,6 +324,52 @@ class TestAnalysisWindows : public QObject {
 private slots:
     void init() { openProgramAfresh(); }
     void cleanup() { closeProgram(); }
+
+    // The first of the functions, so that its first row runs in a process that has made no
+    // other transforms of the chart: there the charts of exercises 1000 and 1011 in a window
+    // open since the start and in a fresh one round some pixels one level apart in every channel.
+    void anExerciseMadeInItsWindowShowsInEveryWindowWhatAFreshOneShows_data() {
+        QTest::addColumn<int>("seed");
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("1011") << 1011;
+        QTest::newRow("4711") << 4711;
+    }
+    void anExerciseMadeInItsWindowShowsInEveryWindowWhatAFreshOneShows() {
+        QFETCH(int, seed);
+        openEveryWindow();
+        makeExercise(seed);
+        for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds) {
+            const QStringList found = differencesFromFresh(ocul::explore::shownWindow(kind.window));
+            QVERIFY2(found.isEmpty(), qPrintable(QString::fromLatin1(kind.settingsKey) + QStringLiteral(" differs: ") +
+                                                 found.join(QStringLiteral(", "))));
+        }
+    }
+
+    /// The chart's comparison forgives what rounding does and nothing more.
+    void theChartsCompareChannelByChannel_data() {
+        QTest::addColumn<QRgb>("shown");
+        QTest::addColumn<QRgb>("fresh");
+        QTest::addColumn<bool>("same");
+        // A pixel of exercise 1011's chart in two windows: 168 and 167 by qGray, 2 apart in
+        // Grayscale8.
+        QTest::newRow("every channel one level up") << QRgb(0xffa5aba8u) << QRgb(0xffa4aaa7u) << true;
+        QTest::newRow("the same") << QRgb(0xff796757u) << QRgb(0xff796757u) << true;
+        QTest::newRow("red two levels up") << QRgb(0xff7b6757u) << QRgb(0xff796757u) << false;
+        QTest::newRow("blue two levels down") << QRgb(0xff796755u) << QRgb(0xff796757u) << false;
+        QTest::newRow("a sharp letter's edge left") << QRgb(0xff000000u) << QRgb(0xffffffffu) << false;
+    }
+    void theChartsCompareChannelByChannel() {
+        QFETCH(QRgb, shown);
+        QFETCH(QRgb, fresh);
+        QFETCH(bool, same);
+        QImage a(7, 5, QImage::Format_RGB32), b(7, 5, QImage::Format_RGB32);
+        a.fill(Qt::white);
+        b.fill(Qt::white);
+        a.setPixel(3, 2, shown);
+        b.setPixel(3, 2, fresh);
+        QCOMPARE(sameLevels(a, b), same);
+        QVERIFY2(!sameLevels(a, b.copy(0, 0, 7, 4)), "another size");
+    }
 
     void everyOpenWindowShowsWhatAFreshOneShowsAfterEveryCommand_data() {
         QTest::addColumn<int>("command");
