@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "explore/figure_text.h"
@@ -111,6 +112,7 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
     plot_->legend->setColumnSpacing(16);
     plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     plot_->installEventFilter(this);
+    keepLegendWhole();
     layout->addWidget(plot_, 1);
 
     auto* box = new QGroupBox(QCoreApplication::translate("ContrastWindow", "Predicted acuity"));
@@ -127,6 +129,9 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
         grid->addWidget(new QLabel(caption + QStringLiteral(":")), r, 0);
         QLabel* value = addFigure(rows[r].name);
         value->setProperty("caption", caption);
+        // Broken between its words where a narrow column of the workspace leaves no room for
+        // the figure on one line beside its caption.
+        value->setWordWrap(true);
         grid->addWidget(value, r, 1);
     }
     layout->addWidget(box);
@@ -147,6 +152,17 @@ bool ContrastWindow::eventFilter(QObject* watched, QEvent* event) {
     // Before the plot's own resize handling, which lays it out and draws it.
     if (watched == plot_ && event->type() == QEvent::Resize) fitLegend(static_cast<QResizeEvent*>(event)->size().width());
     return AnalysisWindow::eventFilter(watched, event);
+}
+
+void ContrastWindow::keepLegendWhole() {
+    // No narrower than the legend's longest name in one column.
+    QCPLegend* legend = plot_->legend;
+    const int wrap = legend->wrap();
+    legend->setWrap(1);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    plot_->setMinimumWidth(std::max(kPlotSize.width() / 2, legend->minimumOuterSizeHint().width()));
+    legend->setWrap(wrap);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
 }
 
 void ContrastWindow::fitLegend(int plotWidth) {
@@ -250,6 +266,7 @@ void ContrastWindow::styleForProjector(bool on) {
     AnalysisWindow::styleForProjector(on);
     QLabel* state = figures_.at("state");
     state->setFixedHeight(2 * state->fontMetrics().lineSpacing() + 2);
+    keepLegendWhole();
     fitLegend(plot_->width());  // the legend's font has changed
     drawnPupil_ = -1;  // every layer drawn again in the new style
     refresh();

@@ -51,6 +51,8 @@ private:
     QLabel* addFigure(const char* name);
     /// The legend below the curves in two columns where the plot is wide enough, else in one.
     void fitLegend(int plotWidth);
+    /// The plot no narrower than its legend in one column.
+    void keepLegendWhole();
     void set(const std::string& name, const std::string& text);
 
     QCustomPlot* plot_ = nullptr;

@@ -1,0 +1,80 @@
+// Every analysis window in the workspace's column beside the main window, with all of them
+// open, on the screens a classroom has and in English and German: no window is wider than the
+// column or scrolls sideways, and every text stands whole inside it.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "explore/analysis_window.h"
+#include "explore/window_kinds.h"
+#include "platform/internal/language_start.h"
+#include "shell/explore_menu.h"
+#include "shell/workspace.h"
+#include "mouse_fixture.h"
+
+using namespace mousetest;
+using ocul::explore::AnalysisWindow;
+
+class TestWorkspaceColumn : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QSettings(QStringLiteral("OCUL"), QStringLiteral("ocul")).clear(); }
+    void cleanup() {
+        closeProgram();
+        CP::internal::startLanguage("original");
+    }
+
+    void noWindowScrollsSidewaysAndEveryTextStandsWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("1024 x 768, English") << 1024 << 768 << "en";
+        QTest::newRow("1024 x 768, German") << 1024 << 768 << "de";
+        QTest::newRow("1366 x 768, English") << 1366 << 768 << "en";
+        QTest::newRow("1366 x 768, German") << 1366 << 768 << "de";
+        QTest::newRow("1920 x 1080, English") << 1920 << 1080 << "en";
+        QTest::newRow("2560 x 1440, German") << 2560 << 1440 << "de";
+    }
+    void noWindowScrollsSidewaysAndEveryTextStandsWhole() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, language);
+        closeProgram();
+        CP::internal::startLanguage(language.toStdString());
+        ProgramFixture().start(width, height);
+        for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds)
+            if (kind.menuId != 0) ocul::openExploreWindow(kind.window);
+        QApplication::processEvents();
+        const int column = width - int(width * ocul::kNarrowedShare);
+        int windows = 0;
+        for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds) {
+            AnalysisWindow* w = ocul::explore::shownWindow(kind.window);
+            if (kind.menuId == 0) continue;
+            QVERIFY2(w != nullptr, kind.settingsKey);
+            ++windows;
+            const QString what = QString::fromUtf8(kind.settingsKey);
+            QVERIFY2(w->width() <= column, qPrintable(what + QStringLiteral(": %1 px wide").arg(w->width())));
+            auto* scroll = w->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(scroll != nullptr);
+            QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(what + QStringLiteral(": scrolls %1 px sideways").arg(scroll->horizontalScrollBar()->maximum())));
+            // Every text whole: within the window's body, and no narrower than its lines.
+            for (QLabel* label : w->body()->findChildren<QLabel*>()) {
+                if (!label->isVisibleTo(w) || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+                const QString where = what + QStringLiteral(": \"") + label->text() + QLatin1Char('"');
+                const QPoint right = label->mapTo(w->body(), QPoint(label->width(), 0));
+                QVERIFY2(right.x() <= w->body()->width(), qPrintable(where));
+                if (!label->wordWrap())
+                    QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                             qPrintable(where + QStringLiteral(" in %1 px").arg(label->width())));
+            }
+        }
+        QCOMPARE(windows, 5);
+    }
+};
+
+QTEST_MAIN(TestWorkspaceColumn)
+#include "tst_workspace_column.moc"
