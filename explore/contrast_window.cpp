@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "explore/figure_text.h"
+#include "explore/text_lines.h"
 #include "explore/window_kinds.h"
 #include "model/chart_place.h"
 #include "model/chart_spreads.h"
@@ -80,7 +81,16 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
                           "read below the plot."));
     plot_->xAxis->setLabel(QCoreApplication::translate("ContrastWindow", "Spatial frequency (cycles per degree)"));
     plot_->xAxis->setRange(0, kMtfLargestFrequency);
-    plot_->yAxis->setLabel(QCoreApplication::translate("ContrastWindow", "Contrast on the retina (modulation)"));
+    contrastLabel_ = QCoreApplication::translate("ContrastWindow", "Contrast on the retina (modulation)");
+    plot_->yAxis->setLabel(contrastLabel_);
+    // The contrast axis's label broken to the axes' height, which is known once the plot is
+    // laid out: drawn again at once when that changed its lines.
+    connect(plot_, &QCustomPlot::afterLayout, this, [this] {
+        const QString label = brokenToWidth(contrastLabel_, QFontMetrics(plot_->yAxis->labelFont()), plot_->axisRect()->height());
+        if (label == plot_->yAxis->label()) return;
+        plot_->yAxis->setLabel(label);
+        plot_->replot(QCustomPlot::rpQueuedReplot);
+    });
     plot_->yAxis->setRange(0, 1.02);
     const struct {
         const char* name;

@@ -56,6 +56,7 @@ private:
     void set(const std::string& name, const std::string& text);
 
     QCustomPlot* plot_ = nullptr;
+    QString contrastLabel_;  ///< the contrast axis's label on one line
     QCPGraph* graphs_[int(Curve::Count)] = {};
     QCPLayer* eyeLayer_ = nullptr;  ///< the eye's curves, drawn again alone when the pupil stays
     double drawnPupil_ = -1;        ///< the pupil of the limit and threshold drawn

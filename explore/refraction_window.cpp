@@ -16,6 +16,7 @@
 
 #include "explore/figure_text.h"
 #include "explore/pupil_control.h"
+#include "explore/text_lines.h"
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/exercise.h"
@@ -77,25 +78,6 @@ std::string inColumn(const std::string& text) {
     if (const std::size_t open = text.rfind(" ("); open != std::string::npos && open > 0) return broken(open, 1);
     if (const std::size_t colon = text.find(": "); colon != std::string::npos) return broken(colon + 1, 1);
     return text;
-}
-
-/// A note broken between its words into lines no wider than `width`; as it is when each of
-/// its own lines fits.
-QString brokenToWidth(const QString& text, const QFontMetrics& metrics, int width) {
-    const QStringList own = text.split(QLatin1Char('\n'));
-    if (std::all_of(own.begin(), own.end(), [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; }))
-        return text;
-    QString broken, line;
-    for (const QString& word : QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            broken += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    return broken + line;
 }
 
 /// The Put On button's caption of a column, with its own letter in each (the five rays' P,
