@@ -65,8 +65,8 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
     auto* layout = new QVBoxLayout(body());
     QLabel* state = addFigure("state");
     state->setWordWrap(true);
-    // As tall as its longest text: a drag step's new distance relays nothing out.
-    state->setFixedHeight(2 * state->fontMetrics().lineSpacing() + 2);
+    fitStateHeight(state);
+    state->installEventFilter(this);
     layout->addWidget(state);
 
     plot_ = new QCustomPlot;
@@ -158,7 +158,22 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
     resize(body()->sizeHint() + kPlotSize - plot_->minimumSize());
 }
 
+void ContrastWindow::fitStateHeight(QLabel* state) {
+    // As tall as its longest text at the label's width (at least two lines): a drag step's
+    // new distance relays nothing out, and a narrow column (or German) cuts off no line.
+    const QString longest = QString::fromStdString(CP::fillIn(
+        CP::translate("ContrastWindow", "For the chart at %1 and a pupil of %2 mm (the blur is many waves wide: "
+                                        "the traced rays' spread)."),
+        {"10.29 m behind the eye", "10.0"}));
+    const int width = std::max(1, state->contentsRect().width());
+    const int lines = QFontMetrics(state->font()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, longest).height();
+    const int height = std::max(2 * state->fontMetrics().lineSpacing(), lines) + 2;
+    if (state->minimumHeight() != height || state->maximumHeight() != height) state->setFixedHeight(height);
+}
+
 bool ContrastWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && figures_.count("state") > 0 && watched == figures_.at("state"))
+        fitStateHeight(figures_.at("state"));
     // Before the plot's own resize handling, which lays it out and draws it.
     if (watched == plot_ && event->type() == QEvent::Resize) fitLegend(static_cast<QResizeEvent*>(event)->size().width());
     return AnalysisWindow::eventFilter(watched, event);
@@ -274,8 +289,7 @@ void ContrastWindow::refresh() {
 
 void ContrastWindow::styleForProjector(bool on) {
     AnalysisWindow::styleForProjector(on);
-    QLabel* state = figures_.at("state");
-    state->setFixedHeight(2 * state->fontMetrics().lineSpacing() + 2);
+    fitStateHeight(figures_.at("state"));
     keepLegendWhole();
     fitLegend(plot_->width());  // the legend's font has changed
     drawnPupil_ = -1;  // every layer drawn again in the new style

@@ -53,6 +53,8 @@ private:
     void fitLegend(int plotWidth);
     /// The plot no narrower than its legend in one column.
     void keepLegendWhole();
+    /// The state line as tall as its longest text needs at its width.
+    void fitStateHeight(QLabel* state);
     void set(const std::string& name, const std::string& text);
 
     QCustomPlot* plot_ = nullptr;

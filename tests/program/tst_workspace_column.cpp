@@ -61,13 +61,17 @@ private slots:
             QVERIFY(scroll != nullptr);
             QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0,
                      qPrintable(what + QStringLiteral(": scrolls %1 px sideways").arg(scroll->horizontalScrollBar()->maximum())));
-            // Every text whole: within the window's body, and no narrower than its lines.
+            // Every text whole: within the window's body, as wide as its lines and as tall as the
+            // lines a wrapped one breaks into.
             for (QLabel* label : w->body()->findChildren<QLabel*>()) {
                 if (!label->isVisibleTo(w) || label->text().isEmpty() || !label->pixmap().isNull()) continue;
                 const QString where = what + QStringLiteral(": \"") + label->text() + QLatin1Char('"');
                 const QPoint right = label->mapTo(w->body(), QPoint(label->width(), 0));
                 QVERIFY2(right.x() <= w->body()->width(), qPrintable(where));
-                if (!label->wordWrap())
+                if (label->wordWrap())
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             qPrintable(where + QStringLiteral(" in %1 x %2 px").arg(label->width()).arg(label->height())));
+                else
                     QVERIFY2(label->width() >= label->minimumSizeHint().width(),
                              qPrintable(where + QStringLiteral(" in %1 px").arg(label->width())));
             }
