@@ -61,14 +61,15 @@ QString pupilHeadingText(double pupil) {
     return QCoreApplication::translate("Refraction", "Pupil %1\n(what the eye sees)").arg(qt(pupilText(pupil)));
 }
 
-/// A figure's text in two lines when it is long, so that the two columns fit the workspace's
+/// A figure's text in lines when it is long, so that the two columns fit the workspace's
 /// column of windows: after the dioptres of a vergence with words ("−3.00 D:" / "short-sighted
-/// (myopic)"), else before the vergence of a distance, else after a colon. Broken by hand: a
-/// word-wrapped label's height is not known to the window's layout.
+/// (myopic)"), else before the vergence of a distance, else after a colon, and the rest again
+/// so while it is long ("+1.16 D" / "left by the glasses:" / "under-corrected"). Broken by
+/// hand: a word-wrapped label's height is not known to the window's layout.
 std::string inColumn(const std::string& text) {
     if (QString::fromStdString(text).size() <= 24) return text;
     const auto broken = [&](std::size_t at, std::size_t skip) {
-        return text.substr(0, at) + "\n" + text.substr(at + skip);
+        return text.substr(0, at) + "\n" + inColumn(text.substr(at + skip));
     };
     if (const std::size_t d = text.find(" D"); d != std::string::npos) {
         std::size_t cut = d + 2;

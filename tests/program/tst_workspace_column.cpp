@@ -12,6 +12,7 @@
 #include "explore/window_kinds.h"
 #include "platform/internal/language_start.h"
 #include "shell/explore_menu.h"
+#include "model/state.h"
 #include "shell/workspace.h"
 #include "mouse_fixture.h"
 
@@ -31,20 +32,30 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("language");
-        QTest::newRow("1024 x 768, English") << 1024 << 768 << "en";
-        QTest::newRow("1024 x 768, German") << 1024 << 768 << "de";
-        QTest::newRow("1366 x 768, English") << 1366 << 768 << "en";
-        QTest::newRow("1366 x 768, German") << 1366 << 768 << "de";
-        QTest::newRow("1920 x 1080, English") << 1920 << 1080 << "en";
-        QTest::newRow("2560 x 1440, German") << 2560 << 1440 << "de";
+        QTest::addColumn<double>("glasses");  // the menu glasses put on (0: none)
+        QTest::addColumn<double>("pupil");
+        QTest::newRow("1024 x 768, English") << 1024 << 768 << "en" << 0.0 << 6.0;
+        QTest::newRow("1024 x 768, German") << 1024 << 768 << "de" << 0.0 << 6.0;
+        // With glasses on, what they leave in words: "left by the glasses: under-corrected".
+        QTest::newRow("1024 x 768, English, -0.5 dpt, 5 mm") << 1024 << 768 << "en" << -0.5 << 5.0;
+        QTest::newRow("1024 x 768, German, -0.5 dpt, 5 mm") << 1024 << 768 << "de" << -0.5 << 5.0;
+        QTest::newRow("1024 x 768, English, +1 dpt") << 1024 << 768 << "en" << 1.0 << 6.0;
+        QTest::newRow("1366 x 768, English") << 1366 << 768 << "en" << 0.0 << 6.0;
+        QTest::newRow("1366 x 768, German, +1 dpt") << 1366 << 768 << "de" << 1.0 << 6.0;
+        QTest::newRow("1920 x 1080, English") << 1920 << 1080 << "en" << 0.0 << 6.0;
+        QTest::newRow("2560 x 1440, German") << 2560 << 1440 << "de" << 0.0 << 6.0;
     }
     void noWindowScrollsSidewaysAndEveryTextStandsWhole() {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, language);
+        QFETCH(double, glasses);
+        QFETCH(double, pupil);
         closeProgram();
         CP::internal::startLanguage(language.toStdString());
         ProgramFixture().start(width, height);
+        ocul::pupilDiameter = pupil;
+        if (glasses != 0) ocul::putOnMenuGlasses(glasses);
         for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds)
             if (kind.menuId != 0) ocul::openExploreWindow(kind.window);
         QApplication::processEvents();
