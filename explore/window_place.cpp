@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstdint>
@@ -167,8 +168,16 @@ void arrangeWindows(const Workspace& workspace) {
         wants.push_back({natural.width(), natural.height(), w->leastHeight() + m.top() + m.bottom(), minimum.height(),
                          minimum.width()});
     }
-    const std::vector<ScreenRect> places = columnPlaces(workspace.column, workspace.screen, wants);
-    for (std::size_t k = 0; k < arranged.size(); ++k) arranged[k]->arrangeAt(qrect(places[k]).marginsRemoved(margins[k]));
+    std::vector<ScreenRect> places = columnPlaces(workspace.column, workspace.screen, wants);
+    for (std::size_t k = 0; k < arranged.size(); ++k) {
+        // A window shorter than it wants scrolls: wider by its vertical scroll bar, where the
+        // column has room, so that its content needs no horizontal one.
+        ScreenRect& r = places[k];
+        if (r.height < wants[k].height)
+            r.width = std::max(r.width, std::min(workspace.column.width,
+                                                 wants[k].width + arranged[k]->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, arranged[k])));
+        arranged[k]->arrangeAt(qrect(r).marginsRemoved(margins[k]));
+    }
 }
 
 }  // namespace ocul::explore

@@ -1,5 +1,5 @@
 // Every analysis window in the workspace's column beside the main window, with all of them
-// open, on the screens a classroom has and in English and German: no window is wider than the
+// and the exercise open, on the screens a classroom has and in English and German: no window is wider than the
 // column or scrolls sideways, and every text stands whole inside it.
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include "explore/window_kinds.h"
 #include "platform/internal/language_start.h"
 #include "shell/explore_menu.h"
+#include "shell/scene_commands.h"
 #include "model/state.h"
 #include "shell/workspace.h"
 #include "mouse_fixture.h"
@@ -58,12 +59,12 @@ private slots:
         if (glasses != 0) ocul::putOnMenuGlasses(glasses);
         for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds)
             if (kind.menuId != 0) ocul::openExploreWindow(kind.window);
+        ocul::startExercise(2024, false);
         QApplication::processEvents();
         const int column = width - int(width * ocul::kNarrowedShare);
         int windows = 0;
         for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds) {
             AnalysisWindow* w = ocul::explore::shownWindow(kind.window);
-            if (kind.menuId == 0) continue;
             QVERIFY2(w != nullptr, kind.settingsKey);
             ++windows;
             const QString what = QString::fromUtf8(kind.settingsKey);
@@ -87,7 +88,7 @@ private slots:
                              qPrintable(where + QStringLiteral(" in %1 px").arg(label->width())));
             }
         }
-        QCOMPARE(windows, 5);
+        QCOMPARE(windows, 6);
     }
 };
 
