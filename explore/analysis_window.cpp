@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 #include "explore/window_kinds.h"
@@ -25,6 +26,9 @@ namespace {
 /// Further than this from the place it was given, the window was moved by the user (a window
 /// manager may nudge a window by a pixel or two).
 constexpr int kMovedByUser = 4;
+
+/// The lines of text a window shows at least in the column while there is room.
+constexpr int kLeastLines = 7;
 
 std::string movedKey(Window kind) { return std::string(windowKind(kind).settingsKey) + "Moved"; }
 
@@ -54,6 +58,10 @@ AnalysisWindow::~AnalysisWindow() {
 
 bool AnalysisWindow::placedByUser() const {
     return userPlace_ || (arrangedAt_ && (geometry().topLeft() - *arrangedAt_).manhattanLength() > kMovedByUser);
+}
+
+int AnalysisWindow::leastHeight() const {
+    return std::min(natural_.height(), kLeastLines * fontMetrics().lineSpacing());
 }
 
 void AnalysisWindow::arrangeAt(QRect area) {

@@ -30,6 +30,10 @@ public:
     /// what its content asks for.
     QSize naturalSize() const { return natural_; }
     void setNaturalSize(QSize size) { natural_ = size; }
+    /// The least height of its own area that the workspace's column gives it while there is
+    /// room: a few lines of its text, enough to see what it shows and to scroll the rest into
+    /// view.
+    int leastHeight() const;
 
     /// Whether the user moved the window from the place the workspace gave it (or chose its
     /// place in an earlier run).

@@ -13,9 +13,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "explore/figure_text.h"
+#include "explore/text_lines.h"
 #include "explore/window_kinds.h"
 #include "model/chart_place.h"
 #include "model/chart_spreads.h"
@@ -63,8 +65,8 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
     auto* layout = new QVBoxLayout(body());
     QLabel* state = addFigure("state");
     state->setWordWrap(true);
-    // As tall as its longest text: a drag step's new distance relays nothing out.
-    state->setFixedHeight(2 * state->fontMetrics().lineSpacing() + 2);
+    fitStateHeight(state);
+    state->installEventFilter(this);
     layout->addWidget(state);
 
     plot_ = new QCustomPlot;
@@ -79,7 +81,16 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
                           "read below the plot."));
     plot_->xAxis->setLabel(QCoreApplication::translate("ContrastWindow", "Spatial frequency (cycles per degree)"));
     plot_->xAxis->setRange(0, kMtfLargestFrequency);
-    plot_->yAxis->setLabel(QCoreApplication::translate("ContrastWindow", "Contrast on the retina (modulation)"));
+    contrastLabel_ = QCoreApplication::translate("ContrastWindow", "Contrast on the retina (modulation)");
+    plot_->yAxis->setLabel(contrastLabel_);
+    // The contrast axis's label broken to the axes' height, which is known once the plot is
+    // laid out: drawn again at once when that changed its lines.
+    connect(plot_, &QCustomPlot::afterLayout, this, [this] {
+        const QString label = brokenToWidth(contrastLabel_, QFontMetrics(plot_->yAxis->labelFont()), plot_->axisRect()->height());
+        if (label == plot_->yAxis->label()) return;
+        plot_->yAxis->setLabel(label);
+        plot_->replot(QCustomPlot::rpQueuedReplot);
+    });
     plot_->yAxis->setRange(0, 1.02);
     const struct {
         const char* name;
@@ -111,6 +122,7 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
     plot_->legend->setColumnSpacing(16);
     plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     plot_->installEventFilter(this);
+    keepLegendWhole();
     layout->addWidget(plot_, 1);
 
     auto* box = new QGroupBox(QCoreApplication::translate("ContrastWindow", "Predicted acuity"));
@@ -127,6 +139,9 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
         grid->addWidget(new QLabel(caption + QStringLiteral(":")), r, 0);
         QLabel* value = addFigure(rows[r].name);
         value->setProperty("caption", caption);
+        // Broken between its words where a narrow column of the workspace leaves no room for
+        // the figure on one line beside its caption.
+        value->setWordWrap(true);
         grid->addWidget(value, r, 1);
     }
     layout->addWidget(box);
@@ -143,10 +158,36 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
     resize(body()->sizeHint() + kPlotSize - plot_->minimumSize());
 }
 
+void ContrastWindow::fitStateHeight(QLabel* state) {
+    // As tall as its longest text at the label's width (at least two lines): a drag step's
+    // new distance relays nothing out, and a narrow column (or German) cuts off no line.
+    const QString longest = QString::fromStdString(CP::fillIn(
+        CP::translate("ContrastWindow", "For the chart at %1 and a pupil of %2 mm (the blur is many waves wide: "
+                                        "the traced rays' spread)."),
+        {"10.29 m behind the eye", "10.0"}));
+    const int width = std::max(1, state->contentsRect().width());
+    const int lines = QFontMetrics(state->font()).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, longest).height();
+    const int height = std::max(2 * state->fontMetrics().lineSpacing(), lines) + 2;
+    if (state->minimumHeight() != height || state->maximumHeight() != height) state->setFixedHeight(height);
+}
+
 bool ContrastWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && figures_.count("state") > 0 && watched == figures_.at("state"))
+        fitStateHeight(figures_.at("state"));
     // Before the plot's own resize handling, which lays it out and draws it.
     if (watched == plot_ && event->type() == QEvent::Resize) fitLegend(static_cast<QResizeEvent*>(event)->size().width());
     return AnalysisWindow::eventFilter(watched, event);
+}
+
+void ContrastWindow::keepLegendWhole() {
+    // No narrower than the legend's longest name in one column.
+    QCPLegend* legend = plot_->legend;
+    const int wrap = legend->wrap();
+    legend->setWrap(1);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    plot_->setMinimumWidth(std::max(kPlotSize.width() / 2, legend->minimumOuterSizeHint().width()));
+    legend->setWrap(wrap);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
 }
 
 void ContrastWindow::fitLegend(int plotWidth) {
@@ -248,8 +289,8 @@ void ContrastWindow::refresh() {
 
 void ContrastWindow::styleForProjector(bool on) {
     AnalysisWindow::styleForProjector(on);
-    QLabel* state = figures_.at("state");
-    state->setFixedHeight(2 * state->fontMetrics().lineSpacing() + 2);
+    fitStateHeight(figures_.at("state"));
+    keepLegendWhole();
     fitLegend(plot_->width());  // the legend's font has changed
     drawnPupil_ = -1;  // every layer drawn again in the new style
     refresh();

@@ -51,9 +51,14 @@ private:
     QLabel* addFigure(const char* name);
     /// The legend below the curves in two columns where the plot is wide enough, else in one.
     void fitLegend(int plotWidth);
+    /// The plot no narrower than its legend in one column.
+    void keepLegendWhole();
+    /// The state line as tall as its longest text needs at its width.
+    void fitStateHeight(QLabel* state);
     void set(const std::string& name, const std::string& text);
 
     QCustomPlot* plot_ = nullptr;
+    QString contrastLabel_;  ///< the contrast axis's label on one line
     QCPGraph* graphs_[int(Curve::Count)] = {};
     QCPLayer* eyeLayer_ = nullptr;  ///< the eye's curves, drawn again alone when the pupil stays
     double drawnPupil_ = -1;        ///< the pupil of the limit and threshold drawn

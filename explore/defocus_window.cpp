@@ -184,6 +184,11 @@ constexpr double kNoSample = std::numeric_limits<double>::quiet_NaN();
 /// The plot's size when the window opens where the screen has room.
 constexpr QSize kPlotSize(720, 420);
 
+/// The tops of the far and near point's labels, as parts of the axes' height from their top,
+/// and the least gap between the two labels when one stands below the other, in pixels.
+constexpr double kFarLabelRatio = 0.02, kNearLabelRatio = 0.14;
+constexpr double kLabelGap = 2;
+
 }  // namespace
 
 AnalysisWindow* makeDefocusWindow(QWidget* owner) { return new DefocusWindow(owner); }
@@ -298,8 +303,8 @@ void DefocusWindow::buildPlot() {
         label->setBrush(QColor(255, 255, 255, 200));
         label->setTextAlignment(Qt::AlignLeft);
     };
-    markLine(farLine_, farLabel_, 0.02);
-    markLine(nearLine_, nearLabel_, 0.14);
+    markLine(farLine_, farLabel_, kFarLabelRatio);
+    markLine(nearLine_, nearLabel_, kNearLabelRatio);
     farLabel_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
     nearLabel_->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
 
@@ -596,8 +601,8 @@ void DefocusWindow::updateMarks() {
     for (QCPAbstractItem* item : std::initializer_list<QCPAbstractItem*>{clearRange_, farLine_, nearLine_, farLabel_, nearLabel_})
         item->setVisible(!hidden);
     zoom_->setEnabled(!hidden);
-    farLabel_->position->setCoords(far_, 0.02);
-    nearLabel_->position->setCoords(near_, 0.14);
+    farLabel_->position->setCoords(far_, kFarLabelRatio);
+    nearLabel_->position->setCoords(near_, kNearLabelRatio);
     // The pupil's far and near point are its own, the five rays' theirs.
     const QString of = blur_ == Blur::Pupil ? QCoreApplication::translate("DefocusCurve", " (pupil)") : QString();
     const QString glasses = worn ? QCoreApplication::translate("DefocusCurve", " (glasses)") : QString();
@@ -639,16 +644,29 @@ void DefocusWindow::keepMarkLabelsInside() {
     // The far point's label stands right of its line, the near point's left of its own; a
     // label that would cross the axes' edge there stands on the line's other side.
     const QRect axes = plot_->axisRect()->rect();
-    const auto widthOf = [](const QCPItemText* label) {
+    const auto sizeOf = [](const QCPItemText* label) {
         const QMargins pad = label->padding();
-        return QFontMetrics(label->font()).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, label->text()).width() +
-               pad.left() + pad.right();
+        const QRect text = QFontMetrics(label->font()).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, label->text());
+        return QSize(text.width() + pad.left() + pad.right(), text.height() + pad.top() + pad.bottom());
     };
+    const QSize farSize = sizeOf(farLabel_), nearSize = sizeOf(nearLabel_);
     const double farX = plot_->xAxis->coordToPixel(far_), nearX = plot_->xAxis->coordToPixel(near_);
-    const bool farLeft = std::isfinite(farX) && farX + widthOf(farLabel_) > axes.right();
-    const bool nearRight = std::isfinite(nearX) && nearX - widthOf(nearLabel_) < axes.left();
+    const bool farLeft = std::isfinite(farX) && farX + farSize.width() > axes.right();
+    const bool nearRight = std::isfinite(nearX) && nearX - nearSize.width() < axes.left();
     farLabel_->setPositionAlignment((farLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     nearLabel_->setPositionAlignment((nearRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
+    // Where the two points lie close, or the axes are short, the labels would cover each
+    // other: the near point's then stands just below the far point's.
+    double nearRatio = kNearLabelRatio;
+    if (axes.height() > 0 && std::isfinite(farX) && std::isfinite(nearX)) {
+        const double farLeftEdge = farLeft ? farX - farSize.width() : farX;
+        const double nearLeftEdge = nearRight ? nearX : nearX - nearSize.width();
+        const bool across = farLeftEdge < nearLeftEdge + nearSize.width() && nearLeftEdge < farLeftEdge + farSize.width();
+        const double farBottom = kFarLabelRatio * axes.height() + farSize.height();
+        if (across && nearRatio * axes.height() < farBottom + kLabelGap)
+            nearRatio = std::min(farBottom + kLabelGap, double(axes.height() - nearSize.height())) / axes.height();
+    }
+    nearLabel_->position->setCoords(near_, nearRatio);
 }
 
 void DefocusWindow::moveFigureMark() {

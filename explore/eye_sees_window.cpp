@@ -242,7 +242,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     side_ = side;
     columns_->addLayout(side);
     auto* placeRow = new QHBoxLayout;
-    auto* placeLabel = new QLabel(QCoreApplication::translate("EyeSees", "Chart at:"));
+    auto* placeLabel = new QLabel(QCoreApplication::translate("EyeSees", "C&hart at:"));
     placeRow->addWidget(placeLabel);
     chart_ = new QComboBox;
     // The label is the combo box's for a screen reader, which names a combo box by its
@@ -288,10 +288,16 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     auto* pupilBox = new QGroupBox(QCoreApplication::translate("EyeSees", "Pupil"));
     auto* pupilGrid = new QGridLayout(pupilBox);
     pupil_ = new PupilControl;
-    pupilGrid->addWidget(new QLabel(QCoreApplication::translate("EyeSees", "Diameter:")), 0, 0);
+    auto* diameterLabel = new QLabel(QCoreApplication::translate("EyeSees", "&Diameter:"));
+    diameterLabel->setBuddy(pupil_->slider());
+    pupilGrid->addWidget(diameterLabel, 0, 0);
     pupilGrid->addWidget(pupil_, 0, 1, 1, 2);
     spoken_.push_back(pupil_->findChild<QLabel*>(QStringLiteral("pupilText")));  // read with the figures
-    pupilGrid->addWidget(new QLabel(QCoreApplication::translate("EyeSees", "Sharpest at:")), 1, 0);
+    // Broken between its words where a narrow workspace column leaves it less room than its
+    // line (German) beside the figure's two lines.
+    auto* sharpestAt = new QLabel(QCoreApplication::translate("EyeSees", "Sharpest at:"));
+    sharpestAt->setWordWrap(true);
+    pupilGrid->addWidget(sharpestAt, 1, 0);
     pupilGrid->addWidget(addFigure("focus", QT_TRANSLATE_NOOP("EyeSees", "Sharpest at")), 1, 1, 1, 2);
     QLabel* compare = addFigure("compare");
     compare->setWordWrap(true);
@@ -302,7 +308,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
     side->addWidget(pupilBox);
 
     auto* labelRow = new QHBoxLayout;
-    auto* rowsLabel = new QLabel(QCoreApplication::translate("EyeSees", "Rows labelled:"));
+    auto* rowsLabel = new QLabel(QCoreApplication::translate("EyeSees", "&Rows labelled:"));
     labelRow->addWidget(rowsLabel);
     labels_ = new QComboBox;
     rowsLabel->setBuddy(labels_);

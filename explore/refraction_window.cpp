@@ -7,12 +7,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "explore/figure_text.h"
 #include "explore/pupil_control.h"
+#include "explore/text_lines.h"
 #include "explore/window_kinds.h"
 #include "model/change_notice.h"
 #include "model/exercise.h"
@@ -57,14 +61,15 @@ QString pupilHeadingText(double pupil) {
     return QCoreApplication::translate("Refraction", "Pupil %1\n(what the eye sees)").arg(qt(pupilText(pupil)));
 }
 
-/// A figure's text in two lines when it is long, so that the two columns fit the workspace's
+/// A figure's text in lines when it is long, so that the two columns fit the workspace's
 /// column of windows: after the dioptres of a vergence with words ("−3.00 D:" / "short-sighted
-/// (myopic)"), else before the vergence of a distance, else after a colon. Broken by hand: a
-/// word-wrapped label's height is not known to the window's layout.
+/// (myopic)"), else before the vergence of a distance, else after a colon, and the rest again
+/// so while it is long ("+1.16 D" / "left by the glasses:" / "under-corrected"). Broken by
+/// hand: a word-wrapped label's height is not known to the window's layout.
 std::string inColumn(const std::string& text) {
     if (QString::fromStdString(text).size() <= 24) return text;
     const auto broken = [&](std::size_t at, std::size_t skip) {
-        return text.substr(0, at) + "\n" + text.substr(at + skip);
+        return text.substr(0, at) + "\n" + inColumn(text.substr(at + skip));
     };
     if (const std::size_t d = text.find(" D"); d != std::string::npos) {
         std::size_t cut = d + 2;
@@ -76,15 +81,23 @@ std::string inColumn(const std::string& text) {
     return text;
 }
 
+/// The Put On button's caption of a column, with its own letter in each (the five rays' P,
+/// the pupil's U).
+QString putOnText(bool pupil) {
+    return pupil ? QCoreApplication::translate("Refraction", "P&ut On") : QCoreApplication::translate("Refraction", "&Put On");
+}
+
 /// A Put On button for the best glasses of one column: disabled when there are none or
 /// they are worn.
-void showPutOn(QPushButton* button, double best, const Spectacles& glasses) {
+void showPutOn(QPushButton* button, bool pupil, double best, const Spectacles& glasses) {
     const bool wearingThem = glasses.worn() && glasses.power == best;
     button->setEnabled(best != 0 && !wearingThem);
     if (wearingThem)
         button->setText(QCoreApplication::translate("Refraction", "Worn now"));
+    else if (best == 0)
+        button->setText(putOnText(pupil));
     else
-        button->setText(best == 0 ? QCoreApplication::translate("Refraction", "Put On") : QCoreApplication::translate("Refraction", "Put On %1").arg(qt(glassesText(best))));
+        button->setText((pupil ? QCoreApplication::translate("Refraction", "P&ut On %1") : QCoreApplication::translate("Refraction", "&Put On %1")).arg(qt(glassesText(best))));
 }
 
 }  // namespace
@@ -103,8 +116,10 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     auto* layout = new QVBoxLayout(body());
 
     auto* pupilRow = new QHBoxLayout;
-    pupilRow->addWidget(new QLabel(QCoreApplication::translate("Refraction", "Pupil diameter:")));
+    auto* pupilLabel = new QLabel(QCoreApplication::translate("Refraction", "Pupil &diameter:"));
+    pupilRow->addWidget(pupilLabel);
     pupil_ = new PupilControl;
+    pupilLabel->setBuddy(pupil_->slider());
     pupilRow->addWidget(pupil_, 1);
     layout->addLayout(pupilRow);
 
@@ -129,9 +144,9 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     addRow(glassesBox, 1, "prescription", QT_TRANSLATE_NOOP("Refraction", "Prescription:"));
     addRow(glassesBox, 2, "best", QT_TRANSLATE_NOOP("Refraction", "Best glasses of the menus:"));
     addRow(glassesBox, 3, "bestLeaves", QT_TRANSLATE_NOOP("Refraction", "Far point through them:"));
-    putOn_ = new QPushButton(QCoreApplication::translate("Refraction", "Put On"));
+    putOn_ = new QPushButton(putOnText(false));
     putOn_->setObjectName(QStringLiteral("putOn"));
-    pupilPutOn_ = new QPushButton(QCoreApplication::translate("Refraction", "Put On"));
+    pupilPutOn_ = new QPushButton(putOnText(true));
     pupilPutOn_->setObjectName(QStringLiteral("pupil.putOn"));
     auto* glassesGrid = static_cast<QGridLayout*>(glassesBox->layout());
     glassesGrid->addWidget(putOn_, 4, 1, Qt::AlignLeft);
@@ -151,6 +166,7 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     difference->setObjectName(QStringLiteral("difference"));
     difference->setEnabled(false);
     layout->addWidget(difference);
+    notes_.push_back({difference, difference->text(), 0});
 
     paraxialBox_ = box(QT_TRANSLATE_NOOP("Refraction", "Paraxial optics (rays close to the axis), the lens as it is now"), layout);
     auto* grid = static_cast<QGridLayout*>(paraxialBox_->layout());
@@ -184,14 +200,95 @@ RefractionWindow::RefractionWindow(QWidget* owner) : AnalysisWindow(Window::Refr
     auto* where = new QLabel(QCoreApplication::translate("Refraction", "Points as x from the cornea vertex, light from the left."));
     where->setEnabled(false);
     grid->addWidget(where, 10, 0, 1, 3);
+    notes_.push_back({note, QString(), 0});
+    notes_.push_back({chromatic, QString(), 0});
+    notes_.push_back({where, where->text(), 0});
 
     layout->addStretch(1);
     refresh();
-    body()->setMinimumWidth(body()->sizeHint().width());
+    for (QGroupBox* group : {rangeBox_, glassesBox}) {
+        auto* grid = static_cast<QGridLayout*>(group->layout());
+        TwoColumnBox& twoColumns = twoColumnBoxes_.emplace_back(TwoColumnBox{grid, {}});
+        for (int k = 0; k < grid->count(); ++k) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(k, &row, &column, &rowSpan, &columnSpan);
+            if (QWidget* w = grid->itemAt(k)->widget()) twoColumns.cells.push_back({w, row, column, columnSpan});
+        }
+    }
+    measureCaptionLayouts();
     // Room for the vertical scroll bar that a column of windows shorter than the figures
     // gives the window, so that the two columns never need a horizontal one.
     const QSize content = body()->sizeHint();
     resize(content.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4, content.height() + 4);
+}
+
+void RefractionWindow::measureCaptionLayouts() {
+    const bool above = captionsAbove_;
+    // With every row shown (the glasses' rows too), so that the choice does not change with
+    // the figures.
+    errorLeftCaption_->setVisible(true);
+    for (const char* name : {"errorLeft", "pupil.errorLeft"}) figures_.at(name)->setVisible(true);
+    narrowWidth_ = wideWidth_ = 0;
+    placeCaptions(false);
+    wideWidth_ = body()->sizeHint().width();
+    // Narrow, the notes are broken again to the body's width: measured without them, and
+    // how much narrower than the body each of them stands.
+    placeCaptions(true);
+    for (const Note& note : notes_) note.label->setText(QString());
+    paraxialBox_->updateGeometry();
+    body()->layout()->invalidate();
+    narrowWidth_ = body()->sizeHint().width();
+    // Each note alone and wider than the rest: the body as much wider than it as it stands
+    // in from the body's edges.
+    for (Note& note : notes_) {
+        note.label->setText(QString(200, QLatin1Char('x')));
+        paraxialBox_->updateGeometry();
+        body()->layout()->invalidate();
+        note.inset = body()->sizeHint().width() - note.label->sizeHint().width();
+        note.label->setText(QString());
+    }
+    placeCaptions(above);
+    for (const Note& note : notes_) note.label->setText(note.text);
+    refresh();
+    paraxialBox_->updateGeometry();
+    body()->layout()->invalidate();
+}
+
+void RefractionWindow::styleForProjector(bool on) {
+    AnalysisWindow::styleForProjector(on);
+    measureCaptionLayouts();
+    placeCaptions(width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4 < wideWidth_);
+}
+
+void RefractionWindow::placeCaptions(bool above) {
+    captionsAbove_ = above;
+    for (TwoColumnBox& box : twoColumnBoxes_) {
+        for (const Cell& cell : box.cells) box.grid->removeWidget(cell.widget);
+        // Above: row r's caption on a row of its own across the box, its figures on the
+        // next, indented by the empty caption column.
+        for (const Cell& cell : box.cells) {
+            if (!above)
+                box.grid->addWidget(cell.widget, cell.row, cell.column, 1, cell.columnSpan);
+            else if (cell.column == 0)
+                box.grid->addWidget(cell.widget, 2 * cell.row, 0, 1, 3);
+            else
+                box.grid->addWidget(cell.widget, 2 * cell.row + 1, cell.column, 1, cell.columnSpan);
+        }
+        // Its new size known to the body's layout now, not at the next event loop.
+        box.grid->parentWidget()->updateGeometry();
+    }
+    body()->setMinimumWidth(0);
+    body()->setMinimumWidth(above ? narrowWidth_ : wideWidth_);
+    breakNotes();
+}
+
+void RefractionWindow::resizeEvent(QResizeEvent* event) {
+    AnalysisWindow::resizeEvent(event);
+    // The body's room beside the vertical scroll bar a short window shows.
+    const int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+    const bool above = room < wideWidth_ && narrowWidth_ > 0;
+    if (above != captionsAbove_) placeCaptions(above);
+    else if (above) breakNotes();
 }
 
 QLabel* RefractionWindow::addFigure(QWidget* group, int row, int column, const std::string& name,
@@ -215,7 +312,24 @@ void RefractionWindow::addRow(QWidget* group, int row, const char* name, const c
 
 void RefractionWindow::set(const std::string& name, const std::string& text) {
     QLabel* label = figures_.at(name);
+    for (Note& note : notes_)
+        if (note.label == label) {
+            note.text = qt(text);
+            showFigure(label, noteText(note));
+            return;
+        }
     showFigure(label, qt(label->parent() == paraxialBox_ ? text : inColumn(text)));
+}
+
+QString RefractionWindow::noteText(const Note& note) const {
+    if (!captionsAbove_) return note.text;
+    // As wide as the body at its narrowest, or as wide as the window lets it be.
+    const int body = std::max(narrowWidth_, width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4);
+    return brokenToWidth(note.text, note.label->fontMetrics(), body - note.inset);
+}
+
+void RefractionWindow::breakNotes() {
+    for (const Note& note : notes_) showFigure(note.label, noteText(note));
 }
 
 void RefractionWindow::follow(SceneChange change) {
@@ -268,14 +382,15 @@ void RefractionWindow::refreshFigureLines() {
 void RefractionWindow::hideFigures() {
     // The exercise asks the student to find these figures.
     for (auto& [name, label] : figures_) showFigure(label, QCoreApplication::translate("Refraction", "hidden in the exercise"));
-    for (const char* name : {"objectRange", "pupil.objectRange", "aberration", "chromatic", "errorLeft", "pupil.errorLeft"})
+    for (const char* name : {"objectRange", "pupil.objectRange", "errorLeft", "pupil.errorLeft"})
         showFigure(figures_.at(name), QString());
+    for (const char* name : {"aberration", "chromatic"}) set(name, "");
     for (const char* name : {"power", "F", "H", "N", "H'", "N'", "F'"})
         showFigure(figures_.at(std::string(name) + "+glasses"), QString());
     withGlassesHeading_->setVisible(false);
     for (QPushButton* button : {putOn_, pupilPutOn_}) {
         button->setEnabled(false);
-        button->setText(QCoreApplication::translate("Refraction", "Put On"));
+        button->setText(putOnText(button == pupilPutOn_));
     }
     bestPower_ = pupilBestPower_ = 0;
 }
@@ -307,7 +422,7 @@ void RefractionWindow::refreshFiveRays(const Spectacles& glasses) {
     // A line that rests on a focus outside the searched range reads a dash.
     setColumn(Column::FiveRays, refractionTexts(r, glasses));
     bestPower_ = outsideFigures(r).bestMenuGlasses != 0 ? 0.0 : r.bestMenuPower;
-    showPutOn(putOn_, bestPower_, glasses);
+    showPutOn(putOn_, false, bestPower_, glasses);
     shown_ = r;
     refreshFigureLines();
 }
@@ -320,7 +435,7 @@ void RefractionWindow::refreshPupil(const Spectacles& glasses) {
     setPupilHeadings(pupilHeadingText(p.pupil));
     setColumn(Column::Pupil, refractionTexts(p, glasses));
     pupilBestPower_ = outsideFigures(p).bestMenuGlasses != 0 ? 0.0 : p.bestMenuPower;
-    showPutOn(pupilPutOn_, pupilBestPower_, glasses);
+    showPutOn(pupilPutOn_, true, pupilBestPower_, glasses);
     pupilShown_ = p;
 }
 

@@ -5,6 +5,8 @@
 /// each in two columns: from the five rays across ±3 mm as the eye picture draws them, and
 /// from the sharpest image for the analyses' pupil (what the eye sees); the paraxial power
 /// and cardinal points of the lens as it is.
+#include <QString>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "model/pupil_refraction.h"
 #include "model/refraction.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -40,7 +43,16 @@ public:
     /// Whether the pupil column waits for the end of a drag.
     bool pupilColumnPending() const { return pupilPending_; }
 
+    /// Whether each caption stands above its two figures (a window narrower than the caption
+    /// and the two columns side by side) rather than left of them.
+    bool captionsAbove() const { return captionsAbove_; }
+
 protected:
+    /// Captions above their figures when the window is too narrow for them beside them, so
+    /// that the window never scrolls sideways.
+    void resizeEvent(QResizeEvent* event) override;
+    /// The projector's larger text: both layouts measured again.
+    void styleForProjector(bool on) override;
     /// Every figure shown, with its caption; or that the exercise hides them.
     QString readout() const override;
     /// Gives each figure its caption and text as its accessible name.
@@ -65,6 +77,34 @@ private:
     void setColumn(Column column, const RefractionTexts& texts);
     void setPupilHeadings(const QString& text);
     static std::string named(Column column, const char* name);
+    /// The captions of the two-column boxes left of their figures, or each above its two.
+    void placeCaptions(bool above);
+    /// The body's widths with the captions beside and above, in the window's present font.
+    void measureCaptionLayouts();
+
+    /// A widget of a two-column box where the wide layout puts it.
+    struct Cell {
+        QWidget* widget;
+        int row, column, columnSpan;
+    };
+    struct TwoColumnBox {
+        QGridLayout* grid;
+        std::vector<Cell> cells;
+    };
+    std::vector<TwoColumnBox> twoColumnBoxes_;
+    /// A note below the figures, its lines broken by hand for the wide layout and again to
+    /// the body's width for the narrow one.
+    struct Note {
+        QLabel* label;
+        QString text;  ///< as broken for the wide layout
+        int inset;     ///< how much narrower than the body it stands
+    };
+    std::vector<Note> notes_;
+    QString noteText(const Note& note) const;
+    void breakNotes();
+    int wideWidth_ = 0;    ///< the body's width with the captions beside their figures
+    int narrowWidth_ = 0;  ///< with the captions above them
+    bool captionsAbove_ = false;
 
     std::vector<QLabel*> inOrder_;  ///< the figures as the window lists them
     std::map<std::string, QLabel*> figures_;

@@ -524,10 +524,6 @@ Version 2.2, Nov. 2000</translation>
         <translation>Was das Auge sieht</translation>
     </message>
     <message>
-        <source>Chart at:</source>
-        <translation>Sehtafel bei:</translation>
-    </message>
-    <message>
         <source>Chart at</source>
         <translation>Sehtafel bei</translation>
     </message>
@@ -560,20 +556,12 @@ Version 2.2, Nov. 2000</translation>
         <translation>Pupille</translation>
     </message>
     <message>
-        <source>Diameter:</source>
-        <translation>Durchmesser:</translation>
-    </message>
-    <message>
         <source>Sharpest at:</source>
         <translation>Am schärfsten bei:</translation>
     </message>
     <message>
         <source>Sharpest at</source>
         <translation>Am schärfsten bei</translation>
-    </message>
-    <message>
-        <source>Rows labelled:</source>
-        <translation>Zeilen beschriftet:</translation>
     </message>
     <message>
         <source>6/6 (metres)</source>
@@ -700,6 +688,18 @@ die Unschärfe ist noch breiter.</translation>
     <message>
         <source>Wave optics: diffraction at the pupil, white light of 13 wavelengths (430–670 nm).</source>
         <translation>Wellenoptik: Beugung an der Pupille, weißes Licht aus 13 Wellenlängen (430–670 nm).</translation>
+    </message>
+    <message>
+        <source>C&amp;hart at:</source>
+        <translation>&amp;Sehtafel bei:</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter:</source>
+        <translation>&amp;Weite:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows labelled:</source>
+        <translation>&amp;Zeilen beschriftet:</translation>
     </message>
 </context>
 <context>
@@ -1156,20 +1156,8 @@ die Unschärfe ist noch breiter.</translation>
         <translation>Wird getragen</translation>
     </message>
     <message>
-        <source>Put On</source>
-        <translation>Aufsetzen</translation>
-    </message>
-    <message>
-        <source>Put On %1</source>
-        <translation>%1 aufsetzen</translation>
-    </message>
-    <message>
         <source>Refraction</source>
         <translation>Refraktion</translation>
-    </message>
-    <message>
-        <source>Pupil diameter:</source>
-        <translation>Pupillendurchmesser:</translation>
     </message>
     <message>
         <source>Range of clear vision</source>
@@ -1318,6 +1306,26 @@ achsenferne Strahlen werden stärker gebrochen (sphärische Aberration).</transl
 the chromatic eye of Thibos et al. (1992): 1.23 D.</source>
         <translation>Blaues Licht (450 nm) wird %1 näher fokussiert als rotes (650 nm);
 das chromatische Auge von Thibos u. a. (1992): 1.23 D.</translation>
+    </message>
+    <message>
+        <source>P&amp;ut On</source>
+        <translation>A&amp;ufsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Put On</source>
+        <translation>&amp;Aufsetzen</translation>
+    </message>
+    <message>
+        <source>P&amp;ut On %1</source>
+        <translation>%1 a&amp;ufsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Put On %1</source>
+        <translation>%1 &amp;aufsetzen</translation>
+    </message>
+    <message>
+        <source>Pupil &amp;diameter:</source>
+        <translation>&amp;Pupillendurchmesser:</translation>
     </message>
 </context>
 <context>

@@ -521,10 +521,6 @@ Version 2.2, Nov. 2000</translation>
         <translation>What the Eye Sees</translation>
     </message>
     <message>
-        <source>Chart at:</source>
-        <translation>Chart at:</translation>
-    </message>
-    <message>
         <source>Chart at</source>
         <translation>Chart at</translation>
     </message>
@@ -557,20 +553,12 @@ Version 2.2, Nov. 2000</translation>
         <translation>Pupil</translation>
     </message>
     <message>
-        <source>Diameter:</source>
-        <translation>Diameter:</translation>
-    </message>
-    <message>
         <source>Sharpest at:</source>
         <translation>Sharpest at:</translation>
     </message>
     <message>
         <source>Sharpest at</source>
         <translation>Sharpest at</translation>
-    </message>
-    <message>
-        <source>Rows labelled:</source>
-        <translation>Rows labelled:</translation>
     </message>
     <message>
         <source>6/6 (metres)</source>
@@ -697,6 +685,18 @@ the blur is wider still.</translation>
     <message>
         <source>Wave optics: diffraction at the pupil, white light of 13 wavelengths (430–670 nm).</source>
         <translation>Wave optics: diffraction at the pupil, white light of 13 wavelengths (430–670 nm).</translation>
+    </message>
+    <message>
+        <source>C&amp;hart at:</source>
+        <translation>C&amp;hart at:</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter:</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows labelled:</source>
+        <translation>&amp;Rows labelled:</translation>
     </message>
 </context>
 <context>
@@ -1153,20 +1153,8 @@ the blur is wider still.</translation>
         <translation>Worn now</translation>
     </message>
     <message>
-        <source>Put On</source>
-        <translation>Put On</translation>
-    </message>
-    <message>
-        <source>Put On %1</source>
-        <translation>Put On %1</translation>
-    </message>
-    <message>
         <source>Refraction</source>
         <translation>Refraction</translation>
-    </message>
-    <message>
-        <source>Pupil diameter:</source>
-        <translation>Pupil diameter:</translation>
     </message>
     <message>
         <source>Range of clear vision</source>
@@ -1315,6 +1303,26 @@ rays far from the axis are bent more strongly (spherical aberration).</translati
 the chromatic eye of Thibos et al. (1992): 1.23 D.</source>
         <translation>Blue light (450 nm) is focused %1 nearer than red (650 nm);
 the chromatic eye of Thibos et al. (1992): 1.23 D.</translation>
+    </message>
+    <message>
+        <source>P&amp;ut On</source>
+        <translation>P&amp;ut On</translation>
+    </message>
+    <message>
+        <source>&amp;Put On</source>
+        <translation>&amp;Put On</translation>
+    </message>
+    <message>
+        <source>P&amp;ut On %1</source>
+        <translation>P&amp;ut On %1</translation>
+    </message>
+    <message>
+        <source>&amp;Put On %1</source>
+        <translation>&amp;Put On %1</translation>
+    </message>
+    <message>
+        <source>Pupil &amp;diameter:</source>
+        <translation>Pupil &amp;diameter:</translation>
     </message>
 </context>
 <context>

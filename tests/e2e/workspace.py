@@ -5,8 +5,8 @@ analysis window.
     workspace.py --program PATH --screen 1366x768 --wm openbox [--shots DIR] [--min-eye 0.9]
 
 At start the keyboard focus is in the main window: Alt+E and the items' letters open the
-Refraction, Defocus Curve and What the Eye Sees windows and the exercise with no click. Then
-every analysis window's frame lies on the screen, no two overlap, and of the eye's pixels
+Refraction, Defocus Curve, What the Eye Sees and Contrast windows, the exercise and the Keys
+window with no click. Then every analysis window's frame lies on the screen, no two overlap, and of the eye's pixels
 (its magenta and the lens's cyan in the main window) the share shown while they are open,
 counted again with the windows moved off the screen, is at least --min-eye. After a glasses
 choice the exercise's window is still above the main window, and no window grew past the
@@ -22,9 +22,12 @@ import harness as h
 from harness import EYE, LENS, Failure, check, log
 from user_session import Session
 
-TITLES = ("Refraction", "Defocus Curve", "What the Eye Sees", "Find the Prescription")
-# Explore's mnemonics: Refraction, Defocus Curve, What the Eye Sees, the exercise.
-KEYS = ("r", "u", "w", "x")
+TITLES = ("Refraction", "Defocus Curve", "What the Eye Sees", "Contrast and Acuity (MTF)", "Find the Prescription",
+          "Keys")
+# Explore's mnemonics: Refraction, Defocus Curve, What the Eye Sees, Contrast, the exercise, Keys.
+KEYS = ("r", "u", "w", "y", "x", "k")
+# The analyses opened before the exercise and the keys.
+ANALYSES = 4
 
 
 def active_window(xs):
@@ -108,7 +111,7 @@ def main():
             xs.keys("alt+e", KEYS[0])
             wids[TITLES[0]] = xs.wait_window(TITLES[0], timeout=10, program=s.prog)
             xs.wait_framed(wids[TITLES[0]])
-            for title, key in zip(TITLES[1:3], KEYS[1:3]):
+            for title, key in zip(TITLES[1:ANALYSES], KEYS[1:ANALYSES]):
                 open_window(title, key)
             img, frames = check_frames("analyses-open")
 
@@ -132,7 +135,8 @@ def main():
                 xs.xdotool("windowmove", "--sync", w, own[t][0], own[t][1], check_status=False)
                 xs.wait_framed(w)
 
-            open_window(TITLES[3], KEYS[3])
+            for title, key in zip(TITLES[ANALYSES:], KEYS[ANALYSES:]):
+                open_window(title, key)
             check_frames("exercise-open")
 
             # A glasses choice from the main window's menu: the exercise stays above it.

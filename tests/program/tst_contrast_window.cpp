@@ -24,6 +24,7 @@
 #include "model/state_values.h"
 #include "model/wave_focus.h"
 #include "mouse_fixture.h"
+#include "shell/explore_menu.h"
 
 using namespace mousetest;
 using Curve = ocul::explore::ContrastWindow::Curve;
@@ -226,6 +227,43 @@ private slots:
                                plot->legend->item(1)->minimumOuterSizeHint().width();
         if (width == 860) QVERIFY2(plot->legend->columnCount() == 2, qPrintable(where));
         if (twoColumns > plot->width()) QVERIFY2(plot->legend->columnCount() == 1, qPrintable(where));
+    }
+
+    // Both axes' labels lie whole within the plot, also at the window's smallest size (the
+    // plot at its least height, as a short workspace column leaves it), in English and German:
+    // each line of a label is no longer than the plot's side it runs along, centred on the
+    // axes.
+    void theAxesLabelsLieWithinThePlot_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("smallest");
+        for (const char* language : {"en", "de"})
+            for (bool smallest : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(language), smallest ? QStringLiteral("smallest") : QStringLiteral("natural"))))
+                    << QString::fromLatin1(language) << smallest;
+    }
+    void theAxesLabelsLieWithinThePlot() {
+        QFETCH(QString, language);
+        QFETCH(bool, smallest);
+        const mousetest::SpokenLanguage speaking(language);
+        ocul::openExploreWindow(ocul::explore::Window::Contrast);
+        ocul::explore::ContrastWindow* w = window();
+        QVERIFY(w != nullptr);
+        if (smallest) w->resize(w->minimumSizeHint());
+        QApplication::processEvents();
+        auto* plot = static_cast<QCustomPlot*>(w->plotWidget());
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        const QRect axes = plot->axisRect()->rect();
+        for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+            const bool vertical = axis == plot->yAxis;
+            const QFontMetricsF metrics(axis->labelFont());
+            const double middle = vertical ? axes.center().y() : axes.center().x();
+            const double side = vertical ? plot->height() : plot->width();
+            for (const QString& line : axis->label().split(QLatin1Char('\n'))) {
+                const double half = metrics.horizontalAdvance(line) / 2;
+                QVERIFY2(middle - half >= 0 && middle + half <= side,
+                         qPrintable(QStringLiteral("\"%1\": %2 px about %3 in %4 px").arg(line).arg(2 * half).arg(middle).arg(side)));
+            }
+        }
     }
 };
 

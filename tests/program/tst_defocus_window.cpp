@@ -588,6 +588,57 @@ private slots:
         QCOMPARE(labels, 2);
     }
 
+    // The far and near point's labels never cover each other, also where the two points lie
+    // close on the axis (the start eye's 2.03 m and 10.6 cm at the narrowest, the presbyopic
+    // eye's single dioptre of accommodation), in a window as short as a column of the
+    // workspace makes it (its plot at its least height) or tall: the near point's label stands
+    // below the far point's then, both within the axes.
+    void theFarAndNearPointsLabelsNeverOverlap_data() {
+        QTest::addColumn<QString>("eye");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shortWindow");
+        QTest::addColumn<int>("blur");
+        const char* eyes[] = {"&Start Eye", "&Presbyopic Eye", "&Normal-Sighted Eye", "Far-Si&ghted Eye (+2 D)",
+                              "S&hort-Sighted Eye (\u22123 D)"};
+        for (const char* eye : eyes)
+            for (int width : {0, 460, 900})
+                for (bool shortWindow : {true, false})
+                    for (int blur : {0, 2})
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2 px, %3, %4").arg(QString::fromUtf8(eye).remove(QLatin1Char('&'))).arg(width)
+                                                     .arg(shortWindow ? QStringLiteral("short") : QStringLiteral("tall"))
+                                                     .arg(blur == 0 ? QStringLiteral("area") : QStringLiteral("pupil"))))
+                            << QString::fromUtf8(eye) << width << shortWindow << blur;
+    }
+    void theFarAndNearPointsLabelsNeverOverlap() {
+        QFETCH(QString, eye);
+        QFETCH(int, width);
+        QFETCH(bool, shortWindow);
+        QFETCH(int, blur);
+        choose("&Explore", eye.toUtf8().constData());
+        openWindow();
+        DefocusWindow* w = window();
+        w->findChild<QComboBox*>(QStringLiteral("blurChoice"))->setCurrentIndex(blur);
+        w->resize(width == 0 ? w->minimumSizeHint().width() : width, shortWindow ? 140 : 900);
+        QApplication::processEvents();
+        auto* plot = w->findChild<QCustomPlot*>(QStringLiteral("plot"));
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        const QRectF axes = QRectF(plot->axisRect()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        std::vector<std::pair<QString, QRectF>> boxes;
+        for (int k = 0; k < plot->itemCount(); ++k) {
+            const auto* label = qobject_cast<QCPItemText*>(plot->item(k));
+            if (label == nullptr || !label->visible() || !label->text().contains(QStringLiteral(" point"))) continue;
+            const QRectF box(label->topLeft->pixelPosition(), label->bottomRight->pixelPosition());
+            boxes.emplace_back(label->text(), box);
+            QVERIFY2(axes.contains(box), qPrintable(label->text()));
+        }
+        QCOMPARE(boxes.size(), std::size_t(2));
+        const auto where = [&](const std::pair<QString, QRectF>& b) {
+            return QStringLiteral("\"%1\" %2,%3 to %4,%5").arg(QString(b.first).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                .arg(b.second.left()).arg(b.second.top()).arg(b.second.right()).arg(b.second.bottom());
+        };
+        QVERIFY2(!boxes[0].second.intersects(boxes[1].second), qPrintable(where(boxes[0]) + QStringLiteral(" over ") + where(boxes[1])));
+    }
+
     void neverTakesFocusFromADrag() {
         openWindow();
         QWidget* main = menutest::mainWindowWidget();

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -377,6 +378,52 @@ private slots:
         QApplication::processEvents();
         QVERIFY(ocul::explore::shownWindow(Window(kind)) == nullptr);
     }
+    // Keyboard alone, in English and German: every control of every window is reached by a
+    // letter, its own (a button, a check box) or its label's (a label whose buddy it is), the
+    // Refraction window's Put On buttons for the start eye (the five rays' alone) and the
+    // short-sighted eye (both columns').
+    void everyControlIsReachedByALetter_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("glassesToPutOn");
+        for (const char* language : {"en", "de"})
+            for (const ocul::explore::WindowKind& kind : ocul::explore::kWindowKinds)
+                if (kind.menuId != 0)
+                    for (bool glasses : {false, true}) {
+                        if (glasses && kind.window != Window::Refraction) continue;
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2%3").arg(QLatin1String(language), QString::fromUtf8(kind.caption).remove(QLatin1Char('&')), glasses ? QStringLiteral(", short-sighted eye") : QString())))
+                            << QString::fromLatin1(language) << int(kind.window) << glasses;
+                    }
+    }
+    void everyControlIsReachedByALetter() {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(bool, glassesToPutOn);
+        const mousetest::SpokenLanguage speaking(language);
+        // The short-sighted eye: both columns have glasses to put on.
+        if (glassesToPutOn) ocul::shortSightedEyePreset();
+        ocul::explore::AnalysisWindow* w = open(Window(kind));
+        QVERIFY(w != nullptr);
+        QSet<QWidget*> labelled;
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->buddy() != nullptr && !menutest::mnemonic(label->text()).isNull() && label->isVisibleTo(w))
+                labelled.insert(label->buddy());
+        int controls = 0;
+        for (QWidget* control : w->body()->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(w) || !control->isEnabled() || qobject_cast<QScrollBar*>(control) != nullptr) continue;
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            if (button == nullptr && qobject_cast<QComboBox*>(control) == nullptr &&
+                qobject_cast<QAbstractSlider*>(control) == nullptr && qobject_cast<QAbstractSpinBox*>(control) == nullptr)
+                continue;
+            ++controls;
+            const bool own = button != nullptr && !menutest::mnemonic(button->text()).isNull();
+            const QString what = control->objectName() + (button != nullptr ? QStringLiteral(" \"") + button->text() + QLatin1Char('"') : QString());
+            QVERIFY2(own || labelled.contains(control), qPrintable(what));
+        }
+        // The pupil, and a Put On button for each column with glasses to put on.
+        if (Window(kind) == Window::Refraction) QCOMPARE(controls, glassesToPutOn ? 3 : 2);
+    }
+
     // A screen reader names a combo box by its current item and reads its label through the
     // label's relation: every choice of every window has a label related to it (and every
     // other control a name), so that "6 m (distance acuity)" is heard as "Chart at".

@@ -556,7 +556,8 @@ private slots:
                 QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(where));
                 continue;
             }
-            const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, label->text());
+            // As the label draws it: a letter's "&" underlines the letter and takes no room.
+            const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, label->text());
             QVERIFY2(text.width() <= room.width() && text.height() <= room.height() + 1, qPrintable(where));
         }
         QVERIFY2(seen >= 15, qPrintable(QString::number(seen)));
