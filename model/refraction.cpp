@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/paraxial.h"
 #include "model/parallel.h"
 #include "model/ray_trace.h"
 #include "model/state_values.h"
@@ -116,9 +117,15 @@ struct GridSpan {
     int first = 0, last = kGridSteps;
 };
 
-/// The refinement of a grid filled over a span: golden section around its best local minima.
-BestFocus refineGrid(const AxialBlur& area, const Grid& grid, GridSpan span = {}) {
-    // The grid's local minima (an end counts with its one neighbour), best first.
+/// A grid filled over a span, read for its refinement: the best grid point and the grid's
+/// local minima (an end counts with its one neighbour), best first, at most kRefinedMinima.
+struct GridMinima {
+    Sample best;
+    std::array<int, kRefinedMinima> minima{};
+    int count = 0;
+};
+
+GridMinima gridMinima(const Grid& grid, GridSpan span) {
     std::vector<int> minima;
     for (int k = span.first; k <= span.last; ++k) {
         const bool left = k == span.first || grid[k] <= grid[k - 1];
@@ -126,16 +133,26 @@ BestFocus refineGrid(const AxialBlur& area, const Grid& grid, GridSpan span = {}
         if (left && right) minima.push_back(k);
     }
     std::sort(minima.begin(), minima.end(), [&](int p, int q) { return grid[p] < grid[q]; });
-    if (minima.size() > kRefinedMinima) minima.resize(kRefinedMinima);
-
-    Sample best{gridVergence(span.first), grid[span.first]};
+    GridMinima m;
+    m.count = int(std::min<std::size_t>(minima.size(), kRefinedMinima));
+    std::copy(minima.begin(), minima.begin() + m.count, m.minima.begin());
+    m.best = {gridVergence(span.first), grid[span.first]};
     for (int k = span.first + 1; k <= span.last; ++k)
-        if (grid[k] < best.area) best = {gridVergence(k), grid[k]};
-    for (int k : minima) {
-        const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
-        const Sample s = refine(area, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
+        if (grid[k] < m.best.area) m.best = {gridVergence(k), grid[k]};
+    return m;
+}
+
+/// The golden-section refinement around one local minimum k of the grid.
+Sample refineMinimum(const AxialBlur& area, const Grid& grid, int k) {
+    const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
+    return refine(area, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
+}
+
+/// The best of the grid and its refined minima, taken in the order of the minima.
+BestFocus bestOf(const GridMinima& m, std::span<const Sample> refined) {
+    Sample best = m.best;
+    for (const Sample& s : refined)
         if (s.area < best.area) best = s;
-    }
     BestFocus focus{best.vergence, best.area, 0};
     if (best.vergence <= kNearestVergence + kResolution) focus.beyondRange = -1;
     if (best.vergence >= kFarthestVergence - kResolution) focus.beyondRange = +1;
@@ -171,10 +188,24 @@ std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::s
             grids[i][k] = comparable(areas[i](gridVergence(k)));
         }
     }, threads, 32);
-    std::vector<BestFocus> out(n);
-    parallelFor(n, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) out[i] = refineGrid(areas[i], grids[i], spans[i]);
+    // Every refinement of every search side by side: each is a chain of a dozen traces, the
+    // longest piece of work in the search.
+    std::vector<GridMinima> minima(n);
+    std::vector<std::array<std::size_t, 2>> refinements;  // (search, minimum)
+    for (std::size_t i = 0; i < n; ++i) {
+        minima[i] = gridMinima(grids[i], spans[i]);
+        for (int j = 0; j < minima[i].count; ++j) refinements.push_back({i, std::size_t(j)});
+    }
+    std::vector<std::array<Sample, kRefinedMinima>> refined(n);
+    parallelFor(refinements.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t r = begin; r < end; ++r) {
+            const auto [i, j] = refinements[r];
+            refined[i][j] = refineMinimum(areas[i], grids[i], minima[i].minima[j]);
+        }
     }, threads, 1);
+    std::vector<BestFocus> out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = bestOf(minima[i], std::span(refined[i].data(), std::size_t(minima[i].count)));
     return out;
 }
 
@@ -313,8 +344,16 @@ RefractionFigures RefractionCache::figures(const EyeModel& eye, const Spectacles
     const Spectacles& glasses = worn.worn() ? worn : none;
 
     // First the eye alone and the near point and current focus through the glasses, all at once ...
-    const EyeModel relaxed = relaxedModel(eye);
-    const std::vector<BestFocus> first = search({{relaxed, none}, {roundestModel(eye), glasses}, {eye, glasses}});
+    const EyeModel relaxed = relaxedModel(eye), roundest = roundestModel(eye);
+    const std::vector<FocusSearch> alone = {{relaxed, none}, {roundest, glasses}, {eye, glasses}};
+    // ... the realistic eye's near its paraxial foci: its spherical aberration moves the five
+    // rays' best focus a fraction of a dioptre from the paraxial one, where the classic eye's
+    // moves it by dioptres and its blur area has more than one minimum over the range.
+    std::vector<double> paraxial;
+    if (const NavarroEye* realistic = std::get_if<NavarroEye>(&eye))
+        for (const FocusSearch& s : alone)
+            paraxial.push_back(paraxialObjectVergence(modelParaxial(s.eye, s.glasses), realistic->axialLength));
+    const std::vector<BestFocus> first = search(alone, paraxial);
     RefractionFigures out;
     out.nakedFarPoint = first[0];
     out.nearPoint = first[1];

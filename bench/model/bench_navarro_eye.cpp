@@ -62,13 +62,16 @@ BENCHMARK(BM_GeneralTraceOnTheClassicEye);
 
 }  // namespace
 
-/// Every Refraction figure from scratch for the realistic eye, one core (0: all cores).
+/// Every Refraction figure from scratch for the realistic eye on the given number of threads
+/// (0: all cores).
 void BM_NavarroRefractionFigures(benchmark::State& state) {
     NavarroEye eye;
     eye.pupilDiameter = 6.0;
-    const unsigned threads = state.range(0) == 1 ? 1 : analysisThreads();
+    const unsigned threads = state.range(0) == 0 ? analysisThreads() : unsigned(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(refractionFigures(eye, {}, threads).farVergence);
 }
-BENCHMARK(BM_NavarroRefractionFigures)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NavarroRefractionFigures)
+    ->Arg(1)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Arg(10)->Arg(12)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
