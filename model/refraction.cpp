@@ -60,6 +60,36 @@ double axialBlurArea(const EyeModel& eye, const Spectacles& glasses, double verg
 
 namespace {
 
+/// The blur area a search reads: AxialBlur's, or for the realistic eye in the shortened
+/// searches, that of the same rays with their aims started near where they end
+/// (NavarroAxialRetina).
+class SearchBlur {
+public:
+    SearchBlur(const FocusSearch& s, bool startedAims) {
+        static constexpr double fractions[2] = {1.5 / kFiveRayReach, 3.0 / kFiveRayReach};
+        if (const NavarroEye* eye = std::get_if<NavarroEye>(&s.eye); eye && startedAims) {
+            rays_.emplace(*eye, s.glasses, fractions);
+            static constexpr double axis[1] = {0.0};
+            Point retina[1];
+            traceModelRetina(s.eye, s.glasses, ObjectPoint::onAxisAtVergence(-1.0), axis, retina);
+            axialRetina_ = retina[0];
+        } else {
+            axial_.emplace(s.eye, s.glasses);
+        }
+    }
+    double operator()(double vergence) const {
+        if (axial_) return (*axial_)(vergence);
+        Point retina[2];
+        (*rays_)(vergence, retina);
+        return mirroredArea(axialRetina_, retina[0], retina[1]);
+    }
+
+private:
+    std::optional<AxialBlur> axial_;
+    std::optional<NavarroAxialRetina> rays_;
+    Point axialRetina_;  ///< the ray along the axis, traced once as AxialBlur traces it
+};
+
 constexpr int kGridSteps = 600;  // 0.1 D
 constexpr double kResolution = 0.001;
 constexpr int kRefinedMinima = 3;
@@ -77,7 +107,7 @@ struct Sample {
 
 /// Golden-section search for the smallest area in [lo, hi], given the area at both ends;
 /// returns the best point evaluated.
-Sample refine(const AxialBlur& area, Sample lo, Sample hi) {
+Sample refine(const SearchBlur& area, Sample lo, Sample hi) {
     constexpr double invPhi = 0.6180339887498949;
     Sample best = lo.area <= hi.area ? lo : hi;
     double a = lo.vergence, b = hi.vergence;
@@ -143,7 +173,7 @@ GridMinima gridMinima(const Grid& grid, GridSpan span) {
 }
 
 /// The golden-section refinement around one local minimum k of the grid.
-Sample refineMinimum(const AxialBlur& area, const Grid& grid, int k) {
+Sample refineMinimum(const SearchBlur& area, const Grid& grid, int k) {
     const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
     return refine(area, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
 }
@@ -170,12 +200,27 @@ bool windowHoldsItsMinima(const Grid& grid, GridSpan span) {
 /// The searches over their spans of the grid: every grid point of every search in one pass,
 /// then the refinements side by side.
 std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::span<const GridSpan> spans,
-                                   unsigned threads, std::vector<Grid>& grids) {
+                                   unsigned threads, std::vector<Grid>& grids, bool startedAims) {
     const std::size_t n = searches.size();
     grids.resize(n);
-    std::vector<AxialBlur> areas;
-    areas.reserve(n);
-    for (const FocusSearch& s : searches) areas.emplace_back(s.eye, s.glasses);
+    std::vector<std::optional<SearchBlur>> areas(n);
+    if (std::all_of(spans.begin(), spans.end(), [](GridSpan s) { return s.last - s.first < kGridSteps; })) {
+        // Windows alone: each search, its grid and its refinements, is one piece of work of a
+        // few dozen traces, and the searches run side by side (waking the workers once).
+        std::vector<BestFocus> out(n);
+        parallelFor(n, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const SearchBlur& area = areas[i].emplace(searches[i], startedAims);
+                for (int k = spans[i].first; k <= spans[i].last; ++k) grids[i][k] = comparable(area(gridVergence(k)));
+                const GridMinima m = gridMinima(grids[i], spans[i]);
+                std::array<Sample, kRefinedMinima> refined;
+                for (int j = 0; j < m.count; ++j) refined[std::size_t(j)] = refineMinimum(area, grids[i], m.minima[j]);
+                out[i] = bestOf(m, std::span(refined.data(), std::size_t(m.count)));
+            }
+        }, threads, 1);
+        return out;
+    }
+    for (std::size_t i = 0; i < n; ++i) areas[i].emplace(searches[i], startedAims);
     std::vector<std::size_t> ends(n);  // the points of searches 0 … i
     std::size_t points = 0;
     for (std::size_t i = 0; i < n; ++i) ends[i] = points += std::size_t(spans[i].last - spans[i].first + 1);
@@ -185,7 +230,7 @@ std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::s
             while (j >= ends[i]) ++i;
             const std::size_t start = i == 0 ? 0 : ends[i - 1];
             const int k = spans[i].first + int(j - start);
-            grids[i][k] = comparable(areas[i](gridVergence(k)));
+            grids[i][k] = comparable((*areas[i])(gridVergence(k)));
         }
     }, threads, 32);
     // Every refinement of every search side by side: each is a chain of a dozen traces, the
@@ -200,7 +245,7 @@ std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::s
     parallelFor(refinements.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t r = begin; r < end; ++r) {
             const auto [i, j] = refinements[r];
-            refined[i][j] = refineMinimum(areas[i], grids[i], minima[i].minima[j]);
+            refined[i][j] = refineMinimum(*areas[i], grids[i], minima[i].minima[j]);
         }
     }, threads, 1);
     std::vector<BestFocus> out(n);
@@ -217,7 +262,7 @@ constexpr int kWindowSteps = 20;  // 2 D
 std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads) {
     std::vector<Grid> grids;
     const std::vector<GridSpan> spans(searches.size());
-    return searchSpans(searches, spans, threads, grids);
+    return searchSpans(searches, spans, threads, grids, false);
 }
 
 std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::span<const double> expected,
@@ -230,7 +275,7 @@ std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::
         spans[i] = {std::max(0, int(k) - kWindowSteps), std::min(kGridSteps, int(k) + kWindowSteps)};
     }
     std::vector<Grid> grids;
-    std::vector<BestFocus> out = searchSpans(searches, spans, threads, grids);
+    std::vector<BestFocus> out = searchSpans(searches, spans, threads, grids, true);
     // Where a window may not hold the grid's best minima, the whole grid once more.
     std::vector<std::size_t> again;
     std::vector<FocusSearch> whole;
@@ -239,7 +284,8 @@ std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::
             again.push_back(i);
             whole.push_back(searches[i]);
         }
-    const std::vector<BestFocus> full = bestFoci(whole, threads);
+    const std::vector<GridSpan> wholeSpans(whole.size());
+    const std::vector<BestFocus> full = searchSpans(whole, wholeSpans, threads, grids, true);
     for (std::size_t j = 0; j < again.size(); ++j) out[again[j]] = full[j];
     return out;
 }
