@@ -199,10 +199,13 @@ void aimAtStop(const AimFront& aim, const ObjectPoint& object, std::span<const d
                 h[i] = warm ? h0[i] + (target[i] - f0[i]) * starts[first + i].slope
                             : h0[i] + (target[i] - f0[i]) / pupil.magnification;
         // The slope of each ray's last step, for a search started from where this one ends.
-        std::array<double, kBatch> slope{};
-        for (std::size_t i = 0; i < n; ++i) slope[i] = warm ? starts[first + i].slope : 1 / pupil.magnification;
+        const bool keepSlopes = !found.empty();
+        std::array<double, kBatch> slope;
+        if (keepSlopes)
+            for (std::size_t i = 0; i < n; ++i) slope[i] = warm ? starts[first + i].slope : 1 / pupil.magnification;
         auto learn = [&](std::size_t i) {
-            if (std::isfinite(f[i]) && std::isfinite(f0[i]) && f[i] != f0[i]) slope[i] = (h[i] - h0[i]) / (f[i] - f0[i]);
+            if (keepSlopes && std::isfinite(f[i]) && std::isfinite(f0[i]) && f[i] != f0[i])
+                slope[i] = (h[i] - h0[i]) / (f[i] - f0[i]);
         };
         evaluate(h, f);
         for (std::size_t i = 0; i < n; ++i)

@@ -71,7 +71,7 @@ void BM_NavarroRefractionFigures(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(refractionFigures(eye, {}, threads).farVergence);
 }
 BENCHMARK(BM_NavarroRefractionFigures)
-    ->Arg(1)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Arg(8)->Arg(10)->Arg(12)
+    ->Arg(1)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(10)->Arg(12)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
