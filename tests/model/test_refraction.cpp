@@ -518,6 +518,26 @@ TEST(Refraction, RealisticFiguresEqualThoseOfWholeSearches) {
     EXPECT_EQ(compared, int(eyes.size()) * 6);
 }
 
+TEST(Refraction, RealisticFiguresAreTheSameBitsOnEveryThreadCount) {
+    // Each of the realistic eye's searches is one piece of work on whichever thread takes it,
+    // its rays' aims started from aims that thread worked out: on 1 to 16 threads, with glasses
+    // worn or not, every figure is the same to the bit.
+    std::vector<std::pair<NavarroEye, Spectacles>> cases;
+    for (EyePreset preset : {EyePreset::Start, EyePreset::ShortSighted, EyePreset::FarSighted, EyePreset::Presbyopic}) {
+        NavarroEye eye = realisticPresetEye(preset);
+        eye.pupilDiameter = preset == EyePreset::ShortSighted ? 7.0 : 4.5;
+        eye.accommodation = preset == EyePreset::Presbyopic ? 0.6 : 2.0;
+        cases.push_back({eye, Spectacles{}});
+        cases.push_back({eye, menuGlasses(Spectacles{}, preset == EyePreset::FarSighted ? 2.0 : -3.0)});
+    }
+    for (const auto& [eye, glasses] : cases) {
+        const RefractionFigures one = refractionFigures(eye, glasses, 1);
+        for (unsigned threads = 2; threads <= 16; ++threads)
+            EXPECT_TRUE(sameFigures(refractionFigures(eye, glasses, threads), one))
+                << threads << " threads, axial length " << eye.axialLength << ", glass " << glasses.power;
+    }
+}
+
 TEST_F(ModelTest, CurrentRefractionLeavesTheProgramAlone) {
     tFactor = 1.1;
     chooseGlass(-3.0);
