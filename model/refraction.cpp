@@ -145,7 +145,15 @@ using Grid = std::array<double, kGridSteps + 1>;
 /// The grid points a search fills: all of them, or a window of them.
 struct GridSpan {
     int first = 0, last = kGridSteps;
+    /// A window that grows outwards, a few points at a time, while its area still falls
+    /// towards an edge, until it rises there (or the range ends): the realistic eye's, whose
+    /// blur area has one minimum near the focus, so that a wide pupil's focus far from the
+    /// paraxial one is found without the whole grid.
+    bool grows = false;
 };
+
+/// Grid points a growing window adds at a time.
+constexpr int kGrowthSteps = 5;  // 0.5 D
 
 /// A grid filled over a span, read for its refinement: the best grid point and the grid's
 /// local minima (an end counts with its one neighbour), best first, at most kRefinedMinima.
@@ -199,7 +207,7 @@ bool windowHoldsItsMinima(const Grid& grid, GridSpan span) {
 
 /// The searches over their spans of the grid: every grid point of every search in one pass,
 /// then the refinements side by side.
-std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::span<const GridSpan> spans,
+std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::span<GridSpan> spans,
                                    unsigned threads, std::vector<Grid>& grids, bool startedAims) {
     const std::size_t n = searches.size();
     grids.resize(n);
@@ -211,8 +219,25 @@ std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::s
         parallelFor(n, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 const SearchBlur& area = areas[i].emplace(searches[i], startedAims);
-                for (int k = spans[i].first; k <= spans[i].last; ++k) grids[i][k] = comparable(area(gridVergence(k)));
-                const GridMinima m = gridMinima(grids[i], spans[i]);
+                Grid& grid = grids[i];
+                GridSpan& span = spans[i];
+                const auto fill = [&](int from, int to) {
+                    for (int k = from; k <= to; ++k) grid[k] = comparable(area(gridVergence(k)));
+                };
+                fill(span.first, span.last);
+                if (span.grows) {
+                    while (span.first > 0 && !(grid[span.first] > grid[span.first + 1])) {
+                        const int from = std::max(0, span.first - kGrowthSteps);
+                        fill(from, span.first - 1);
+                        span.first = from;
+                    }
+                    while (span.last < kGridSteps && !(grid[span.last] > grid[span.last - 1])) {
+                        const int to = std::min(kGridSteps, span.last + kGrowthSteps);
+                        fill(span.last + 1, to);
+                        span.last = to;
+                    }
+                }
+                const GridMinima m = gridMinima(grid, span);
                 std::array<Sample, kRefinedMinima> refined;
                 for (int j = 0; j < m.count; ++j) refined[std::size_t(j)] = refineMinimum(area, grids[i], m.minima[j]);
                 out[i] = bestOf(m, std::span(refined.data(), std::size_t(m.count)));
@@ -261,7 +286,7 @@ constexpr int kWindowSteps = 20;  // 2 D
 
 std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads) {
     std::vector<Grid> grids;
-    const std::vector<GridSpan> spans(searches.size());
+    std::vector<GridSpan> spans(searches.size());
     return searchSpans(searches, spans, threads, grids, false);
 }
 
@@ -272,7 +297,8 @@ std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::
         const double k =
             std::round((expected[i] - kNearestVergence) / (kFarthestVergence - kNearestVergence) * kGridSteps);
         if (!(k >= 0 && k <= kGridSteps)) continue;  // not finite, or outside the range: the whole grid
-        spans[i] = {std::max(0, int(k) - kWindowSteps), std::min(kGridSteps, int(k) + kWindowSteps)};
+        spans[i] = {std::max(0, int(k) - kWindowSteps), std::min(kGridSteps, int(k) + kWindowSteps),
+                    std::holds_alternative<NavarroEye>(searches[i].eye)};
     }
     std::vector<Grid> grids;
     std::vector<BestFocus> out = searchSpans(searches, spans, threads, grids, true);
@@ -284,7 +310,7 @@ std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::
             again.push_back(i);
             whole.push_back(searches[i]);
         }
-    const std::vector<GridSpan> wholeSpans(whole.size());
+    std::vector<GridSpan> wholeSpans(whole.size());
     const std::vector<BestFocus> full = searchSpans(whole, wholeSpans, threads, grids, true);
     for (std::size_t j = 0; j < again.size(); ++j) out[again[j]] = full[j];
     return out;

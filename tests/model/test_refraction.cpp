@@ -465,8 +465,9 @@ RefractionFigures wholeSearchFigures(const NavarroEye& eye, const Spectacles& wo
 }
 
 TEST(Refraction, RealisticFiguresEqualThoseOfWholeSearches) {
-    // The realistic eye's searches are shortened (near the paraxial foci, the rays' aims started
-    // from the eye's own): over its presets, accommodations, axial lengths and pupils, worn
+    // The realistic eye's searches are shortened (near the paraxial foci, growing towards the
+    // five rays' focus where a wide pupil moves it far from there, the rays' aims started from
+    // the eye's own): over its presets, accommodations, axial lengths and pupils, worn
     // glasses of both signs and their distances, every figure is that of whole searches within
     // a ten-thousandth of a dioptre (the window shows hundredths) and a millionth of the blur
     // area, the sides beyond the range and the best menu glasses the same.
@@ -474,7 +475,7 @@ TEST(Refraction, RealisticFiguresEqualThoseOfWholeSearches) {
     constexpr double kArea = 1e-6;      // relative
     std::vector<NavarroEye> eyes;
     for (EyePreset preset : {EyePreset::Start, EyePreset::ShortSighted, EyePreset::FarSighted, EyePreset::Presbyopic})
-        for (double pupil : {2.0, 6.0}) {
+        for (double pupil : {2.0, 6.0, 8.0}) {
             NavarroEye eye = realisticPresetEye(preset);
             eye.pupilDiameter = pupil;
             eyes.push_back(eye);
