@@ -392,35 +392,67 @@ void NavarroAxialRetina::operator()(double vergence, std::span<Point> retina) co
     const std::size_t count = std::min(retina.size(), count_);
     const PreparedEye& p = preparedEye(eye_, glasses_);
     const ObjectPoint object = axialObject(vergence);
-    const std::span<const double> fractions(fractions_.data(), count);
-    std::array<SystemRay, kMaxRays> rays;
-    if (anchored_ && std::fabs(vergence - focus_) <= kAnchorReach) {
-        // The polynomial through the aims, in Lagrange's form: the weights of the nodes
-        // u = −2 … 2 at u, the vergence in steps from the middle one.
-        const double u = (vergence - focus_) / kAnchorStep;
-        std::array<double, kAnchors> weight;
-        for (int a = 0; a < kAnchors; ++a) {
-            double w = 1;
-            for (int b = 0; b < kAnchors; ++b)
-                if (b != a) w *= (u - (b - kAnchors / 2)) / double(a - b);
-            weight[std::size_t(a)] = w;
-        }
-        std::array<AimStart, kMaxRays> starts;
-        for (std::size_t i = 0; i < count; ++i) {
-            double h = 0;
-            for (std::size_t a = 0; a < kAnchors; ++a) h += weight[a] * heights_[i][a];
-            starts[i] = {h, slopes_[i]};
-        }
-        aimAtStop(p.aim, object, fractions, std::span(rays.data(), count), std::span(starts.data(), count));
-    } else {
-        aimAtStop(p.aim, object, fractions, std::span(rays.data(), count));
-    }
-    std::array<SystemRayPath, kMaxRays> traced;
-    traceSystemPaths(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
     const int key = p.read.keys[3];  // the retina, as traceNavarroRetina reads it
-    for (std::size_t i = 0; i < count; ++i) {
+    std::array<SystemRay, kMaxRays> rays;
+    std::array<SystemRayPath, kMaxRays> traced;
+    const auto end = [&](std::size_t i) {
         const Point start = object.atInfinity ? rays[i].origin : Point{object.x, object.y};
         retina[i] = traced[i].stopped() ? start : key < 0 ? Point{} : traced[i].point[std::size_t(key + 1)];
+    };
+    if (!anchored_ || !(std::fabs(vergence - focus_) <= kAnchorReach)) {
+        aimAtStop(p.aim, object, std::span(fractions_.data(), count), std::span(rays.data(), count));
+        traceSystemPaths(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
+        for (std::size_t i = 0; i < count; ++i) end(i);
+        return;
+    }
+    // The polynomial through the aims, in Lagrange's form: the weights of the nodes u = −2 … 2
+    // at u, the vergence in steps from the middle one.
+    const double u = (vergence - focus_) / kAnchorStep;
+    std::array<double, kAnchors> weight;
+    for (int a = 0; a < kAnchors; ++a) {
+        double w = 1;
+        for (int b = 0; b < kAnchors; ++b)
+            if (b != a) w *= (u - (b - kAnchors / 2)) / double(a - b);
+        weight[std::size_t(a)] = w;
+    }
+    std::array<AimStart, kMaxRays> starts;
+    for (std::size_t i = 0; i < count; ++i) {
+        double h = 0;
+        for (std::size_t a = 0; a < kAnchors; ++a) h += weight[a] * heights_[i][a];
+        starts[i] = {h, slopes_[i]};
+        rays[i] = rayFromObject(object, {p.aim.pupil.x, h});
+    }
+    // The rays at their first aims through the whole eye: the trace to the stop is the aim
+    // search's first step, bit for bit, so a ray that meets its point of the stop there is the
+    // search's ray and its trace is done. The others search on from there, as aimAtStop would.
+    traceSystemPaths(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
+    const int stop = p.aim.front.count - 1;
+    const double tolerance = kAimTolerance * p.aim.stopRadius;
+    std::array<std::size_t, kMaxRays> again;
+    std::array<double, kMaxRays> againFractions;
+    std::array<AimStart, kMaxRays> againStarts;
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double target = fractions_[i] * p.aim.stopRadius * (1 - kAimTolerance);
+        const double y = traced[i].hits > stop ? traced[i].point[std::size_t(stop + 1)].y : double(NAN);
+        if (std::isfinite(y) && std::fabs(y - target) <= tolerance) {
+            end(i);
+        } else {
+            again[m] = i;
+            againFractions[m] = fractions_[i];
+            againStarts[m++] = starts[i];
+        }
+    }
+    if (m == 0) return;
+    std::array<SystemRay, kMaxRays> searched;
+    std::array<SystemRayPath, kMaxRays> searchedPaths;
+    aimAtStop(p.aim, object, std::span(againFractions.data(), m), std::span(searched.data(), m),
+              std::span(againStarts.data(), m));
+    traceSystemPaths(p.system, std::span(searched.data(), m), std::span(searchedPaths.data(), m));
+    for (std::size_t j = 0; j < m; ++j) {
+        rays[again[j]] = searched[j];
+        traced[again[j]] = searchedPaths[j];
+        end(again[j]);
     }
 }
 

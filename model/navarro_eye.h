@@ -114,7 +114,8 @@ void traceNavarroRetina(const NavarroEye& eye, const Spectacles& glasses, const 
 /// at five vergences around the eye's paraxial focus (1 D apart), read off the polynomial
 /// through them, and steps by the slope the search found there, instead of starting from the
 /// paraxial pupil (2 % off at the rim of a wide pupil). The rays meet their points of the stop
-/// within the same tolerance, mostly at the first trace; the retina points differ from
+/// within the same tolerance, mostly at the first aim, so that most rays are traced once
+/// through the whole eye and not to the stop first; the retina points differ from
 /// traceNavarroRetina's by what that tolerance allows. Farther than 4 D from the paraxial focus
 /// the aims start from the paraxial pupil, as traceNavarroRetina's. Immutable once made: any
 /// thread may call it.
