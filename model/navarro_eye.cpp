@@ -394,14 +394,16 @@ void NavarroAxialRetina::operator()(double vergence, std::span<Point> retina) co
     const ObjectPoint object = axialObject(vergence);
     const int key = p.read.keys[3];  // the retina, as traceNavarroRetina reads it
     std::array<SystemRay, kMaxRays> rays;
-    std::array<SystemRayPath, kMaxRays> traced;
+    // Paths made once per thread and traced over without clearing (traceSystemPoints): only
+    // the points the rays reached are read.
+    thread_local std::array<SystemRayPath, kMaxRays> traced, searchedPaths;
     const auto end = [&](std::size_t i) {
         const Point start = object.atInfinity ? rays[i].origin : Point{object.x, object.y};
         retina[i] = traced[i].stopped() ? start : key < 0 ? Point{} : traced[i].point[std::size_t(key + 1)];
     };
     if (!anchored_ || !(std::fabs(vergence - focus_) <= kAnchorReach)) {
         aimAtStop(p.aim, object, std::span(fractions_.data(), count), std::span(rays.data(), count));
-        traceSystemPaths(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
+        traceSystemPoints(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
         for (std::size_t i = 0; i < count; ++i) end(i);
         return;
     }
@@ -425,7 +427,7 @@ void NavarroAxialRetina::operator()(double vergence, std::span<Point> retina) co
     // The rays at their first aims through the whole eye: the trace to the stop is the aim
     // search's first step, bit for bit, so a ray that meets its point of the stop there is the
     // search's ray and its trace is done. The others search on from there, as aimAtStop would.
-    traceSystemPaths(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
+    traceSystemPoints(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
     const int stop = p.aim.front.count - 1;
     const double tolerance = kAimTolerance * p.aim.stopRadius;
     std::array<std::size_t, kMaxRays> again;
@@ -445,10 +447,9 @@ void NavarroAxialRetina::operator()(double vergence, std::span<Point> retina) co
     }
     if (m == 0) return;
     std::array<SystemRay, kMaxRays> searched;
-    std::array<SystemRayPath, kMaxRays> searchedPaths;
     aimAtStop(p.aim, object, std::span(againFractions.data(), m), std::span(searched.data(), m),
               std::span(againStarts.data(), m));
-    traceSystemPaths(p.system, std::span(searched.data(), m), std::span(searchedPaths.data(), m));
+    traceSystemPoints(p.system, std::span(searched.data(), m), std::span(searchedPaths.data(), m));
     for (std::size_t j = 0; j < m; ++j) {
         rays[again[j]] = searched[j];
         traced[again[j]] = searchedPaths[j];

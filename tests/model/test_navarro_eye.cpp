@@ -388,6 +388,35 @@ TEST(NavarroEye, RaysAimedFromNearbyAimsEndWhereFreshlyAimedRaysEnd) {
     for (std::size_t i = 0; i < fractions.size(); ++i) EXPECT_TRUE(sameBits(fast[i], fresh[i])) << "ray " << i;
 }
 
+TEST(NavarroEye, RaysTracedOverOldPathsReachWhatFreshPathsReach) {
+    // The searches trace over paths they reuse, without clearing them: over paths left by other
+    // rays (longer ones, and ones stopped early), every point and slope a ray reaches, its hits
+    // and where and why it stopped are those of a fresh path, to the bit.
+    NavarroEye eye;
+    eye.pupilDiameter = 6.0;
+    const OpticalSystem system = navarroSystem(eye, shaped({-3.0, 1.523, 0, {}, 7.5}));
+    const std::array<double, 6> fractions = {0.0, 0.5, 1.0, -0.8, 1.3, -2.0};  // the last two meet the iris
+    std::array<SystemRay, 6> rays, others;
+    pupilAimedRays(system, ObjectPoint::onAxisAtVergence(-2.5), fractions, rays);
+    pupilAimedRays(system, ObjectPoint::at(-300, 40), fractions, others);
+    std::reverse(others.begin(), others.end());
+    std::array<SystemRayPath, 6> fresh, reused;
+    traceSystemPaths(system, rays, fresh);
+    traceSystem(system, others, reused);
+    traceSystemPoints(system, rays, reused);
+    int stopped = 0;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "ray " << i);
+        EXPECT_EQ(reused[i].hits, fresh[i].hits);
+        EXPECT_EQ(reused[i].stop, fresh[i].stop);
+        EXPECT_EQ(reused[i].stopSurface, fresh[i].stopSurface);
+        for (int k = 0; k <= fresh[i].hits; ++k) EXPECT_TRUE(sameBits(reused[i].point[k], fresh[i].point[k])) << k;
+        for (int k = 0; k < fresh[i].hits; ++k) EXPECT_TRUE(sameBits(reused[i].slope[k], fresh[i].slope[k])) << k;
+        stopped += fresh[i].stopped();
+    }
+    EXPECT_EQ(stopped, 2);
+}
+
 TEST(NavarroEye, ValuesThatAreNotNumbersGiveStoppedRays) {
     // The model's values may come from dialogs that accept any number: the trace ends and
     // every ray that meets a number that is not finite is stopped.
