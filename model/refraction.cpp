@@ -205,8 +205,10 @@ bool windowHoldsItsMinima(const Grid& grid, GridSpan span) {
            (span.last == kGridSteps || grid[span.last] > grid[span.last - 1]);
 }
 
-/// The searches over their spans of the grid: every grid point of every search in one pass,
-/// then the refinements side by side.
+/// The searches over their spans of the grid. Windows alone: each search, grid and
+/// refinements, on one thread, the searches side by side (a growing window grown there).
+/// Otherwise every grid point of every search in one pass, then the refinements side by side.
+/// With startedAims the realistic eye's rays are aimed as NavarroAxialRetina aims them.
 std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::span<GridSpan> spans,
                                    unsigned threads, std::vector<Grid>& grids, bool startedAims) {
     const std::size_t n = searches.size();
@@ -239,7 +241,7 @@ std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::s
                 }
                 const GridMinima m = gridMinima(grid, span);
                 std::array<Sample, kRefinedMinima> refined;
-                for (int j = 0; j < m.count; ++j) refined[std::size_t(j)] = refineMinimum(area, grids[i], m.minima[j]);
+                for (int j = 0; j < m.count; ++j) refined[std::size_t(j)] = refineMinimum(area, grid, m.minima[j]);
                 out[i] = bestOf(m, std::span(refined.data(), std::size_t(m.count)));
             }
         }, threads, 1);
@@ -418,9 +420,10 @@ RefractionFigures RefractionCache::figures(const EyeModel& eye, const Spectacles
     // First the eye alone and the near point and current focus through the glasses, all at once ...
     const EyeModel relaxed = relaxedModel(eye), roundest = roundestModel(eye);
     const std::vector<FocusSearch> alone = {{relaxed, none}, {roundest, glasses}, {eye, glasses}};
-    // ... the realistic eye's near its paraxial foci: its spherical aberration moves the five
-    // rays' best focus a fraction of a dioptre from the paraxial one, where the classic eye's
-    // moves it by dioptres and its blur area has more than one minimum over the range.
+    // ... the realistic eye's near its paraxial foci: its blur area has one minimum, which its
+    // spherical aberration moves from the paraxial focus by a fraction of a dioptre for a small
+    // pupil and by up to about three for the widest (the window grows towards it), where the
+    // classic eye's blur area has more than one minimum over the range.
     std::vector<double> paraxial;
     if (const NavarroEye* realistic = std::get_if<NavarroEye>(&eye))
         for (const FocusSearch& s : alone)
