@@ -92,4 +92,17 @@ void BM_NavarroRefractionFiguresWithGlass(benchmark::State& state) {
 }
 BENCHMARK(BM_NavarroRefractionFiguresWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// What a lens step costs the Refraction window of the realistic eye (4 mm pupil): the figures
+/// kept, the current focus searched afresh at each new accommodation. One core / all cores.
+void BM_NavarroRefractionLensStep(benchmark::State& state) {
+    RefractionCache cache(state.range(0) == 0 ? analysisThreads() : unsigned(state.range(0)));
+    NavarroEye eye;
+    int step = 0;
+    for (auto _ : state) {
+        eye.accommodation = 1.0 + 0.01 * (step++ % 200);  // a new lens state every step
+        benchmark::DoNotOptimize(cache.figures(eye, {}).currentFocus);
+    }
+}
+BENCHMARK(BM_NavarroRefractionLensStep)->Arg(1)->Arg(0)->UseRealTime();
+
 BENCHMARK_MAIN();
