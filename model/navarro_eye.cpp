@@ -137,19 +137,30 @@ AimFront aimFront(const OpticalSystem& system, int stop) {
     return a;
 }
 
+/// Where an aim search may start, for one ray: its entrance-pupil height and the change of that
+/// height per change of the stop height (how far to step for the first miss).
+struct AimStart {
+    double height = 0, slope = 0;
+};
+
+/// Aims the rays at their points of the stop. Each search starts from the paraxial pupil, or,
+/// with `starts`, from starts[i] (a ray whose search meets a number that is not finite is then
+/// aimed afresh from the paraxial pupil). With `found`, found[i] is where ray i's search ended
+/// and the slope of its last step.
 void aimAtStop(const AimFront& aim, const ObjectPoint& object, std::span<const double> pupilFractions,
-               std::span<SystemRay> rays) {
+               std::span<SystemRay> rays, std::span<const AimStart> starts = {}, std::span<AimStart> found = {}) {
     const std::size_t count = pupilFractions.size() < rays.size() ? pupilFractions.size() : rays.size();
     const EntrancePupil& pupil = aim.pupil;
     const double stopRadius = aim.stopRadius;
     const OpticalSystem& front = aim.front;
+    const bool warm = !starts.empty();
     // The searches of up to 16 rays run side by side: each step traces the rays still searching
     // together.
     constexpr std::size_t kBatch = 16;
     for (std::size_t first = 0; first < count; first += kBatch) {
         const std::size_t n = count - first < kBatch ? count - first : kBatch;
         std::array<double, kBatch> target{}, h0{}, f0{}, h{}, f{};
-        std::array<bool, kBatch> searching{};
+        std::array<bool, kBatch> searching{}, lost{};
         std::array<std::size_t, kBatch> which{};
         std::array<SystemRay, kBatch> batch;
         std::array<double, kBatch> reached;
@@ -170,6 +181,7 @@ void aimAtStop(const AimFront& aim, const ObjectPoint& object, std::span<const d
             if (!std::isfinite(value)) {
                 h[i] = target[i] / pupil.magnification;  // keep the paraxial aim
                 searching[i] = false;
+                lost[i] = warm;
             } else if (std::fabs(value - target[i]) <= tolerance) {
                 searching[i] = false;
             }
@@ -177,16 +189,30 @@ void aimAtStop(const AimFront& aim, const ObjectPoint& object, std::span<const d
         for (std::size_t i = 0; i < n; ++i) {
             // A rim ray aims just inside the rim, so that the search's last error cannot take it out.
             target[i] = pupilFractions[first + i] * stopRadius * (1 - kAimTolerance);
-            h0[i] = h[i] = target[i] / pupil.magnification;
+            h0[i] = h[i] = warm ? starts[first + i].height : target[i] / pupil.magnification;
             searching[i] = true;
         }
         evaluate(h0, f0);
         for (std::size_t i = 0; i < n; ++i) settle(i, f0[i]);
         for (std::size_t i = 0; i < n; ++i)
-            if (searching[i]) h[i] = h0[i] + (target[i] - f0[i]) / pupil.magnification;
+            if (searching[i])
+                h[i] = warm ? h0[i] + (target[i] - f0[i]) * starts[first + i].slope
+                            : h0[i] + (target[i] - f0[i]) / pupil.magnification;
+        // The slope of each ray's last step, for a search started from where this one ends.
+        const bool keepSlopes = !found.empty();
+        std::array<double, kBatch> slope;
+        if (keepSlopes)
+            for (std::size_t i = 0; i < n; ++i) slope[i] = warm ? starts[first + i].slope : 1 / pupil.magnification;
+        auto learn = [&](std::size_t i) {
+            if (keepSlopes && std::isfinite(f[i]) && std::isfinite(f0[i]) && f[i] != f0[i])
+                slope[i] = (h[i] - h0[i]) / (f[i] - f0[i]);
+        };
         evaluate(h, f);
         for (std::size_t i = 0; i < n; ++i)
-            if (searching[i]) settle(i, f[i]);
+            if (searching[i]) {
+                learn(i);
+                settle(i, f[i]);
+            }
         for (int step = 0; step < 8; ++step) {
             bool any = false;
             for (std::size_t i = 0; i < n; ++i) {
@@ -204,9 +230,20 @@ void aimAtStop(const AimFront& aim, const ObjectPoint& object, std::span<const d
             if (!any) break;
             evaluate(h, f);
             for (std::size_t i = 0; i < n; ++i)
-                if (searching[i]) settle(i, f[i]);
+                if (searching[i]) {
+                    learn(i);
+                    settle(i, f[i]);
+                }
         }
-        for (std::size_t i = 0; i < n; ++i) rays[first + i] = rayFromObject(object, {pupil.x, h[i]});
+        for (std::size_t i = 0; i < n; ++i) {
+            if (lost[i]) {  // afresh from the paraxial pupil
+                aimAtStop(aim, object, pupilFractions.subspan(first + i, 1), rays.subspan(first + i, 1), {},
+                          found.empty() ? found : found.subspan(first + i, 1));
+                continue;
+            }
+            rays[first + i] = rayFromObject(object, {pupil.x, h[i]});
+            if (!found.empty()) found[first + i] = {h[i], std::isfinite(slope[i]) ? slope[i] : 1 / pupil.magnification};
+        }
     }
 }
 
@@ -312,6 +349,112 @@ void traceNavarroRetina(const NavarroEye& eye, const Spectacles& glasses, const 
         [&](std::size_t k, const SystemRayPath& traced, Point start) {
             retina[k] = traced.stopped() ? start : key < 0 ? Point{} : traced.point[std::size_t(key + 1)];
         });
+}
+
+namespace {
+
+/// D, the spacing of the five aims a NavarroAxialRetina starts from (centred on the paraxial
+/// focus), and how far from the middle one the aims still start there. The polynomial through
+/// them meets a rim ray's aim of a 6 mm pupil to 1e-13 mm within 2.5 D, 2e-11 mm at 4 D (the
+/// search's tolerance is 3e-10 mm), where the middle aim alone is 1e-5 mm off at 1 D.
+constexpr double kAnchorStep = 1.0;
+constexpr double kAnchorReach = 4.0;
+
+/// The object point on the axis at this vergence.
+ObjectPoint axialObject(double vergence) { return ObjectPoint::onAxisAtVergence(vergence); }
+
+}  // namespace
+
+NavarroAxialRetina::NavarroAxialRetina(const NavarroEye& eye, const Spectacles& glasses,
+                                       std::span<const double> pupilFractions)
+    : eye_(eye), glasses_(glasses), count_(std::min(pupilFractions.size(), kMaxRays)) {
+    std::copy_n(pupilFractions.begin(), count_, fractions_.begin());
+    const PreparedEye& p = preparedEye(eye_, glasses_);
+    const double focus = paraxialObjectVergence(paraxialSystem(p.system), eye_.axialLength);
+    if (!std::isfinite(focus) || p.aim.stopRadius <= 0 || !std::isfinite(p.aim.pupil.magnification)) return;
+    focus_ = focus;
+    const std::span<const double> fractions(fractions_.data(), count_);
+    std::array<SystemRay, kMaxRays> rays;
+    std::array<AimStart, kMaxRays> found;
+    for (int a = 0; a < kAnchors; ++a) {
+        aimAtStop(p.aim, axialObject(focus_ + (a - kAnchors / 2) * kAnchorStep), fractions,
+                  std::span(rays.data(), count_), {}, std::span(found.data(), count_));
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (!std::isfinite(found[i].height)) return;
+            heights_[i][std::size_t(a)] = found[i].height;
+            if (a == kAnchors / 2) slopes_[i] = found[i].slope;
+        }
+    }
+    anchored_ = true;
+}
+
+void NavarroAxialRetina::operator()(double vergence, std::span<Point> retina) const {
+    const std::size_t count = std::min(retina.size(), count_);
+    const PreparedEye& p = preparedEye(eye_, glasses_);
+    const ObjectPoint object = axialObject(vergence);
+    const int key = p.read.keys[3];  // the retina, as traceNavarroRetina reads it
+    std::array<SystemRay, kMaxRays> rays;
+    // Paths made once per thread and traced over without clearing (traceSystemPoints): only
+    // the points the rays reached are read.
+    thread_local std::array<SystemRayPath, kMaxRays> traced, searchedPaths;
+    const auto end = [&](std::size_t i) {
+        const Point start = object.atInfinity ? rays[i].origin : Point{object.x, object.y};
+        retina[i] = traced[i].stopped() ? start : key < 0 ? Point{} : traced[i].point[std::size_t(key + 1)];
+    };
+    if (!anchored_ || !(std::fabs(vergence - focus_) <= kAnchorReach)) {
+        aimAtStop(p.aim, object, std::span(fractions_.data(), count), std::span(rays.data(), count));
+        traceSystemPoints(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
+        for (std::size_t i = 0; i < count; ++i) end(i);
+        return;
+    }
+    // The polynomial through the aims, in Lagrange's form: the weights of the nodes u = −2 … 2
+    // at u, the vergence in steps from the middle one.
+    const double u = (vergence - focus_) / kAnchorStep;
+    std::array<double, kAnchors> weight;
+    for (int a = 0; a < kAnchors; ++a) {
+        double w = 1;
+        for (int b = 0; b < kAnchors; ++b)
+            if (b != a) w *= (u - (b - kAnchors / 2)) / double(a - b);
+        weight[std::size_t(a)] = w;
+    }
+    std::array<AimStart, kMaxRays> starts;
+    for (std::size_t i = 0; i < count; ++i) {
+        double h = 0;
+        for (std::size_t a = 0; a < kAnchors; ++a) h += weight[a] * heights_[i][a];
+        starts[i] = {h, slopes_[i]};
+        rays[i] = rayFromObject(object, {p.aim.pupil.x, h});
+    }
+    // The rays at their first aims through the whole eye: the trace to the stop is the aim
+    // search's first step, bit for bit, so a ray that meets its point of the stop there is the
+    // search's ray and its trace is done. The others search on from there, as aimAtStop would.
+    traceSystemPoints(p.system, std::span(rays.data(), count), std::span(traced.data(), count));
+    const int stop = p.aim.front.count - 1;
+    const double tolerance = kAimTolerance * p.aim.stopRadius;
+    std::array<std::size_t, kMaxRays> again;
+    std::array<double, kMaxRays> againFractions;
+    std::array<AimStart, kMaxRays> againStarts;
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double target = fractions_[i] * p.aim.stopRadius * (1 - kAimTolerance);
+        const double y = traced[i].hits > stop ? traced[i].point[std::size_t(stop + 1)].y : double(NAN);
+        if (std::isfinite(y) && std::fabs(y - target) <= tolerance) {
+            end(i);
+        } else {
+            again[m] = i;
+            againFractions[m] = fractions_[i];
+            againStarts[m++] = starts[i];
+        }
+    }
+    if (m == 0) return;
+    std::array<SystemRay, kMaxRays> searched;
+    aimAtStop(p.aim, object, std::span(againFractions.data(), m), std::span(searched.data(), m),
+              std::span(againStarts.data(), m));
+    traceSystemPoints(p.system, std::span(searched.data(), m), std::span(searchedPaths.data(), m));
+    for (std::size_t j = 0; j < m; ++j) {
+        rays[again[j]] = searched[j];
+        traced[again[j]] = searchedPaths[j];
+        end(again[j]);
+    }
 }
 
 FiveRayTrace traceNavarroFiveRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object) {

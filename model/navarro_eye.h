@@ -109,6 +109,39 @@ void traceNavarroRays(const NavarroEye& eye, const Spectacles& glasses, const Ob
 void traceNavarroRetina(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object,
                         std::span<const double> pupilFractions, std::span<Point> retina);
 
+/// traceNavarroRetina's rays for objects on the axis at many vergences of one eye behind one
+/// glass (the searches for the refraction figures): each ray's aim search starts from its aims
+/// at five vergences around the eye's paraxial focus (1 D apart), read off the polynomial
+/// through them, and steps by the slope the search found there, instead of starting from the
+/// paraxial pupil (2 % off at the rim of a wide pupil). The rays meet their points of the stop
+/// within the same tolerance, mostly at the first aim, so that most rays are traced once
+/// through the whole eye and not to the stop first; the retina points differ from
+/// traceNavarroRetina's by what that tolerance allows. Farther than 4 D from the paraxial focus
+/// the aims start from the paraxial pupil, as traceNavarroRetina's. Immutable once made: any
+/// thread may call it.
+class NavarroAxialRetina {
+public:
+    static constexpr std::size_t kMaxRays = 4;
+    /// Up to kMaxRays rays at the given fractions of the pupil's radius.
+    NavarroAxialRetina(const NavarroEye& eye, const Spectacles& glasses, std::span<const double> pupilFractions);
+    /// Where the rays from the point on the axis at this vergence end (point 4 of their paths):
+    /// retina[i] for ray i < min(retina.size(), the rays).
+    void operator()(double vergence, std::span<Point> retina) const;
+
+private:
+    NavarroEye eye_;
+    Spectacles glasses_;
+    std::size_t count_ = 0;
+    std::array<double, kMaxRays> fractions_{};
+    static constexpr int kAnchors = 5;
+    double focus_ = 0;  ///< D, the middle of the five vergences
+    /// The rays' entrance-pupil heights at focus_ − 2 … focus_ + 2 D, and the slope of their
+    /// searches at focus_.
+    std::array<std::array<double, kAnchors>, kMaxRays> heights_{};
+    std::array<double, kMaxRays> slopes_{};
+    bool anchored_ = false;
+};
+
 /// The five rays of the realistic eye in the shape of the classic trace, with their blur area.
 FiveRayTrace traceNavarroFiveRays(const NavarroEye& eye, const Spectacles& glasses, const ObjectPoint& object);
 

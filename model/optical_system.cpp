@@ -194,7 +194,7 @@ void cross(const OpticalSystem& system, const Crossing& at, Travel& r, SystemRay
 
 /// All rays surface by surface, so that their independent chains of square roots and
 /// divisions overlap; each ray's arithmetic is the same as alone.
-template <bool angles>
+template <bool angles, bool clear = true>
 void traceAll(const OpticalSystem& system, std::span<const SystemRay> rays, std::span<SystemRayPath> paths,
               std::uint32_t angleSurfaces = ~0u) {
     const std::size_t count = rays.size() < paths.size() ? rays.size() : paths.size();
@@ -202,7 +202,7 @@ void traceAll(const OpticalSystem& system, std::span<const SystemRay> rays, std:
     for (std::size_t first = 0; first < count; first += kBatch) {
         const std::size_t n = count - first < kBatch ? count - first : kBatch;
         std::array<Travel, kBatch> travel;
-        for (std::size_t i = 0; i < n; ++i) travel[i] = start(rays[first + i], paths[first + i]);
+        for (std::size_t i = 0; i < n; ++i) travel[i] = start<clear>(rays[first + i], paths[first + i]);
         for (int k = 0; k < system.count; ++k) {
             const Crossing at = crossing(system, k, (angleSurfaces >> k & 1u) != 0);
             for (std::size_t i = 0; i < n; ++i)
@@ -248,6 +248,11 @@ void traceSystem(const OpticalSystem& system, std::span<const SystemRay> rays, s
 void traceSystemPaths(const OpticalSystem& system, std::span<const SystemRay> rays,
                       std::span<SystemRayPath> paths) {
     traceAll<false>(system, rays, paths);
+}
+
+void traceSystemPoints(const OpticalSystem& system, std::span<const SystemRay> rays,
+                       std::span<SystemRayPath> paths) {
+    traceAll<false, false>(system, rays, paths);
 }
 
 }  // namespace ocul

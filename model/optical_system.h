@@ -116,6 +116,12 @@ void traceSystem(const OpticalSystem& system, std::span<const SystemRay> rays, s
 void traceSystemPaths(const OpticalSystem& system, std::span<const SystemRay> rays,
                       std::span<SystemRayPath> paths);
 
+/// traceSystemPaths without clearing the paths first: points 0 … hits, their slopes, hits and
+/// the stop are set, the rest of each path keeps what it held. For searches that read only the
+/// points a ray reached, on paths they reuse (clearing a path costs as much as a surface).
+void traceSystemPoints(const OpticalSystem& system, std::span<const SystemRay> rays,
+                       std::span<SystemRayPath> paths);
+
 /// Where the rays meet the system's last surface: heights[i] the y of rays[i] there, NaN for a
 /// ray stopped on the way. The arithmetic of traceSystemPaths, bit for bit, without a path
 /// kept: for searches that aim rays at a point of a surface (the pupil's), which trace the

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/paraxial.h"
 #include "model/parallel.h"
 #include "model/ray_trace.h"
 #include "model/state_values.h"
@@ -59,6 +60,36 @@ double axialBlurArea(const EyeModel& eye, const Spectacles& glasses, double verg
 
 namespace {
 
+/// The blur area a search reads: AxialBlur's, or for the realistic eye in the shortened
+/// searches, that of the same rays with their aims started near where they end
+/// (NavarroAxialRetina).
+class SearchBlur {
+public:
+    SearchBlur(const FocusSearch& s, bool startedAims) {
+        static constexpr double fractions[2] = {1.5 / kFiveRayReach, 3.0 / kFiveRayReach};
+        if (const NavarroEye* eye = std::get_if<NavarroEye>(&s.eye); eye && startedAims) {
+            rays_.emplace(*eye, s.glasses, fractions);
+            static constexpr double axis[1] = {0.0};
+            Point retina[1];
+            traceModelRetina(s.eye, s.glasses, ObjectPoint::onAxisAtVergence(-1.0), axis, retina);
+            axialRetina_ = retina[0];
+        } else {
+            axial_.emplace(s.eye, s.glasses);
+        }
+    }
+    double operator()(double vergence) const {
+        if (axial_) return (*axial_)(vergence);
+        Point retina[2];
+        (*rays_)(vergence, retina);
+        return mirroredArea(axialRetina_, retina[0], retina[1]);
+    }
+
+private:
+    std::optional<AxialBlur> axial_;
+    std::optional<NavarroAxialRetina> rays_;
+    Point axialRetina_;  ///< the ray along the axis, traced once as AxialBlur traces it
+};
+
 constexpr int kGridSteps = 600;  // 0.1 D
 constexpr double kResolution = 0.001;
 constexpr int kRefinedMinima = 3;
@@ -76,7 +107,7 @@ struct Sample {
 
 /// Golden-section search for the smallest area in [lo, hi], given the area at both ends;
 /// returns the best point evaluated.
-Sample refine(const AxialBlur& area, Sample lo, Sample hi) {
+Sample refine(const SearchBlur& area, Sample lo, Sample hi) {
     constexpr double invPhi = 0.6180339887498949;
     Sample best = lo.area <= hi.area ? lo : hi;
     double a = lo.vergence, b = hi.vergence;
@@ -114,11 +145,25 @@ using Grid = std::array<double, kGridSteps + 1>;
 /// The grid points a search fills: all of them, or a window of them.
 struct GridSpan {
     int first = 0, last = kGridSteps;
+    /// A window that grows outwards, a few points at a time, while its area still falls
+    /// towards an edge, until it rises there (or the range ends): the realistic eye's, whose
+    /// blur area has one minimum near the focus, so that a wide pupil's focus far from the
+    /// paraxial one is found without the whole grid.
+    bool grows = false;
 };
 
-/// The refinement of a grid filled over a span: golden section around its best local minima.
-BestFocus refineGrid(const AxialBlur& area, const Grid& grid, GridSpan span = {}) {
-    // The grid's local minima (an end counts with its one neighbour), best first.
+/// Grid points a growing window adds at a time.
+constexpr int kGrowthSteps = 5;  // 0.5 D
+
+/// A grid filled over a span, read for its refinement: the best grid point and the grid's
+/// local minima (an end counts with its one neighbour), best first, at most kRefinedMinima.
+struct GridMinima {
+    Sample best;
+    std::array<int, kRefinedMinima> minima{};
+    int count = 0;
+};
+
+GridMinima gridMinima(const Grid& grid, GridSpan span) {
     std::vector<int> minima;
     for (int k = span.first; k <= span.last; ++k) {
         const bool left = k == span.first || grid[k] <= grid[k - 1];
@@ -126,16 +171,26 @@ BestFocus refineGrid(const AxialBlur& area, const Grid& grid, GridSpan span = {}
         if (left && right) minima.push_back(k);
     }
     std::sort(minima.begin(), minima.end(), [&](int p, int q) { return grid[p] < grid[q]; });
-    if (minima.size() > kRefinedMinima) minima.resize(kRefinedMinima);
-
-    Sample best{gridVergence(span.first), grid[span.first]};
+    GridMinima m;
+    m.count = int(std::min<std::size_t>(minima.size(), kRefinedMinima));
+    std::copy(minima.begin(), minima.begin() + m.count, m.minima.begin());
+    m.best = {gridVergence(span.first), grid[span.first]};
     for (int k = span.first + 1; k <= span.last; ++k)
-        if (grid[k] < best.area) best = {gridVergence(k), grid[k]};
-    for (int k : minima) {
-        const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
-        const Sample s = refine(area, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
+        if (grid[k] < m.best.area) m.best = {gridVergence(k), grid[k]};
+    return m;
+}
+
+/// The golden-section refinement around one local minimum k of the grid.
+Sample refineMinimum(const SearchBlur& area, const Grid& grid, int k) {
+    const int lo = std::max(0, k - 1), hi = std::min(kGridSteps, k + 1);
+    return refine(area, {gridVergence(lo), grid[lo]}, {gridVergence(hi), grid[hi]});
+}
+
+/// The best of the grid and its refined minima, taken in the order of the minima.
+BestFocus bestOf(const GridMinima& m, std::span<const Sample> refined) {
+    Sample best = m.best;
+    for (const Sample& s : refined)
         if (s.area < best.area) best = s;
-    }
     BestFocus focus{best.vergence, best.area, 0};
     if (best.vergence <= kNearestVergence + kResolution) focus.beyondRange = -1;
     if (best.vergence >= kFarthestVergence - kResolution) focus.beyondRange = +1;
@@ -150,15 +205,49 @@ bool windowHoldsItsMinima(const Grid& grid, GridSpan span) {
            (span.last == kGridSteps || grid[span.last] > grid[span.last - 1]);
 }
 
-/// The searches over their spans of the grid: every grid point of every search in one pass,
-/// then the refinements side by side.
-std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::span<const GridSpan> spans,
-                                   unsigned threads, std::vector<Grid>& grids) {
+/// The searches over their spans of the grid. Windows alone: each search, grid and
+/// refinements, on one thread, the searches side by side (a growing window grown there).
+/// Otherwise every grid point of every search in one pass, then the refinements side by side.
+/// With startedAims the realistic eye's rays are aimed as NavarroAxialRetina aims them.
+std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::span<GridSpan> spans,
+                                   unsigned threads, std::vector<Grid>& grids, bool startedAims) {
     const std::size_t n = searches.size();
     grids.resize(n);
-    std::vector<AxialBlur> areas;
-    areas.reserve(n);
-    for (const FocusSearch& s : searches) areas.emplace_back(s.eye, s.glasses);
+    std::vector<std::optional<SearchBlur>> areas(n);
+    if (std::all_of(spans.begin(), spans.end(), [](GridSpan s) { return s.last - s.first < kGridSteps; })) {
+        // Windows alone: each search, its grid and its refinements, is one piece of work of a
+        // few dozen traces, and the searches run side by side (waking the workers once).
+        std::vector<BestFocus> out(n);
+        parallelFor(n, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const SearchBlur& area = areas[i].emplace(searches[i], startedAims);
+                Grid& grid = grids[i];
+                GridSpan& span = spans[i];
+                const auto fill = [&](int from, int to) {
+                    for (int k = from; k <= to; ++k) grid[k] = comparable(area(gridVergence(k)));
+                };
+                fill(span.first, span.last);
+                if (span.grows) {
+                    while (span.first > 0 && !(grid[span.first] > grid[span.first + 1])) {
+                        const int from = std::max(0, span.first - kGrowthSteps);
+                        fill(from, span.first - 1);
+                        span.first = from;
+                    }
+                    while (span.last < kGridSteps && !(grid[span.last] > grid[span.last - 1])) {
+                        const int to = std::min(kGridSteps, span.last + kGrowthSteps);
+                        fill(span.last + 1, to);
+                        span.last = to;
+                    }
+                }
+                const GridMinima m = gridMinima(grid, span);
+                std::array<Sample, kRefinedMinima> refined;
+                for (int j = 0; j < m.count; ++j) refined[std::size_t(j)] = refineMinimum(area, grid, m.minima[j]);
+                out[i] = bestOf(m, std::span(refined.data(), std::size_t(m.count)));
+            }
+        }, threads, 1);
+        return out;
+    }
+    for (std::size_t i = 0; i < n; ++i) areas[i].emplace(searches[i], startedAims);
     std::vector<std::size_t> ends(n);  // the points of searches 0 … i
     std::size_t points = 0;
     for (std::size_t i = 0; i < n; ++i) ends[i] = points += std::size_t(spans[i].last - spans[i].first + 1);
@@ -168,13 +257,27 @@ std::vector<BestFocus> searchSpans(std::span<const FocusSearch> searches, std::s
             while (j >= ends[i]) ++i;
             const std::size_t start = i == 0 ? 0 : ends[i - 1];
             const int k = spans[i].first + int(j - start);
-            grids[i][k] = comparable(areas[i](gridVergence(k)));
+            grids[i][k] = comparable((*areas[i])(gridVergence(k)));
         }
     }, threads, 32);
-    std::vector<BestFocus> out(n);
-    parallelFor(n, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) out[i] = refineGrid(areas[i], grids[i], spans[i]);
+    // Every refinement of every search side by side: each is a chain of a dozen traces, the
+    // longest piece of work in the search.
+    std::vector<GridMinima> minima(n);
+    std::vector<std::array<std::size_t, 2>> refinements;  // (search, minimum)
+    for (std::size_t i = 0; i < n; ++i) {
+        minima[i] = gridMinima(grids[i], spans[i]);
+        for (int j = 0; j < minima[i].count; ++j) refinements.push_back({i, std::size_t(j)});
+    }
+    std::vector<std::array<Sample, kRefinedMinima>> refined(n);
+    parallelFor(refinements.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t r = begin; r < end; ++r) {
+            const auto [i, j] = refinements[r];
+            refined[i][j] = refineMinimum(*areas[i], grids[i], minima[i].minima[j]);
+        }
     }, threads, 1);
+    std::vector<BestFocus> out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = bestOf(minima[i], std::span(refined[i].data(), std::size_t(minima[i].count)));
     return out;
 }
 
@@ -185,8 +288,8 @@ constexpr int kWindowSteps = 20;  // 2 D
 
 std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned threads) {
     std::vector<Grid> grids;
-    const std::vector<GridSpan> spans(searches.size());
-    return searchSpans(searches, spans, threads, grids);
+    std::vector<GridSpan> spans(searches.size());
+    return searchSpans(searches, spans, threads, grids, false);
 }
 
 std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::span<const double> expected,
@@ -196,10 +299,11 @@ std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::
         const double k =
             std::round((expected[i] - kNearestVergence) / (kFarthestVergence - kNearestVergence) * kGridSteps);
         if (!(k >= 0 && k <= kGridSteps)) continue;  // not finite, or outside the range: the whole grid
-        spans[i] = {std::max(0, int(k) - kWindowSteps), std::min(kGridSteps, int(k) + kWindowSteps)};
+        spans[i] = {std::max(0, int(k) - kWindowSteps), std::min(kGridSteps, int(k) + kWindowSteps),
+                    std::holds_alternative<NavarroEye>(searches[i].eye)};
     }
     std::vector<Grid> grids;
-    std::vector<BestFocus> out = searchSpans(searches, spans, threads, grids);
+    std::vector<BestFocus> out = searchSpans(searches, spans, threads, grids, true);
     // Where a window may not hold the grid's best minima, the whole grid once more.
     std::vector<std::size_t> again;
     std::vector<FocusSearch> whole;
@@ -208,7 +312,8 @@ std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::
             again.push_back(i);
             whole.push_back(searches[i]);
         }
-    const std::vector<BestFocus> full = bestFoci(whole, threads);
+    std::vector<GridSpan> wholeSpans(whole.size());
+    const std::vector<BestFocus> full = searchSpans(whole, wholeSpans, threads, grids, true);
     for (std::size_t j = 0; j < again.size(); ++j) out[again[j]] = full[j];
     return out;
 }
@@ -313,8 +418,17 @@ RefractionFigures RefractionCache::figures(const EyeModel& eye, const Spectacles
     const Spectacles& glasses = worn.worn() ? worn : none;
 
     // First the eye alone and the near point and current focus through the glasses, all at once ...
-    const EyeModel relaxed = relaxedModel(eye);
-    const std::vector<BestFocus> first = search({{relaxed, none}, {roundestModel(eye), glasses}, {eye, glasses}});
+    const EyeModel relaxed = relaxedModel(eye), roundest = roundestModel(eye);
+    const std::vector<FocusSearch> alone = {{relaxed, none}, {roundest, glasses}, {eye, glasses}};
+    // ... the realistic eye's near its paraxial foci: its blur area has one minimum, which its
+    // spherical aberration moves from the paraxial focus by a fraction of a dioptre for a small
+    // pupil and by up to about three for the widest (the window grows towards it), where the
+    // classic eye's blur area has more than one minimum over the range.
+    std::vector<double> paraxial;
+    if (const NavarroEye* realistic = std::get_if<NavarroEye>(&eye))
+        for (const FocusSearch& s : alone)
+            paraxial.push_back(paraxialObjectVergence(modelParaxial(s.eye, s.glasses), realistic->axialLength));
+    const std::vector<BestFocus> first = search(alone, paraxial);
     RefractionFigures out;
     out.nakedFarPoint = first[0];
     out.nearPoint = first[1];

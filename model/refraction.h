@@ -77,6 +77,10 @@ std::vector<BestFocus> bestFoci(std::span<const FocusSearch> searches, unsigned 
 /// (the whole grid where that is not a number or lies outside the range), and the whole grid
 /// once more for each whose window's area does not rise from both its ends outwards. Where
 /// the whole grid's best minima lie in the window the results are bestFoci's, bit for bit.
+/// The realistic eye's windows instead grow outwards until the area rises from both ends
+/// (its blur area has one minimum near the focus), and its rays are aimed from aims near
+/// their own (NavarroAxialRetina, model/navarro_eye.h): its results are bestFoci's within
+/// what the aims' tolerance leaves of the blur area (about 1e-10 of it; the vergences the same).
 std::vector<BestFocus> bestFociNear(std::span<const FocusSearch> searches, std::span<const double> expected,
                                     unsigned threads);
 

@@ -62,13 +62,47 @@ BENCHMARK(BM_GeneralTraceOnTheClassicEye);
 
 }  // namespace
 
-/// Every Refraction figure from scratch for the realistic eye, one core (0: all cores).
+/// Every Refraction figure from scratch for the realistic eye, 6 mm pupil, on the given number
+/// of threads (0: all cores).
 void BM_NavarroRefractionFigures(benchmark::State& state) {
     NavarroEye eye;
     eye.pupilDiameter = 6.0;
-    const unsigned threads = state.range(0) == 1 ? 1 : analysisThreads();
+    const unsigned threads = state.range(0) == 0 ? analysisThreads() : unsigned(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(refractionFigures(eye, {}, threads).farVergence);
 }
-BENCHMARK(BM_NavarroRefractionFigures)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NavarroRefractionFigures)
+    ->Arg(1)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(10)->Arg(12)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same for the widest pupil (8 mm), whose five rays focus 2 D nearer than the paraxial
+/// focus, and with a −3 dpt glass worn (4 mm pupil): one core / all cores.
+void BM_NavarroRefractionFiguresWidePupil(benchmark::State& state) {
+    NavarroEye eye;
+    eye.pupilDiameter = 8.0;
+    const unsigned threads = state.range(0) == 0 ? analysisThreads() : unsigned(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(refractionFigures(eye, {}, threads).farVergence);
+}
+BENCHMARK(BM_NavarroRefractionFiguresWidePupil)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NavarroRefractionFiguresWithGlass(benchmark::State& state) {
+    NavarroEye eye;
+    const Spectacles glass = menuGlasses(Spectacles{}, -3.0);
+    const unsigned threads = state.range(0) == 0 ? analysisThreads() : unsigned(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(refractionFigures(eye, glass, threads).farVergence);
+}
+BENCHMARK(BM_NavarroRefractionFiguresWithGlass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// What a lens step costs the Refraction window of the realistic eye (4 mm pupil): the figures
+/// kept, the current focus searched afresh at each new accommodation. One core / all cores.
+void BM_NavarroRefractionLensStep(benchmark::State& state) {
+    RefractionCache cache(state.range(0) == 0 ? analysisThreads() : unsigned(state.range(0)));
+    NavarroEye eye;
+    int step = 0;
+    for (auto _ : state) {
+        eye.accommodation = 1.0 + 0.01 * (step++ % 200);  // a new lens state every step
+        benchmark::DoNotOptimize(cache.figures(eye, {}).currentFocus);
+    }
+}
+BENCHMARK(BM_NavarroRefractionLensStep)->Arg(1)->Arg(0)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -332,6 +332,91 @@ TEST(NavarroEye, RaysOfAnEyeTracedBeforeAreThoseBuiltAfresh) {
             }
 }
 
+TEST(NavarroEye, RaysAimedFromNearbyAimsEndWhereFreshlyAimedRaysEnd) {
+    // The refraction searches' rays for objects on the axis, their aims started from the aims
+    // at five vergences around the paraxial focus: over eyes (accommodations, axial lengths,
+    // pupils), glasses and vergences inside the aims' reach, at its edge and beyond it (there
+    // aimed afresh, to the bit), the retina points are traceNavarroRetina's within 1e-9 mm,
+    // what the searches' tolerance of 1e-10 of the pupil radius leaves on the retina.
+    const Spectacles minus3 = shaped({-3.0, 1.523, 0, {}, 7.5}), plus4 = shaped({4.0, 1.523, 0, {}, 12.0});
+    struct Row {
+        double accommodation, axialLength, pupil;
+    };
+    const Row rows[] = {{0, kNavarroAxialLength, 6}, {0, kShortestAxialLength, 8}, {10, kLongestAxialLength, 2},
+                        {3.5, 25.1, 4}, {1, 22.7, 7}};
+    const std::array<double, 3> fractions = {0.5, 1.0, -0.75};
+    int started = 0, afresh = 0;
+    for (const Row& row : rows)
+        for (const Spectacles& glasses : {Spectacles{}, minus3, plus4}) {
+            NavarroEye eye;
+            eye.accommodation = row.accommodation;
+            eye.axialLength = row.axialLength;
+            eye.pupilDiameter = row.pupil;
+            const double focus = paraxialObjectVergence(paraxialSystem(navarroSystem(eye, glasses)), eye.axialLength);
+            const NavarroAxialRetina search(eye, glasses, fractions);
+            for (double offset : {0.0, 0.05, -0.73, 1.96, -2.5, 3.99, -4.01, 9.0, -30.0}) {
+                const double V = focus + offset;
+                if (V < -40 || V > 20) continue;
+                SCOPED_TRACE(::testing::Message() << "A " << row.accommodation << " axial " << row.axialLength
+                                                  << " pupil " << row.pupil << " glass " << glasses.power << " V " << V);
+                std::array<Point, 3> fast, fresh;
+                search(V, fast);
+                traceNavarroRetina(eye, glasses, ObjectPoint::onAxisAtVergence(V), fractions, fresh);
+                for (std::size_t i = 0; i < fractions.size(); ++i) {
+                    ASSERT_TRUE(std::isfinite(fresh[i].y)) << "ray " << i;
+                    if (std::fabs(offset) > 4) {
+                        EXPECT_TRUE(sameBits(fast[i], fresh[i])) << "ray " << i;
+                        ++afresh;
+                    } else {
+                        EXPECT_NEAR(fast[i].x, fresh[i].x, 1e-9) << "ray " << i;
+                        EXPECT_NEAR(fast[i].y, fresh[i].y, 1e-9) << "ray " << i;
+                        ++started;
+                    }
+                }
+            }
+        }
+    EXPECT_GT(started, 250);
+    EXPECT_GT(afresh, 50);
+    // An eye whose values are not numbers has no paraxial focus: its rays are stopped, as the
+    // fresh trace's, and end where they start.
+    NavarroEye broken;
+    broken.media.lens = NAN;
+    const NavarroAxialRetina search(broken, {}, fractions);
+    std::array<Point, 3> fast, fresh;
+    search(-1.0, fast);
+    traceNavarroRetina(broken, {}, ObjectPoint::onAxisAtVergence(-1.0), fractions, fresh);
+    for (std::size_t i = 0; i < fractions.size(); ++i) EXPECT_TRUE(sameBits(fast[i], fresh[i])) << "ray " << i;
+}
+
+TEST(NavarroEye, RaysTracedOverOldPathsReachWhatFreshPathsReach) {
+    // The searches trace over paths they reuse, without clearing them: over paths left by other
+    // rays (longer ones, and ones stopped early), every point and slope a ray reaches, its hits
+    // and where and why it stopped are those of a fresh path, to the bit.
+    NavarroEye eye;
+    eye.pupilDiameter = 6.0;
+    const OpticalSystem system = navarroSystem(eye, shaped({-3.0, 1.523, 0, {}, 7.5}));
+    const std::array<double, 6> fractions = {0.0, 0.5, 1.0, -0.8, 1.3, -2.0};  // the last two meet the iris
+    std::array<SystemRay, 6> rays, others;
+    pupilAimedRays(system, ObjectPoint::onAxisAtVergence(-2.5), fractions, rays);
+    pupilAimedRays(system, ObjectPoint::at(-300, 40), fractions, others);
+    std::reverse(others.begin(), others.end());
+    std::array<SystemRayPath, 6> fresh, reused;
+    traceSystemPaths(system, rays, fresh);
+    traceSystem(system, others, reused);
+    traceSystemPoints(system, rays, reused);
+    int stopped = 0;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "ray " << i);
+        EXPECT_EQ(reused[i].hits, fresh[i].hits);
+        EXPECT_EQ(reused[i].stop, fresh[i].stop);
+        EXPECT_EQ(reused[i].stopSurface, fresh[i].stopSurface);
+        for (int k = 0; k <= fresh[i].hits; ++k) EXPECT_TRUE(sameBits(reused[i].point[k], fresh[i].point[k])) << k;
+        for (int k = 0; k < fresh[i].hits; ++k) EXPECT_TRUE(sameBits(reused[i].slope[k], fresh[i].slope[k])) << k;
+        stopped += fresh[i].stopped();
+    }
+    EXPECT_EQ(stopped, 2);
+}
+
 TEST(NavarroEye, ValuesThatAreNotNumbersGiveStoppedRays) {
     // The model's values may come from dialogs that accept any number: the trace ends and
     // every ray that meets a number that is not finite is stopped.

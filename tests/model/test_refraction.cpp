@@ -433,6 +433,112 @@ TEST(Refraction, AWindowSearchEqualsTheWholeOneOrSearchesTheWholeGrid) {
     }
 }
 
+/// The realistic eye's figures by whole searches everywhere: every search over the whole grid
+/// with every ray aimed afresh from the paraxial pupil, every menu glass near the prescription
+/// tried. What the figures were before any search was shortened.
+RefractionFigures wholeSearchFigures(const NavarroEye& eye, const Spectacles& worn) {
+    Spectacles none = worn;
+    none.power = 0;
+    none.radius = 0;
+    none.centre = {0, 0};
+    const Spectacles& glasses = worn.worn() ? worn : none;
+    const EyeModel relaxed = relaxedModel(eye);
+    RefractionFigures r;
+    r.nakedFarPoint = bestFocus(relaxed, none);
+    r.nearPoint = bestFocus(roundestModel(eye), glasses);
+    r.current = bestFocus(eye, glasses);
+    r.farPoint = bestFocus(relaxed, glasses);
+    r.prescription = spectaclePrescription(r.nakedFarPoint.vergence, glasses.distance);
+    r.farVergence = r.farPoint.vergence;
+    r.nearVergence = r.nearPoint.vergence;
+    r.amplitude = r.farVergence - r.nearVergence;
+    r.currentFocus = r.current.vergence;
+    r.farPointWithBestGlasses = r.nakedFarPoint;
+    for (double power : menuPowersNear(r.prescription)) {
+        const BestFocus f = bestFocus(relaxed, menuGlasses(none, power));
+        if (std::fabs(f.vergence) < std::fabs(r.farPointWithBestGlasses.vergence)) {
+            r.bestMenuPower = power;
+            r.farPointWithBestGlasses = f;
+        }
+    }
+    return r;
+}
+
+TEST(Refraction, RealisticFiguresEqualThoseOfWholeSearches) {
+    // The realistic eye's searches are shortened (near the paraxial foci, growing towards the
+    // five rays' focus where a wide pupil moves it far from there, the rays' aims started from
+    // the eye's own): over its presets, accommodations, axial lengths and pupils, worn
+    // glasses of both signs and their distances, every figure is that of whole searches within
+    // a ten-thousandth of a dioptre (the window shows hundredths) and a millionth of the blur
+    // area, the sides beyond the range and the best menu glasses the same.
+    constexpr double kVergence = 1e-4;  // D
+    constexpr double kArea = 1e-6;      // relative
+    std::vector<NavarroEye> eyes;
+    for (EyePreset preset : {EyePreset::Start, EyePreset::ShortSighted, EyePreset::FarSighted, EyePreset::Presbyopic})
+        for (double pupil : {2.0, 6.0, 8.0}) {
+            NavarroEye eye = realisticPresetEye(preset);
+            eye.pupilDiameter = pupil;
+            eyes.push_back(eye);
+        }
+    for (double axial : {kShortestAxialLength, 22.7, 25.1, kLongestAxialLength})
+        for (double accommodation : {0.0, 3.5, 10.0}) {
+            NavarroEye eye;
+            eye.axialLength = axial;
+            eye.accommodation = accommodation;
+            eye.pupilDiameter = accommodation == 3.5 ? 8.0 : 4.0;
+            eyes.push_back(eye);
+        }
+    int compared = 0;
+    for (const NavarroEye& eye : eyes)
+        for (double worn : {0.0, -3.0, 2.5})
+            for (double distance : {Spectacles{}.distance, 20.0}) {
+                Spectacles like;
+                like.distance = distance;
+                const Spectacles glasses = worn == 0 ? like : menuGlasses(like, worn);
+                SCOPED_TRACE(::testing::Message() << "axial " << eye.axialLength << " A " << eye.accommodation
+                                                  << " amplitude " << eye.amplitude << " pupil "
+                                                  << eye.pupilDiameter << " worn " << worn << " distance "
+                                                  << distance);
+                const RefractionFigures fast = refractionFigures(eye, glasses);
+                const RefractionFigures whole = wholeSearchFigures(eye, glasses);
+                const auto same = [&](const BestFocus& p, const BestFocus& q, const char* what) {
+                    EXPECT_NEAR(p.vergence, q.vergence, kVergence) << what;
+                    EXPECT_NEAR(p.blurArea, q.blurArea, kArea * q.blurArea) << what;
+                    EXPECT_EQ(p.beyondRange, q.beyondRange) << what;
+                };
+                same(fast.nakedFarPoint, whole.nakedFarPoint, "the eye's own far point");
+                same(fast.farPoint, whole.farPoint, "the far point through the glasses");
+                same(fast.nearPoint, whole.nearPoint, "the near point");
+                same(fast.current, whole.current, "the current focus");
+                same(fast.farPointWithBestGlasses, whole.farPointWithBestGlasses, "through the best glasses");
+                EXPECT_EQ(fast.bestMenuPower, whole.bestMenuPower);
+                EXPECT_NEAR(fast.prescription, whole.prescription, kVergence);
+                EXPECT_NEAR(fast.amplitude, whole.amplitude, 2 * kVergence);
+                ++compared;
+            }
+    EXPECT_EQ(compared, int(eyes.size()) * 6);
+}
+
+TEST(Refraction, RealisticFiguresAreTheSameBitsOnEveryThreadCount) {
+    // Each of the realistic eye's searches is one piece of work on whichever thread takes it,
+    // its rays' aims started from aims that thread worked out: on 1 to 16 threads, with glasses
+    // worn or not, every figure is the same to the bit.
+    std::vector<std::pair<NavarroEye, Spectacles>> cases;
+    for (EyePreset preset : {EyePreset::Start, EyePreset::ShortSighted, EyePreset::FarSighted, EyePreset::Presbyopic}) {
+        NavarroEye eye = realisticPresetEye(preset);
+        eye.pupilDiameter = preset == EyePreset::ShortSighted ? 7.0 : 4.5;
+        eye.accommodation = preset == EyePreset::Presbyopic ? 0.6 : 2.0;
+        cases.push_back({eye, Spectacles{}});
+        cases.push_back({eye, menuGlasses(Spectacles{}, preset == EyePreset::FarSighted ? 2.0 : -3.0)});
+    }
+    for (const auto& [eye, glasses] : cases) {
+        const RefractionFigures one = refractionFigures(eye, glasses, 1);
+        for (unsigned threads = 2; threads <= 16; ++threads)
+            EXPECT_TRUE(sameFigures(refractionFigures(eye, glasses, threads), one))
+                << threads << " threads, axial length " << eye.axialLength << ", glass " << glasses.power;
+    }
+}
+
 TEST_F(ModelTest, CurrentRefractionLeavesTheProgramAlone) {
     tFactor = 1.1;
     chooseGlass(-3.0);
