@@ -91,8 +91,7 @@ endif()
 
 # Debian package. dpkg-shlibdeps (Debian package dpkg-dev) adds the libraries the
 # executable and the analysis windows' module link, among them libqt6gui6, which also holds the xcb platform plugin that
-# opens the windows, and libqt6svg6 (the Defocus Curve's SVG export links Qt SVG, whose
-# package also holds the SVG icon engine that draws the built-in icon). What only is loaded
+# opens the windows, and libqt6svg6 (the Defocus Curve's SVG export links Qt SVG). What only is loaded
 # at run time is listed here: the fonts by name (Liberation Sans stands in for Arial, DejaVu
 # Sans for the dialogs' sans serif), and Qt's translations for Qt's own dialogs.
 set(CPACK_GENERATOR DEB)
