@@ -1,6 +1,7 @@
 // The application's identity on the desktop: names, version, organisation and desktop
 // file name as the installed files spell them; the icon on every window and dialog, from
-// the built-in SVG when no icon theme has it; Qt's own dialogs in the user's language
+// the built-in renderings when no hicolor folder has it, without the SVG engine; Qt's own
+// dialogs in the user's language
 // while the program's message box keeps its "OK".
 #include <QtTest>
 
@@ -56,7 +57,7 @@ void TestAppIdentity::iconOnEveryWindowAndDialog() {
     CP::internal::setApplicationIcon();
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    // The built-in SVG drawn at a taskbar's size: the olive background of the icon.
+    // The built-in icon at a taskbar's size: the olive background of the icon.
     const QImage drawn = icon.pixmap(QSize(48, 48)).toImage();
     QCOMPARE(drawn.size(), QSize(48, 48));
     QCOMPARE(QColor(drawn.pixel(8, 43)), QColor(128, 128, 0));
