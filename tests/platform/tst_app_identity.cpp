@@ -1,8 +1,7 @@
 // The application's identity on the desktop: names, version, organisation and desktop
 // file name as the installed files spell them; the icon on every window and dialog, from
 // the built-in renderings when no hicolor folder has it, without the SVG engine; Qt's own
-// dialogs in the user's language
-// while the program's message box keeps its "OK".
+// dialogs in the user's language while the program's message box keeps its "OK".
 #include <QtTest>
 
 #include <QApplication>
