@@ -5,6 +5,7 @@
 #
 # The installed tree:
 #   bin/ocul
+#   lib/<multiarch>/ocul/ocul_explore.so  (the analysis windows, which ocul loads on first use)
 #   share/applications/io.github.ocul.Ocul.desktop
 #   share/icons/hicolor/scalable/apps/io.github.ocul.Ocul.svg
 #   share/icons/hicolor/{48x48,128x128,256x256}/apps/io.github.ocul.Ocul.png
@@ -28,6 +29,10 @@ set(OCUL_APP_ID io.github.ocul.Ocul)
 set(OCUL_ICON_SIZES 48 128 256)
 
 install(TARGETS ocul RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the executable looks for it from bin/ (shell/CMakeLists.txt). A private library, not
+# to be run: read-only like every shared library.
+install(TARGETS ocul_explore_module LIBRARY DESTINATION ${OCUL_EXPLORE_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${OCUL_PACKAGING_DIR}/${OCUL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${OCUL_PACKAGING_DIR}/${OCUL_APP_ID}.metainfo.xml
@@ -85,9 +90,8 @@ if(OCUL_RSVG_CONVERT)
 endif()
 
 # Debian package. dpkg-shlibdeps (Debian package dpkg-dev) adds the libraries the
-# executable links, among them libqt6gui6, which also holds the xcb platform plugin that
-# opens the windows, and libqt6svg6 (the Defocus Curve's SVG export links Qt SVG, whose
-# package also holds the SVG icon engine that draws the built-in icon). What only is loaded
+# executable and the analysis windows' module link, among them libqt6gui6, which also holds the xcb platform plugin that
+# opens the windows, and libqt6svg6 (the Defocus Curve's SVG export links Qt SVG). What only is loaded
 # at run time is listed here: the fonts by name (Liberation Sans stands in for Arial, DejaVu
 # Sans for the dialogs' sans serif), and Qt's translations for Qt's own dialogs.
 set(CPACK_GENERATOR DEB)

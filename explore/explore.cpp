@@ -14,7 +14,26 @@
 
 namespace ocul::explore {
 
+AnalysisWindow* makeRefractionWindow(QWidget* owner);
+AnalysisWindow* makeDefocusWindow(QWidget* owner);
+AnalysisWindow* makeEyeSeesWindow(QWidget* owner);
+AnalysisWindow* makeContrastWindow(QWidget* owner);
+AnalysisWindow* makeExerciseWindow(QWidget* owner);
+AnalysisWindow* makeKeysWindow(QWidget* owner);
+
 namespace {
+
+/// What makes a window of each kind, in the order of the table of kinds (window_kinds.h has
+/// no code of the windows, so that the shell builds its menus without them).
+using Maker = AnalysisWindow* (*)(QWidget* owner);
+constexpr std::array<Maker, kWindowKinds.size()> kMakers{
+    makeRefractionWindow, makeDefocusWindow, makeEyeSeesWindow, makeContrastWindow, makeExerciseWindow, makeKeysWindow,
+};
+static_assert(std::size_t(Window::Refraction) == 0 && std::size_t(Window::DefocusCurve) == 1 &&
+              std::size_t(Window::EyeSees) == 2 && std::size_t(Window::Contrast) == 3 &&
+              std::size_t(Window::Exercise) == 4 && std::size_t(Window::Keys) == 5);
+
+AnalysisWindow* makeOfKind(Window window, QWidget* owner) { return kMakers[std::size_t(window)](owner); }
 
 // Deleted with their owner when the program's windows go first.
 std::array<QPointer<AnalysisWindow>, kWindowKinds.size()> windows;
@@ -31,7 +50,7 @@ QPointer<AnalysisWindow>& slot(Window window) { return windows[std::size_t(windo
 /// A window of a kind, made; its size the one its constructor gave it, else the one its
 /// content asks for.
 AnalysisWindow* make(Window window, QWidget* owner) {
-    AnalysisWindow* w = windowKind(window).make(owner);
+    AnalysisWindow* w = makeOfKind(window, owner);
     const QWidget* body = w->body();
     if (!w->testAttribute(Qt::WA_Resized))
         w->resize(body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize()));
@@ -61,7 +80,7 @@ void showWindow(Window window, const Workspace& workspace) {
 }
 
 AnalysisWindow* makeWindow(Window window, QWidget* owner) {
-    AnalysisWindow* w = windowKind(window).make(owner);
+    AnalysisWindow* w = makeOfKind(window, owner);
     if (projector) {
         const QSize normal = w->body()->sizeHint();
         w->styleForProjector(true);

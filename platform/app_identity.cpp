@@ -4,7 +4,10 @@
 #include "platform/internal/app_identity.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -38,9 +41,48 @@ QString loadQtTranslations(const QLocale& locale, QTranslator** installed) {
     return translator->filePath();
 }
 
+namespace {
+
+/// A PNG rendering read by Qt's own PNG reader alone: a reader left to find the format would
+/// load every image format plugin (Qt SVG among them) to ask each one.
+bool addRendering(QIcon& icon, const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return false;
+    icon.addPixmap(QPixmap::fromImage(picture));
+    return true;
+}
+
+/// The icon's renderings in the first icon folder whose hicolor theme has any of them (the
+/// user's folders come first), without reading the themes' indexes: the package installs
+/// the icon into hicolor only.
+QIcon installedIcon() {
+    const QString name = QString::fromLatin1(kDesktopFileName);
+    for (const QString& root : QIcon::themeSearchPaths()) {
+        if (root.startsWith(QLatin1Char(':'))) continue;  // the resources: the built-in icon
+        QIcon icon;
+        for (const int size : kIconSizes) {
+            const QString file = QStringLiteral("%1/hicolor/%2x%2/apps/%3.png").arg(root).arg(size).arg(name);
+            if (QFileInfo::exists(file)) addRendering(icon, file);
+        }
+        if (!icon.isNull()) return icon;
+    }
+    return {};
+}
+
+QIcon builtInIcon() {
+    QIcon icon;
+    for (const int size : kIconSizes)
+        addRendering(icon, QStringLiteral(":/ocul/icons/%1-%2.png").arg(QString::fromLatin1(kDesktopFileName)).arg(size));
+    return icon;
+}
+
+}  // namespace
+
 void setApplicationIcon() {
-    const QIcon builtIn(QStringLiteral(":/ocul/icons/%1.svg").arg(QString::fromLatin1(kDesktopFileName)));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopFileName), builtIn));
+    const QIcon installed = installedIcon();
+    QApplication::setWindowIcon(installed.isNull() ? builtInIcon() : installed);
 }
 
 }  // namespace CP::internal

@@ -32,6 +32,7 @@
 #include "render/projector.h"
 #include "render/main_window.h"
 #include "render/rays_drawing.h"
+#include "shell/explore_access.h"
 #include "shell/glasses_handlers.h"
 #include "shell/layouts.h"
 #include "shell/language_menu.h"
@@ -126,7 +127,7 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::projectorModeId, toggleProjectorMode, greyWhileRunning);
     trueProportions = CP::settingFlag(trueProportionsKey, false);
     projectorMode = CP::settingFlag(projectorModeKey, false);
-    explore::setProjectorMode(projectorMode);
+    analysis::setProjectorMode(projectorMode);
     contrastFrames = projectorMode;
     pMenu->registerMenuItem(layouts::dragToneId, toggleDragTone, greyWhileRunning);
     dragTone = CP::settingFlag(dragToneKey, false);
@@ -138,12 +139,12 @@ void registerExploreMenu() {
     pMenu->registerMenuItem(layouts::farSightedEyeId, farSightedEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::presbyopicEyeId, presbyopicEyePreset, greyWhileRunning);
     pMenu->registerMenuItem(layouts::lessonSheetId, saveLessonSheet, greyWhileRunning);
-    explore::setGlassesCommand(putOnMenuGlasses);
+    analysis::setGlassesCommand(putOnMenuGlasses);
     // The Keys window lists the one key table.
     std::vector<explore::KeyLine> lines;
     for (const KeyEntry& entry : keyTable()) lines.push_back({entry.keys, entry.action});
-    explore::setKeyLines(lines.data(), int(lines.size()));
-    explore::setWindowsChanged(analysisWindowsChanged);
+    analysis::setKeyLines(lines.data(), int(lines.size()));
+    analysis::setWindowsChanged(analysisWindowsChanged);
     registerSceneMenu();
     registerLanguageMenu();
 }
@@ -170,7 +171,7 @@ void showExploreChecks() {
 
 void openExploreWindow(explore::Window window) {
     makeRoomForAnalyses();
-    explore::showWindow(window, workspace());
+    analysis::showWindow(window, workspace());
 }
 
 namespace {
@@ -212,7 +213,7 @@ void toggleProjectorMode() {
     // The numeric window in its new frames, with every value.
     redrawNumericWindow();
     // The analysis windows in their new sizes, arranged again.
-    explore::setProjectorMode(projectorMode);
+    analysis::setProjectorMode(projectorMode);
     analysisWindowsChanged();
     announceChange(SceneChange::Marks);
 }

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "explore/explore.h"
 #include "model/exercise.h"
@@ -16,6 +18,7 @@
 #include "platform/translate.h"
 #include "platform/types.h"
 #include "render/main_window.h"
+#include "shell/explore_access.h"
 
 namespace ocul {
 
@@ -38,7 +41,8 @@ CP::LessonSheet lessonSheet() {
     // An exercise not yet revealed asks the student for the Refraction window's figures.
     using explore::Window;
     for (const Window window : {Window::Refraction, Window::DefocusCurve, Window::EyeSees})
-        if (window != Window::Refraction || !exerciseHidesFigures()) sheet.figures.push_back(explore::sheetFigure(window));
+        if (window != Window::Refraction || !exerciseHidesFigures())
+            if (std::optional<CP::SheetFigure> figure = analysis::sheetFigure(window)) sheet.figures.push_back(std::move(*figure));
     sheet.date = sheetDate();
     sheet.paper = CP::localePaper();
     return sheet;

@@ -31,6 +31,7 @@
 #include "platform/translate.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "shell/explore_access.h"
 #include "shell/explore_menu.h"
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
@@ -99,7 +100,7 @@ void registerSceneMenu() {
     pMenu->registerMenuItem(layouts::openSceneId, openScene, greyWhileRunning);
     pMenu->registerMenuItem(layouts::saveSceneId, saveScene, greyWhileRunning);
     pMenu->registerMenuItem(layouts::findPrescriptionId, findThePrescription, greyWhileRunning);
-    explore::setExerciseCommand(startExercise);
+    analysis::setExerciseCommand(startExercise);
 }
 
 std::vector<std::string> exploreWindowNames() {
@@ -117,7 +118,7 @@ Scene programScene() {
     else
         scene.view.leftMagnified = caption == kCaptionNormal;
     for (const explore::WindowKind& kind : explore::kWindowKinds)
-        if (kind.sceneName != nullptr && explore::windowOpen(kind.window)) scene.windows.emplace_back(kind.sceneName);
+        if (kind.sceneName != nullptr && analysis::windowOpen(kind.window)) scene.windows.emplace_back(kind.sceneName);
     scene.exercise = exercise;
     return scene;
 }
@@ -142,12 +143,12 @@ void applyScene(const Scene& scene) {
         if (std::find(scene.windows.begin(), scene.windows.end(), kind.sceneName) != scene.windows.end())
             openExploreWindow(kind.window);
         else
-            explore::closeWindow(kind.window);
+            analysis::closeWindow(kind.window);
     }
     if (exercise)
         openExploreWindow(explore::Window::Exercise);
     else
-        explore::closeWindow(explore::Window::Exercise);
+        analysis::closeWindow(explore::Window::Exercise);
     analysisWindowsChanged();
     announceChange(SceneChange::Exercise);
 }

@@ -11,6 +11,7 @@
 #include "platform/types.h"
 #include "platform/window.h"
 #include "render/main_window.h"
+#include "shell/explore_access.h"
 #include "shell/layouts.h"
 #include "shell/oculwind.h"
 #include "shell/workspace.h"
@@ -71,7 +72,7 @@ void showButtons() {
 
 void deletePointers() {
     // The analysis windows follow the scene of the windows below: they go first.
-    explore::closeExploreWindows();
+    analysis::closeExploreWindows();
     forgetRoom();
     // The window first: it closes its panels and detaches the mouse object.
     if (pWnd1 != nullptr) delete pWnd1;

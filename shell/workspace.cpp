@@ -5,6 +5,7 @@
 #include "numeric/numeric_window.h"
 #include "platform/window.h"
 #include "render/main_window.h"
+#include "shell/explore_access.h"
 #include "shell/oculwind.h"
 
 namespace ocul {
@@ -55,8 +56,8 @@ void makeRoomForAnalyses() {
 void analysisWindowsChanged() {
     // The program is ending: its windows go, nothing is drawn again.
     if (pWnd1 == nullptr || pWnd2 == nullptr || !pWnd1->isWindow() || !pWnd2->isWindow()) return;
-    if (explore::openWindows() > 0) {
-        explore::arrangeWindows(workspace());
+    if (analysis::openWindows() > 0) {
+        analysis::arrangeWindows(workspace());
         return;
     }
     if (!narrowed) return;

@@ -21,7 +21,12 @@ void setApplicationIdentity();
 /// print dialogs speak it. Returns the file loaded, empty when there is none for the language;
 /// the translator installed in *installed (owned by the application object).
 QString loadQtTranslations(const QLocale& locale = QLocale(), QTranslator** installed = nullptr);
-/// Gives every window and dialog, open or opened later, the program's icon: from the
-/// installed icon theme, or else the SVG built into the program.
+/// Gives every window and dialog, open or opened later, the program's icon: the renderings
+/// the package installs into the hicolor icon theme (found in the icon search paths), or
+/// else the same renderings built into the program. Pictures of fixed sizes: neither an icon
+/// theme's index nor the SVG icon engine is loaded for it.
 void setApplicationIcon();
+/// The sizes of the icon's renderings taken, of those installed and built in (a taskbar's
+/// and a task switcher's; the 256 px one would cost a quarter of a MiB for nothing).
+inline constexpr int kIconSizes[] = {48, 128};
 }  // namespace CP::internal

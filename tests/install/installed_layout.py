@@ -9,6 +9,7 @@ import configparser
 import os
 import re
 import struct
+import subprocess
 import xml.etree.ElementTree as ET
 import zlib
 
@@ -19,6 +20,20 @@ ICON_SIZES = (48, 128, 256)
 WM_CLASS = ("ocul", "ocul")
 
 EXECUTABLE = "bin/ocul"
+
+
+def _multiarch():
+    """The multiarch triplet of the compiler's target (x86_64-linux-gnu), as CMake names the
+    private library folder; empty where there is none."""
+    try:
+        return subprocess.run(["gcc", "-print-multiarch"], capture_output=True, text=True,
+                              check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return ""
+
+
+# The analysis windows' library, which the program loads from beside bin/ on first use.
+EXPLORE_MODULE = "lib/%s/ocul/ocul_explore.so" % _multiarch() if _multiarch() else "lib/ocul/ocul_explore.so"
 DESKTOP_ENTRY = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
 SCALABLE_ICON = f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"
@@ -44,7 +59,7 @@ def png_icon(size):
 
 def expected_files():
     """Every regular file of an installation, relative to the prefix."""
-    files = {EXECUTABLE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG, MIME_PACKAGE, MAN_PAGE,
+    files = {EXECUTABLE, EXPLORE_MODULE, DESKTOP_ENTRY, METAINFO, SCALABLE_ICON, COPYRIGHT, CHANGELOG, MIME_PACKAGE, MAN_PAGE,
              README}
     files.update(png_icon(size) for size in ICON_SIZES)
     files.update(f"share/doc/ocul/docs/{name}" for name in DOC_PICTURES)

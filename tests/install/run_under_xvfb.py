@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs an installed OCUL once on a private Xvfb server, as a user would: waits for the
-main window and the numeric window to appear, chooses File > Exit with the keyboard and
-expects the program to end with exit status 0 within a few seconds.
+main window and the numeric window to appear, opens the Keys window from the Explore menu (the
+analysis windows come from a library of their own, which the program loads from the installed
+tree only then), chooses File > Exit with the keyboard and expects the program to end with
+exit status 0 within a few seconds.
 
 usage: run_under_xvfb.py PROGRAM [XVFB [XDOTOOL]]
 
@@ -20,6 +22,7 @@ import time
 
 MAIN_TITLE = "Eye Simulation"
 NUMERIC_TITLE = "Numeric Output - measures in [mm] or [mm2]"
+KEYS_TITLE = "Keys"
 START_TIMEOUT = 30.0    # seconds until both windows are shown
 MENU_TIMEOUT = 10.0     # seconds until the File menu pops up
 EXIT_TIMEOUT = 15.0     # seconds until the program has ended after Exit
@@ -112,6 +115,18 @@ def drive(program_path, display, xdotool_path, home, problems):
         if not (main and numeric):
             return program
 
+        # Explore > Keys: the first analysis window loads the windows' library.
+        before = set(xdo.visible_windows(""))
+        xdo("windowfocus", "--sync", main[0])
+        xdo("key", "--clearmodifiers", "alt+e")
+        if not wait_for(lambda: set(xdo.visible_windows("")) - before, MENU_TIMEOUT, program):
+            problems.append("Alt+E opened no menu")
+            return program
+        xdo("key", "--clearmodifiers", "k")
+        if not wait_for(lambda: xdo.visible_windows(exact_title(KEYS_TITLE)), START_TIMEOUT, program):
+            problems.append(f'Explore > Keys showed no window "{KEYS_TITLE}"')
+            return program
+
         # Every visible window before the menu opens; the File menu is a new one.
         before = set(xdo.visible_windows(""))
         xdo("windowfocus", "--sync", main[0])
@@ -162,7 +177,7 @@ def main():
         for problem in problems:
             print("  - " + problem)
         return 1
-    print(f"OK: {program_path} showed both windows and ended with status 0 after File > Exit")
+    print(f"OK: {program_path} showed both windows and the Keys window, and ended with status 0 after File > Exit")
     return 0
 
 

@@ -1,10 +1,11 @@
 // The application's identity on the desktop: names, version, organisation and desktop
 // file name as the installed files spell them; the icon on every window and dialog, from
-// the built-in SVG when no icon theme has it; Qt's own dialogs in the user's language
-// while the program's message box keeps its "OK".
+// the built-in renderings when no hicolor folder has it, without the SVG engine; Qt's own
+// dialogs in the user's language while the program's message box keeps its "OK".
 #include <QtTest>
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -22,8 +23,11 @@ class TestAppIdentity : public QObject {
 private slots:
     void initTestCase();
     void namesAsTheDesktopEntrySpellsThem();
+    // Before any message box: the style's standard icons of one load Qt's SVG plugins.
+    void iconDrawnWithoutTheSvgEngine();
     void iconOnEveryWindowAndDialog();
     void iconFromTheInstalledTheme();
+    void installedIconFromTheFirstFolderThatHasIt();
     void qtDialogsSpeakTheUsersLanguageTheProgramsOkStays();
 };
 
@@ -52,7 +56,7 @@ void TestAppIdentity::iconOnEveryWindowAndDialog() {
     CP::internal::setApplicationIcon();
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    // The built-in SVG drawn at a taskbar's size: the olive background of the icon.
+    // The built-in icon at a taskbar's size: the olive background of the icon.
     const QImage drawn = icon.pixmap(QSize(48, 48)).toImage();
     QCOMPARE(drawn.size(), QSize(48, 48));
     QCOMPARE(QColor(drawn.pixel(8, 43)), QColor(128, 128, 0));
@@ -86,6 +90,48 @@ void TestAppIdentity::iconFromTheInstalledTheme() {
     QCOMPARE(QColor(QApplication::windowIcon().pixmap(QSize(48, 48)).toImage().pixel(8, 43)), QColor(Qt::red));
     QIcon::setThemeSearchPaths({});
     QApplication::setWindowIcon(QIcon());
+}
+
+void TestAppIdentity::installedIconFromTheFirstFolderThatHasIt() {
+    // The user's icon folder comes first in the search paths: an icon installed there wins
+    // over the system's; a folder without it is passed over.
+    QTemporaryDir root;
+    QDir dir(root.path());
+    const struct {
+        const char* folder;
+        QColor colour;
+    } installs[] = {{"empty", QColor()}, {"user", QColor(Qt::red)}, {"system", QColor(Qt::blue)}};
+    QStringList paths;
+    for (const auto& install : installs) {
+        QVERIFY(dir.mkpath(QStringLiteral("%1/hicolor/48x48/apps").arg(install.folder)));
+        paths.append(dir.filePath(install.folder));
+        if (!install.colour.isValid()) continue;
+        QImage picture(48, 48, QImage::Format_RGB32);
+        picture.fill(install.colour);
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("%1/hicolor/48x48/apps/io.github.ocul.Ocul.png").arg(install.folder))));
+    }
+    QIcon::setThemeSearchPaths(paths);
+    CP::internal::setApplicationIcon();
+    QCOMPARE(QColor(QApplication::windowIcon().pixmap(QSize(48, 48)).toImage().pixel(8, 43)), QColor(Qt::red));
+    QIcon::setThemeSearchPaths({});
+    QApplication::setWindowIcon(QIcon());
+}
+
+void TestAppIdentity::iconDrawnWithoutTheSvgEngine() {
+    // Every window's icon is made at start-up from pictures, so that neither Qt SVG nor its
+    // icon engine is loaded for it (together close to 1 MiB of the program's memory).
+    CP::internal::setApplicationIcon();
+    for (const int size : {48, 128}) {
+        const QImage drawn = QApplication::windowIcon().pixmap(QSize(size, size)).toImage();
+        QCOMPARE(drawn.size(), QSize(size, size));
+        QCOMPARE(QColor(drawn.pixel(size / 6, size * 43 / 48)), QColor(128, 128, 0));
+    }
+    QApplication::setWindowIcon(QIcon());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("libqsvgicon"), "the SVG icon engine is loaded");
+    QVERIFY2(!mapped.contains("libQt6Svg"), "Qt SVG is loaded");
 }
 
 void TestAppIdentity::qtDialogsSpeakTheUsersLanguageTheProgramsOkStays() {
