@@ -519,7 +519,7 @@ SceneRead sceneFromJson(std::string_view text, const std::vector<std::string>& w
     if (!top.ok()) return top.fault();
     SceneRead checked = checkScene(s, windowNames);
     if (!checked.field.empty() || !checked.problem.empty()) return checked;
-    return {s, "", ""};
+    return {s, "", "", "", {}};
 }
 
 }  // namespace ocul

@@ -52,7 +52,9 @@ TEST(ChartSpreads, TheFansRadialLightIsTheGeometricSpread) {
             EXPECT_NEAR(encircledDiameter(spread), fanDiameter, 0.02 * fanDiameter + grid.step)
                 << pupil << " mm, " << vergence << " D";
             // A blur of many waves has a dim peak against the pupil's Airy peak.
-            if (fanDiameter > 20) EXPECT_LT(spread.strehl, 0.05);
+            if (fanDiameter > 20) {
+                EXPECT_LT(spread.strehl, 0.05);
+            }
         }
     EXPECT_TRUE(fanRadialSpread(SpreadFan{}, {0.1, 10}, 6.0, 555.0).empty());
 }

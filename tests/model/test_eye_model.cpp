@@ -77,7 +77,9 @@ TEST(EyeModel, RetinaPointsAreThoseOfTheRays) {
                     EXPECT_EQ(retina[i], rays[i].point[4]) << heights[i] << " mm";
                     anyStopped = anyStopped || rays[i].stopped;
                 }
-                if (eye.index() == 1) EXPECT_TRUE(anyStopped);  // the fan reaches past the pupil
+                if (eye.index() == 1) {
+                    EXPECT_TRUE(anyStopped);  // the fan reaches past the pupil
+                }
             }
 }
 
