@@ -233,14 +233,16 @@ void ContrastWindow::refresh() {
                                 : CP::translate("ContrastWindow", "For the chart at %1 and a pupil of %2 mm (the blur is many waves wide: "
                                      "the traced rays' spread)."),
                             {distanceText(objectVergence), fixed(pupil, 1)}));
-    const auto curve = [&](Curve c, const RadialSpread& spread) {
-        const Mtf mtf = modulationTransfer(spread, kPlotStep, kMtfLargestFrequency);
+    // The curves are the acuities' own MTFs, every other of their samples: the plot's
+    // frequencies are among theirs, and each value is the same transform of the same spread.
+    static_assert(kPlotStep == 2 * kAcuityStep);
+    const auto curve = [&](Curve c, const Mtf& mtf) {
         QVector<double> value(count, 0.0);
-        for (int i = 0; i < count && std::size_t(i) < mtf.value.size(); ++i) value[i] = mtf.value[std::size_t(i)];
+        for (int i = 0; i < count && 2 * std::size_t(i) < mtf.value.size(); ++i) value[i] = mtf.value[2 * std::size_t(i)];
         graphs_[int(c)]->setData(frequency, value, true);
     };
-    curve(Curve::White, spreads[ChartLight::White]);
-    curve(Curve::At555, spreads[ChartLight::At555]);
+    curve(Curve::White, spreads.whiteAcuity.mtf);
+    curve(Curve::At555, spreads.acuity555.mtf);
     set("acuityWhite", acuityText(spreads[ChartLight::White], spreads.whiteAcuity));
     set("acuity555", acuityText(spreads[ChartLight::At555], spreads.acuity555));
     replot();
