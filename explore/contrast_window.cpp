@@ -172,6 +172,15 @@ QLabel* ContrastWindow::addFigure(const char* name) {
 }
 
 void ContrastWindow::follow(SceneChange change) {
+    // During a drag the eye's curves are drawn as separate segments, not as one stroked
+    // polyline: a quarter of the time, the lines' joins a shade darker where two segments'
+    // ends overlap. The drag's end draws them again as the polyline every other change draws.
+    const bool step = dragStep(change);
+    if (step != segmentCurves_) {
+        segmentCurves_ = step;
+        plot_->setPlottingHint(QCP::phFastPolylines, step);
+        if (!step) eyeLayer_->replot();
+    }
     if (changesOptics(change) || change == SceneChange::Chart || change == SceneChange::Exercise) refresh();
 }
 

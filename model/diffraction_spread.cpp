@@ -146,7 +146,7 @@ double encircledDiameter(const RadialSpread& spread, double share) {
     return 2 * (spread.radius[m - 1] + (spread.radius[m] - spread.radius[m - 1]) * (lo + hi) / 2);
 }
 
-PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, int maxSize) {
+PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, int maxSize, unsigned threads) {
     PointSpread psf;
     psf.pixelsPerArcmin = pixelsPerArcmin;
     if (spread.empty()) {
@@ -160,19 +160,31 @@ PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, in
     const int radius = int(std::min(double(maxRadius), wanted));
     psf.size = 2 * radius + 1;
     psf.light.assign(std::size_t(psf.size) * psf.size, 0.0);
-    // The light on each pixel of one octant (0 <= dy <= dx), by 3 × 3 points, mirrored.
+    // The light on each pixel of one octant (0 <= dy <= dx), by 3 × 3 points: the columns dx
+    // split over the threads, each pixel's value the same on any; then summed and mirrored
+    // in one order.
     const double pixelArea = 1.0 / (pixelsPerArcmin * pixelsPerArcmin);
+    const auto octant = [](int dx, int dy) { return std::size_t(dx) * std::size_t(dx + 1) / 2 + std::size_t(dy); };
+    std::vector<double> values(octant(radius + 1, 0));
+    // A column's work grows with dx: chunks of a few columns, so that the last are not all one
+    // worker's.
+    parallelFor(std::size_t(radius + 1), [&](std::size_t begin, std::size_t end) {
+        for (int dx = int(begin); dx < int(end); ++dx)
+            for (int dy = 0; dy <= dx; ++dy) {
+                double value = 0;
+                for (int sx = -1; sx <= 1; ++sx)
+                    for (int sy = -1; sy <= 1; ++sy) {
+                        const double px = dx + sx / 3.0, py = dy + sy / 3.0;
+                        value += sampleAt(spread.intensity, step, std::sqrt(px * px + py * py) / pixelsPerArcmin);
+                    }
+                values[octant(dx, dy)] = value * (pixelArea / 9);
+            }
+    }, threads, 8);
     const int c = radius, n = psf.size;
     double sum = 0;
     for (int dx = 0; dx <= radius; ++dx)
         for (int dy = 0; dy <= dx; ++dy) {
-            double value = 0;
-            for (int sx = -1; sx <= 1; ++sx)
-                for (int sy = -1; sy <= 1; ++sy) {
-                    const double px = dx + sx / 3.0, py = dy + sy / 3.0;
-                    value += sampleAt(spread.intensity, step, std::sqrt(px * px + py * py) / pixelsPerArcmin);
-                }
-            value *= pixelArea / 9;
+            const double value = values[octant(dx, dy)];
             const double copies = dx == 0 ? 1.0 : (dy == 0 || dy == dx) ? 4.0 : 8.0;
             sum += copies * value;
             for (const auto& [p, q] : {std::pair{dx, dy}, std::pair{dy, dx}})

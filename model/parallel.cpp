@@ -22,6 +22,8 @@ namespace {
 /// awake costs no futex call to wake it.
 constexpr auto kWorkerWatch = std::chrono::microseconds(60);
 constexpr auto kCallerWatch = std::chrono::microseconds(30);
+/// Sleepers each woken thread wakes in turn.
+constexpr std::size_t kFanOut = 2;
 
 /// A pause of the processor in a watch loop (it yields the core's other hyper-thread).
 inline void relax() {
@@ -64,7 +66,7 @@ public:
         if (!runLock.owns_lock()) return false;
         const std::size_t helpers = std::min(parts - 1, threads_.size());
         std::uint32_t generation;
-        std::size_t sleepers;
+        std::size_t first;
         {
             std::lock_guard lock(mutex_);
             job_ = &job;
@@ -75,16 +77,15 @@ public:
             wanted_ = helpers;
             published_.store(generation, std::memory_order_release);
             // A watching worker sees the run on its own (or, having just given up, finds it
-            // here under the lock before it sleeps).
+            // here under the lock before it sleeps). The sleepers are woken as a tree: the
+            // caller wakes kFanOut, each of them as many more, so that the caller's time
+            // goes to its part, not to a dozen wake-ups.
             const std::size_t watching = std::size_t(watching_.load(std::memory_order_acquire));
-            sleepers = helpers - std::min(helpers, watching);
+            toWake_ = helpers - std::min(helpers, watching);
+            first = std::min(kFanOut, toWake_);
+            toWake_ -= first;
         }
-        // A call for the whole pool wakes the sleepers at once (one futex call); a smaller one
-        // wakes them one by one.
-        if (sleepers > 0 && sleepers + 1 >= threads_.size())
-            wake_.notify_all();
-        else
-            for (std::size_t k = 0; k < sleepers; ++k) wake_.notify_one();
+        for (std::size_t k = 0; k < first; ++k) wake_.notify_one();
         insideRun = true;
         work(&job, parts, generation);
         insideRun = false;
@@ -101,6 +102,7 @@ public:
         }
         std::lock_guard lock(mutex_);
         wanted_ = 0;  // a worker not yet woken stays asleep
+        toWake_ = 0;
         return true;
     }
 
@@ -109,15 +111,26 @@ private:
         insideRun = true;
         std::uint32_t served = 0;  // the generation of the run this worker served last
         std::unique_lock lock(mutex_);
+        const auto ready = [&] { return wanted_ > 0 && generation_ != served; };
         for (;;) {
             // Asleep unless the worker, back from watching, finds a run it has not served.
-            wake_.wait(lock, [&] { return stop_ || (wanted_ > 0 && generation_ != served); });
+            while (!stop_ && !ready()) {
+                wake_.wait(lock);
+                // A wake this worker cannot use (it served the run already) goes on to another.
+                if (!stop_ && !ready() && toWake_ > 0) {
+                    --toWake_;
+                    wake_.notify_one();
+                }
+            }
             if (stop_) return;
             --wanted_;
+            const std::size_t more = std::min(kFanOut, toWake_);
+            toWake_ -= more;
             const auto* job = job_;
             const std::size_t parts = parts_;
             served = generation_;
             lock.unlock();
+            for (std::size_t k = 0; k < more; ++k) wake_.notify_one();
             work(job, parts, served);
             watch(served);
             lock.lock();
@@ -161,6 +174,7 @@ private:
     std::atomic<std::uint32_t> published_{0};  ///< the generation of the last run started
     std::atomic<int> watching_{0};             ///< workers watching for the next run
     std::size_t wanted_ = 0;                   ///< workers still to join the run under way
+    std::size_t toWake_ = 0;                   ///< sleepers still to be woken for it
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };
