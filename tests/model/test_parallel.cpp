@@ -7,8 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "model/chart_spreads.h"
 #include "model/defocus_curve.h"
+#include "model/diffraction_spread.h"
 #include "model/eye_presets.h"
+#include "model/mtf.h"
 #include "model/parallel.h"
 #include "model/point_spread.h"
 #include "model/refraction.h"
@@ -77,6 +80,58 @@ TEST(Parallel, TheAnalysesGiveTheSameBitsOnEveryThreadCount) {
         return bits;
     };
     const std::vector<double> one = run(1);
+    for (unsigned threads = 2; threads <= 16; ++threads) {
+        const std::vector<double> many = run(threads);
+        ASSERT_EQ(many.size(), one.size());
+        for (std::size_t k = 0; k < one.size(); ++k)
+            ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
+                                                   << " against " << one[k];
+    }
+}
+
+TEST(Parallel, AnAnalysisCalledFromWithinAPartRunsOnItsOwnThreadAndVisitsEveryItem) {
+    // A spread's picture or an MTF asked for inside another analysis's part: the inner call
+    // cannot have the pool (it serves the outer run) and runs on the part's thread.
+    std::vector<std::atomic<int>> seen(64 * 300);
+    parallelFor(64, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t outer = begin; outer < end; ++outer)
+            parallelFor(300, [&](std::size_t b, std::size_t e) {
+                for (std::size_t k = b; k < e; ++k) seen[outer * 300 + k].fetch_add(1);
+            }, analysisThreads(), 8);
+    }, analysisThreads(), 1);
+    int wrong = 0;
+    for (auto& s : seen) wrong += s.load() != 1;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Parallel, TheChartsFiguresGiveTheSameBitsOnEveryThreadCount) {
+    // The acuity's MTF (its frequencies split over the threads) and the spread's picture (its
+    // columns split) of a sharp and a defocused wave spread and a geometric one (3 mm pupil): the figures What the Eye
+    // Sees and the Contrast window show, the same on every machine.
+    const Eye start = startEye();
+    std::vector<RadialSpread> spreads;
+    int wave = 0;
+    for (double vergence : {-25.0, -1.0, 0.0}) {
+        const ChartSpreads chart = chartSpreads(start, {}, ObjectPoint::onAxisAtVergence(vergence), 3.0, {}, 1);
+        spreads.push_back(chart[ChartLight::White]);
+        spreads.push_back(chart[ChartLight::At555]);
+        wave += chart.diffraction ? 1 : 0;
+    }
+    ASSERT_TRUE(wave > 0 && wave < 3) << "wave and geometric spreads both";
+    const auto run = [&](unsigned threads) {
+        std::vector<double> bits;
+        for (const RadialSpread& s : spreads) {
+            const Acuity a = predictedAcuity(s, threads);
+            bits.push_back(a.frequency);
+            bits.insert(bits.end(), a.mtf.value.begin(), a.mtf.value.end());
+            const PointSpread picture = spreadPicture(s, 3.0, 241, threads);
+            bits.insert(bits.end(), {double(picture.size), picture.cutShare});
+            bits.insert(bits.end(), picture.light.begin(), picture.light.end());
+        }
+        return bits;
+    };
+    const std::vector<double> one = run(1);
+    ASSERT_GT(one.size(), spreads.size() * 300);
     for (unsigned threads = 2; threads <= 16; ++threads) {
         const std::vector<double> many = run(threads);
         ASSERT_EQ(many.size(), one.size());
