@@ -17,6 +17,7 @@
 
 #include "explore/figure_text.h"
 #include "explore/window_kinds.h"
+#include "explore/wrapped_label.h"
 #include "model/chart_place.h"
 #include "model/chart_spreads.h"
 #include "model/mtf.h"
@@ -130,7 +131,7 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
         grid->addWidget(value, r, 1);
     }
     layout->addWidget(box);
-    auto* note = new QLabel(QCoreApplication::translate("ContrastWindow",
+    auto* note = new WrappedLabel(QCoreApplication::translate("ContrastWindow",
         "A grating is seen while its contrast on the retina stays above the threshold. A letter "
         "is read from its band of 1 to 2.5 cycles per letter: the predicted acuity is the "
         "smallest letter whose band keeps enough contrast, weighted by the eye's sensitivity, "
@@ -163,7 +164,7 @@ void ContrastWindow::fitLegend(int plotWidth) {
 }
 
 QLabel* ContrastWindow::addFigure(const char* name) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(QString::fromUtf8(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     figures_[name] = label;

@@ -28,6 +28,7 @@
 #include "explore/figure_text.h"
 #include "explore/pupil_control.h"
 #include "explore/window_kinds.h"
+#include "explore/wrapped_label.h"
 #include "model/change_notice.h"
 #include "model/chart_place.h"
 #include "model/dispersion.h"
@@ -345,7 +346,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
         announceChange(SceneChange::Glasses);  // the glass disperses otherwise
     });
 
-    QLabel* note = new QLabel(QCoreApplication::translate("EyeSees",
+    QLabel* note = new WrappedLabel(QCoreApplication::translate("EyeSees",
         "The chart stands on the axis, its letters keeping their angular size (3 pixels per "
         "arcminute)."));
     note->setWordWrap(true);
@@ -363,7 +364,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
 }
 
 QLabel* EyeSeesWindow::addFigure(const char* name, const char* caption) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(QString::fromUtf8(name));
     label->setProperty("caption", *caption == 0 ? QString() : translatedQ(caption));
     spoken_.push_back(label);
