@@ -120,6 +120,9 @@ TEST(Parallel, TheChartsFiguresGiveTheSameBitsOnEveryThreadCount) {
     ASSERT_TRUE(wave > 0 && wave < 3) << "wave and geometric spreads both";
     const auto run = [&](unsigned threads) {
         std::vector<double> bits;
+        // The wave spreads themselves, every wavelength's radii split over the threads.
+        const ChartSpreads chart = chartSpreads(start, {}, ObjectPoint::onAxisAtVergence(-1.0), 3.0, {}, threads);
+        for (const RadialSpread& s : chart.light) bits.insert(bits.end(), s.intensity.begin(), s.intensity.end());
         for (const RadialSpread& s : spreads) {
             const Acuity a = predictedAcuity(s, threads);
             bits.push_back(a.frequency);
@@ -139,6 +142,30 @@ TEST(Parallel, TheChartsFiguresGiveTheSameBitsOnEveryThreadCount) {
             ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
                                                    << " against " << one[k];
     }
+}
+
+TEST(Parallel, EachWavelengthOfASplitSpectrumIsItsOwnSpreadBitForBit) {
+    // One wavelength alone lies on its own grid: split into parts of radii over the threads,
+    // its spread is the one diffractionSpread makes in one piece.
+    const Eye start = startEye();
+    for (double vergence : {-1.0, 0.0})
+        for (double wavelength : {430.0, 555.0, 670.0}) {
+            const ObjectPoint chart = ObjectPoint::onAxisAtVergence(vergence);
+            const RadialSpread whole = monochromaticSpread(start, {}, chart, 3.0, wavelength);
+            const std::vector<double> one = {wavelength};
+            const std::vector<RadialSpread> split = spectralSpreads(start, {}, chart, 3.0, one, {}, analysisThreads());
+            ASSERT_EQ(split.size(), 1u);
+            ASSERT_GT(whole.samples(), 100);
+            ASSERT_EQ(split[0].samples(), whole.samples());
+            for (int m = 0; m < whole.samples(); ++m) {
+                const std::size_t k = std::size_t(m);
+                ASSERT_TRUE(sameBits(split[0].intensity[k], whole.intensity[k]) &&
+                            sameBits(split[0].enclosed[k], whole.enclosed[k]) &&
+                            sameBits(split[0].radius[k], whole.radius[k]))
+                    << vergence << " D, " << wavelength << " nm, radius " << m;
+            }
+            EXPECT_TRUE(sameBits(split[0].strehl, whole.strehl));
+        }
 }
 
 }  // namespace
