@@ -29,13 +29,13 @@ int WrappedLabel::heightForWidth(int width) const {
     }
     asked.height = QLabel::heightForWidth(width);
     kept_[next_] = asked;
-    next_ = 1 - next_;
+    next_ = (next_ + 1) % kKept;
     return asked.height;
 }
 
 void WrappedLabel::changeEvent(QEvent* event) {
     // A new style or screen may change what the text needs beyond the font's metrics.
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) kept_[0] = kept_[1] = Kept{};
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) for (Kept& k : kept_) k = Kept{};
     QLabel::changeEvent(event);
 }
 

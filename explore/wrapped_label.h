@@ -29,8 +29,9 @@ private:
         bool operator==(const Kept&) const = default;
     };
     Kept now(int width) const;
-    /// The last two widths asked for (a layout asks for its minimum and its hint in turn).
-    mutable Kept kept_[2];
+    /// The last widths asked for (a layout and its scroll area ask at a few in turn).
+    static constexpr int kKept = 4;
+    mutable Kept kept_[kKept];
     mutable int next_ = 0;
 };
 
