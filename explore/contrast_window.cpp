@@ -19,6 +19,7 @@
 #include "explore/figure_text.h"
 #include "explore/text_lines.h"
 #include "explore/window_kinds.h"
+#include "explore/wrapped_label.h"
 #include "model/chart_place.h"
 #include "model/chart_spreads.h"
 #include "model/mtf.h"
@@ -145,7 +146,7 @@ ContrastWindow::ContrastWindow(QWidget* owner) : AnalysisWindow(Window::Contrast
         grid->addWidget(value, r, 1);
     }
     layout->addWidget(box);
-    auto* note = new QLabel(QCoreApplication::translate("ContrastWindow",
+    auto* note = new WrappedLabel(QCoreApplication::translate("ContrastWindow",
         "A grating is seen while its contrast on the retina stays above the threshold. A letter "
         "is read from its band of 1 to 2.5 cycles per letter: the predicted acuity is the "
         "smallest letter whose band keeps enough contrast, weighted by the eye's sensitivity, "
@@ -204,7 +205,7 @@ void ContrastWindow::fitLegend(int plotWidth) {
 }
 
 QLabel* ContrastWindow::addFigure(const char* name) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(QString::fromUtf8(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     figures_[name] = label;
@@ -213,6 +214,15 @@ QLabel* ContrastWindow::addFigure(const char* name) {
 }
 
 void ContrastWindow::follow(SceneChange change) {
+    // During a drag the eye's curves are drawn as separate segments, not as one stroked
+    // polyline: a quarter of the time, the lines' joins a shade darker where two segments'
+    // ends overlap. The drag's end draws them again as the polyline every other change draws.
+    const bool step = dragStep(change);
+    if (step != segmentCurves_) {
+        segmentCurves_ = step;
+        plot_->setPlottingHint(QCP::phFastPolylines, step);
+        if (!step) eyeLayer_->replot();
+    }
     if (changesOptics(change) || change == SceneChange::Chart || change == SceneChange::Exercise) refresh();
 }
 
@@ -274,14 +284,16 @@ void ContrastWindow::refresh() {
                                 : CP::translate("ContrastWindow", "For the chart at %1 and a pupil of %2 mm (the blur is many waves wide: "
                                      "the traced rays' spread)."),
                             {distanceText(objectVergence), fixed(pupil, 1)}));
-    const auto curve = [&](Curve c, const RadialSpread& spread) {
-        const Mtf mtf = modulationTransfer(spread, kPlotStep, kMtfLargestFrequency);
+    // The curves are the acuities' own MTFs, every other of their samples: the plot's
+    // frequencies are among theirs, and each value is the same transform of the same spread.
+    static_assert(kPlotStep == 2 * kAcuityStep);
+    const auto curve = [&](Curve c, const Mtf& mtf) {
         QVector<double> value(count, 0.0);
-        for (int i = 0; i < count && std::size_t(i) < mtf.value.size(); ++i) value[i] = mtf.value[std::size_t(i)];
+        for (int i = 0; i < count && 2 * std::size_t(i) < mtf.value.size(); ++i) value[i] = mtf.value[2 * std::size_t(i)];
         graphs_[int(c)]->setData(frequency, value, true);
     };
-    curve(Curve::White, spreads[ChartLight::White]);
-    curve(Curve::At555, spreads[ChartLight::At555]);
+    curve(Curve::White, spreads.whiteAcuity.mtf);
+    curve(Curve::At555, spreads.acuity555.mtf);
     set("acuityWhite", acuityText(spreads[ChartLight::White], spreads.whiteAcuity));
     set("acuity555", acuityText(spreads[ChartLight::At555], spreads.acuity555));
     replot();

@@ -33,7 +33,8 @@ public:
 
     /// Reads the scene and the pupil again and draws the curves.
     void refresh() override;
-    /// The optics and the chart's place (What the Eye Sees moves it) draw the curves again.
+    /// The optics and the chart's place (What the Eye Sees moves it) draw the curves again; a
+    /// drag step draws them quicker, the drag's end as every other change does.
     void follow(SceneChange change) override;
     QString figure(const std::string& name) const;
     /// A curve's points as plotted: (c/deg, modulation).
@@ -62,6 +63,7 @@ private:
     QCPGraph* graphs_[int(Curve::Count)] = {};
     QCPLayer* eyeLayer_ = nullptr;  ///< the eye's curves, drawn again alone when the pupil stays
     double drawnPupil_ = -1;        ///< the pupil of the limit and threshold drawn
+    bool segmentCurves_ = false;    ///< the eye's curves drawn segment by segment (a drag step)
     std::map<std::string, QLabel*> figures_;
     std::vector<std::pair<QString, QLabel*>> spoken_;  ///< caption and figure, in reading order
 };

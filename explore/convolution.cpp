@@ -45,6 +45,16 @@ constexpr unsigned kMostTransformThreads = 4;
 /// FFTW's planner is not thread-safe; the program makes plans on one thread, tests may not.
 std::mutex plannerMutex;
 
+/// FFTW's parallel loops on the program's own workers (model/parallel.h), which watch for the
+/// next run between the analyses of a step, instead of FFTW's threads, which sleep on a
+/// semaphore between transforms. A plan splits its work into the same jobs whoever runs them:
+/// the same bits.
+void poolLoop(void* (*work)(char*), char* jobs, std::size_t size, int count, void*) {
+    parallelFor(std::size_t(count), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) work(jobs + k * size);
+    }, unsigned(count), 1);
+}
+
 /// A source's pixels as stored, and the ink of one.
 const double* pixels(const Plane& source) { return source.value.data(); }
 const std::uint8_t* pixels(const InkPlane& source) { return source.grey.data(); }
@@ -106,7 +116,11 @@ struct Convolver::Plans {
 Convolver::Convolver(unsigned threads)
     : threads_(std::max(1u, threads)), transformThreads_(std::clamp(threads, 1u, kMostTransformThreads)) {
     std::lock_guard<std::mutex> lock(plannerMutex);
-    static const bool threaded = fftwf_init_threads() != 0;
+    static const bool threaded = [] {
+        const bool ready = fftwf_init_threads() != 0;
+        if (ready) fftwf_threads_set_callback(poolLoop, nullptr);
+        return ready;
+    }();
     (void)threaded;
 }
 

@@ -28,6 +28,7 @@
 #include "explore/figure_text.h"
 #include "explore/pupil_control.h"
 #include "explore/window_kinds.h"
+#include "explore/wrapped_label.h"
 #include "model/change_notice.h"
 #include "model/chart_place.h"
 #include "model/dispersion.h"
@@ -351,7 +352,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
         announceChange(SceneChange::Glasses);  // the glass disperses otherwise
     });
 
-    QLabel* note = new QLabel(QCoreApplication::translate("EyeSees",
+    QLabel* note = new WrappedLabel(QCoreApplication::translate("EyeSees",
         "The chart stands on the axis, its letters keeping their angular size (3 pixels per "
         "arcminute)."));
     note->setWordWrap(true);
@@ -369,7 +370,7 @@ EyeSeesWindow::EyeSeesWindow(QWidget* owner) : AnalysisWindow(Window::EyeSees, o
 }
 
 QLabel* EyeSeesWindow::addFigure(const char* name, const char* caption) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(QString::fromUtf8(name));
     label->setProperty("caption", *caption == 0 ? QString() : translatedQ(caption));
     spoken_.push_back(label);
@@ -567,7 +568,7 @@ void EyeSeesWindow::blurChart(const ChartSpreads& spreads, bool whiteOnly) {
     const bool newSpreads = &spreads != &shownSpreads_;
     const double core = encircledDiameter(spreads[ChartLight::White]) * kChartPixelsPerArcmin;
     // White light's picture: the spread shown and, during a drag step, the chart's one blur.
-    PointSpread white = spreadPicture(spreads[ChartLight::White], kChartPixelsPerArcmin, kLargestSpread);
+    PointSpread white = spreadPicture(spreads[ChartLight::White], kChartPixelsPerArcmin, kLargestSpread, analysisThreads());
     if (whiteOnly) {
         // While a handle is dragged: one blur of the ink by white light; the card's own
         // lights when the drag ends.
@@ -644,16 +645,19 @@ void EyeSeesWindow::showSpreadPicture() {
     if (brightest > 0) {
         uchar* bits = image.bits();
         const auto stride = std::size_t(image.bytesPerLine());
-        for (int row = 0; row < shown; ++row) {
-            // One line of squares, then its copies below.
-            uchar* line = bits + std::size_t(offset + row * zoom) * stride + offset;
-            for (int column = 0; column < shown; ++column) {
-                const double light = spread_.at(first + column, first + row);
-                const auto g = light == 0 ? uchar(0) : uchar(255.0 * std::sqrt(light / brightest) + 0.5);
-                std::fill(line + column * zoom, line + (column + 1) * zoom, g);
+        parallelFor(std::size_t(shown), [&](std::size_t begin, std::size_t end) {
+            for (int row = int(begin); row < int(end); ++row) {
+                // One line of squares, then its copies below.
+                uchar* line = bits + std::size_t(offset + row * zoom) * stride + offset;
+                for (int column = 0; column < shown; ++column) {
+                    const double light = spread_.at(first + column, first + row);
+                    const auto g = light == 0 ? uchar(0) : uchar(255.0 * std::sqrt(light / brightest) + 0.5);
+                    if (zoom == 1) line[column] = g;
+                    else std::fill(line + column * zoom, line + (column + 1) * zoom, g);
+                }
+                for (int y = 1; y < zoom; ++y) std::copy(line, line + shown * zoom, line + std::size_t(y) * stride);
             }
-            for (int y = 1; y < zoom; ++y) std::copy(line, line + shown * zoom, line + std::size_t(y) * stride);
-        }
+        }, 4, 16);
     }
     picture_->setPixmap(QPixmap::fromImage(image));
     // The wave spread's picture always leaves the far rings of diffraction out; the geometric

@@ -21,7 +21,7 @@ int reductionFor(double corePixels) {
     return 1;
 }
 
-PointSpread reducedSpread(const PointSpread& spread, int factor) {
+PointSpread reducedSpread(const PointSpread& spread, int factor, unsigned threads) {
     // Offset d from the centre lies in the block of coarse offset D when |d - factor D| <=
     // (factor - 1) / 2.
     const int half = (factor - 1) / 2;
@@ -34,11 +34,17 @@ PointSpread reducedSpread(const PointSpread& spread, int factor) {
     coarse.light.assign(std::size_t(coarse.size) * coarse.size, 0.0);
     std::vector<std::size_t> block(std::size_t(spread.size));  // coarse column or row of each
     for (int k = 0; k < spread.size; ++k) block[std::size_t(k)] = std::size_t(floorDiv(k - c + half, factor) + radius);
-    for (int row = 0; row < spread.size; ++row) {
-        double* to = &coarse.light[block[std::size_t(row)] * std::size_t(coarse.size)];
-        const double* from = &spread.light[std::size_t(row) * std::size_t(spread.size)];
-        for (int column = 0; column < spread.size; ++column) to[block[std::size_t(column)]] += from[column];
-    }
+    // The coarse rows split over the threads, each gathering its own fine rows in their order:
+    // every coarse pixel sums the same taps in the same order on any number of threads.
+    parallelFor(std::size_t(coarse.size), [&](std::size_t begin, std::size_t end) {
+        for (int row = 0; row < spread.size; ++row) {
+            const std::size_t into = block[std::size_t(row)];
+            if (into < begin || into >= end) continue;
+            double* to = &coarse.light[into * std::size_t(coarse.size)];
+            const double* from = &spread.light[std::size_t(row) * std::size_t(spread.size)];
+            for (int column = 0; column < spread.size; ++column) to[block[std::size_t(column)]] += from[column];
+        }
+    }, threads, 4);
     return coarse;
 }
 
@@ -78,7 +84,7 @@ void ReducedBlur::blur(Convolver& convolver, const Source& source, long sourceKe
     const int firstY = floorDiv(top - half, factor), lastY = floorDiv(top + height - 1 - half, factor) + 1;
     // The coarse source's key: another picture than the full one of the same key.
     coarseConvolver_.convolve(kept->picture, -sourceKey * 8 - factor, firstX, firstY, lastX - firstX + 1,
-                              lastY - firstY + 1, reducedSpread(kernel, factor), coarse_);
+                              lastY - firstY + 1, reducedSpread(kernel, factor, std::min(convolver.threads(), kEnlargementThreads)), coarse_);
     if (out.width != width || out.height != height) out = Plane(width, height);
     // Bilinear weights of the full pixels between two coarse ones: the same for every block.
     std::vector<int> column(static_cast<std::size_t>(width));

@@ -25,8 +25,9 @@ inline constexpr double kCorePixelsPerFactor = 40.0;
 inline constexpr double kReducedBlurTolerance = 0.015;
 
 /// The point spread gathered onto pixels `factor` times larger (factor odd): each tap's light
-/// goes to the coarse pixel whose block holds it, the centre staying on the centre.
-PointSpread reducedSpread(const PointSpread& spread, int factor);
+/// goes to the coarse pixel whose block holds it, the centre staying on the centre; on up to
+/// `threads` threads, the same bits on any number.
+PointSpread reducedSpread(const PointSpread& spread, int factor, unsigned threads = 1);
 /// The picture in blocks of factor × factor pixels, each block's mean (pixels beyond the
 /// picture count as 0, as the convolution counts them).
 Plane reducedPlane(const Plane& picture, int factor);

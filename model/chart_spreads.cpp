@@ -148,11 +148,10 @@ ChartSpreads chartSpreads(const EyeModel& eye, const Spectacles& glasses, const 
         const Spectrum mix = lightOf(which);  // over the wavelengths of white light
         out.light[k] = mixedSpread(std::span(spreads).first(count - 1), mix.weight);
     }
-    parallelFor(2, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k)
-            (k == 0 ? out.whiteAcuity : out.acuity555) =
-                predictedAcuity(out[k == 0 ? ChartLight::White : ChartLight::At555]);
-    }, threads, 1);
+    // Each acuity's frequencies on every thread: two halves of the pool, one light on each,
+    // would leave the caller waiting for the longer one.
+    out.whiteAcuity = predictedAcuity(out[ChartLight::White], threads);
+    out.acuity555 = predictedAcuity(out[ChartLight::At555], threads);
     return out;
 }
 

@@ -72,61 +72,104 @@ SpreadGrid spreadGrid(const PupilFunction& pupil) {
 
 RadialSpread diffractionSpread(const PupilFunction& pupil) { return diffractionSpread(pupil, spreadGrid(pupil)); }
 
-RadialSpread diffractionSpread(const PupilFunction& pupil, const SpreadGrid& grid) {
-    RadialSpread spread;
-    if (!pupil.passes() || grid.count < 3 || !(grid.step > 0)) return spread;
+namespace {
+
+/// The pupil's terms of the Hankel sum, made once for all the spread's radii.
+struct HankelTerms {
+    bool valid = false;
+    int n = 0;
+    double norm = 0, nodal = 0, perfect = 0, step = 0;
+    std::vector<double> re, im, beta;
+};
+
+constexpr double kPerArcmin = 1.0 / kArcminPerRadian;
+
+/// Per arcmin² from per mm²: I_θ = I_r r (dr/dθ) / θ, r = N'C tan θ.
+double areaFactor(double nodal, double theta) {
+    const double t = theta * kPerArcmin;
+    const double sec2 = 1 + std::tan(t) * std::tan(t);
+    const double ratio = t > 0 ? std::tan(t) / t : 1.0;
+    return nodal * nodal * ratio * sec2 * kPerArcmin * kPerArcmin;
+}
+
+HankelTerms hankelTerms(const PupilFunction& pupil, const SpreadGrid& grid) {
+    HankelTerms h;
+    if (!pupil.passes() || grid.count < 3 || !(grid.step > 0)) return h;
     const int n = pupil.samples();
     const double lambda = pupil.wavelength * 1e-6;  // mm
     const double k = 2 * kPi / lambda;
     // The pupil's terms c_j = 2π ρ_j w_j A_j e^(i k W_j) and the spatial frequencies of its rings.
     const std::size_t terms = std::size_t(n);
-    std::vector<double> re(terms), im(terms), beta(terms);
+    h.re.resize(terms);
+    h.im.resize(terms);
+    h.beta.resize(terms);
     double light = 0, perfect = 0;
     for (int j = 0; j < n; ++j) {
         const double a = pupil.amplitude[std::size_t(j)];
         const double phase = k * pupil.error[std::size_t(j)];
         const double rho = pupil.rho[std::size_t(j)];
         const double ring = 2 * kPi * rho * pupil.weight[std::size_t(j)];  // 2π ρ dρ
-        re[std::size_t(j)] = ring * a * std::cos(phase);
-        im[std::size_t(j)] = ring * a * std::sin(phase);
-        beta[std::size_t(j)] = 2 * kPi * pupil.imageIndex * rho / (lambda * pupil.sphereRadius);
+        h.re[std::size_t(j)] = ring * a * std::cos(phase);
+        h.im[std::size_t(j)] = ring * a * std::sin(phase);
+        h.beta[std::size_t(j)] = 2 * kPi * pupil.imageIndex * rho / (lambda * pupil.sphereRadius);
         light += a * a * ring;
         perfect += ring * a;
     }
     const double scale = lambda * pupil.sphereRadius / pupil.imageIndex;
-    const double norm = 1.0 / (scale * scale * light);  // I = |U|² norm, per mm²
-    const double nodal = pupil.nodalDistance();
-    const double perArcmin = 1.0 / kArcminPerRadian;
-    // Per arcmin² from per mm²: I_θ = I_r r (dr/dθ) / θ, r = N'C tan θ.
-    const auto areaFactor = [&](double theta) {
-        const double t = theta * perArcmin;
-        const double sec2 = 1 + std::tan(t) * std::tan(t);
-        const double ratio = t > 0 ? std::tan(t) / t : 1.0;
-        return nodal * nodal * ratio * sec2 * perArcmin * perArcmin;
-    };
+    h.norm = 1.0 / (scale * scale * light);  // I = |U|² norm, per mm²
+    h.nodal = pupil.nodalDistance();
+    h.perfect = perfect;
+    h.n = n;
+    h.step = grid.step;
+    h.valid = true;
+    return h;
+}
 
+/// The radii m in [begin, end) of the spread: each one's sum the same wherever it is made.
+void hankelSamples(const HankelTerms& h, std::size_t begin, std::size_t end, RadialSpread& spread) {
     const BesselJ0 j0 = besselJ0Table();
+    for (std::size_t m = begin; m < end; ++m) {
+        const double theta = h.step * double(m);
+        const double r = h.nodal * std::tan(theta * kPerArcmin);
+        double ur = 0, ui = 0;
+        for (int j = 0; j < h.n; ++j) {
+            const double b = j0(h.beta[std::size_t(j)] * r);
+            ur += h.re[std::size_t(j)] * b;
+            ui += h.im[std::size_t(j)] * b;
+        }
+        spread.radius[m] = theta;
+        spread.intensity[m] = (ur * ur + ui * ui) * h.norm * areaFactor(h.nodal, theta);
+    }
+}
+
+void sizeSpread(RadialSpread& spread, const SpreadGrid& grid) {
     const std::size_t count = std::size_t(grid.count);
     spread.radius.resize(count);
     spread.intensity.resize(count);
     spread.enclosed.resize(count);
-    for (std::size_t m = 0; m < count; ++m) {
-        const double theta = grid.step * double(m);
-        const double r = nodal * std::tan(theta * perArcmin);
-        double ur = 0, ui = 0;
-        for (int j = 0; j < n; ++j) {
-            const double b = j0(beta[std::size_t(j)] * r);
-            ur += re[std::size_t(j)] * b;
-            ui += im[std::size_t(j)] * b;
-        }
-        spread.radius[m] = theta;
-        spread.intensity[m] = (ur * ur + ui * ui) * norm * areaFactor(theta);
-    }
-    // Enclosed light, ∫ 2π θ I dθ, interval by interval.
+}
+
+/// The enclosed light, ∫ 2π θ I dθ interval by interval, and the peaks.
+void finishSpread(const HankelTerms& h, RadialSpread& spread) {
+    const std::size_t count = spread.radius.size();
     for (std::size_t m = 1; m < count; ++m) spread.enclosed[m] = spread.enclosed[m - 1] + intervalLight(spread, m, 1.0);
-    spread.perfectPeak = perfect * perfect * norm * areaFactor(0);
+    spread.perfectPeak = h.perfect * h.perfect * h.norm * areaFactor(h.nodal, 0);
     spread.peak = *std::max_element(spread.intensity.begin(), spread.intensity.end());
     spread.strehl = spread.peak / spread.perfectPeak;
+}
+
+/// Radii of one wavelength's spread in one part of spectralSpreads' split.
+constexpr std::size_t kSamplesPerPart = 48;
+
+}  // namespace
+
+RadialSpread diffractionSpread(const PupilFunction& pupil, const SpreadGrid& grid) {
+    RadialSpread spread;
+    const HankelTerms h = hankelTerms(pupil, grid);
+    if (!h.valid) return spread;
+    sizeSpread(spread, grid);
+    hankelSamples(h, 0, spread.radius.size(), spread);
+    finishSpread(h, spread);
     return spread;
 }
 
@@ -146,7 +189,7 @@ double encircledDiameter(const RadialSpread& spread, double share) {
     return 2 * (spread.radius[m - 1] + (spread.radius[m] - spread.radius[m - 1]) * (lo + hi) / 2);
 }
 
-PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, int maxSize) {
+PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, int maxSize, unsigned threads) {
     PointSpread psf;
     psf.pixelsPerArcmin = pixelsPerArcmin;
     if (spread.empty()) {
@@ -160,19 +203,31 @@ PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, in
     const int radius = int(std::min(double(maxRadius), wanted));
     psf.size = 2 * radius + 1;
     psf.light.assign(std::size_t(psf.size) * psf.size, 0.0);
-    // The light on each pixel of one octant (0 <= dy <= dx), by 3 × 3 points, mirrored.
+    // The light on each pixel of one octant (0 <= dy <= dx), by 3 × 3 points: the columns dx
+    // split over the threads, each pixel's value the same on any; then summed and mirrored
+    // in one order.
     const double pixelArea = 1.0 / (pixelsPerArcmin * pixelsPerArcmin);
+    const auto octant = [](int dx, int dy) { return std::size_t(dx) * std::size_t(dx + 1) / 2 + std::size_t(dy); };
+    std::vector<double> values(octant(radius + 1, 0));
+    // A column's work grows with dx: chunks of a few columns, so that the last are not all one
+    // worker's.
+    parallelFor(std::size_t(radius + 1), [&](std::size_t begin, std::size_t end) {
+        for (int dx = int(begin); dx < int(end); ++dx)
+            for (int dy = 0; dy <= dx; ++dy) {
+                double value = 0;
+                for (int sx = -1; sx <= 1; ++sx)
+                    for (int sy = -1; sy <= 1; ++sy) {
+                        const double px = dx + sx / 3.0, py = dy + sy / 3.0;
+                        value += sampleAt(spread.intensity, step, std::sqrt(px * px + py * py) / pixelsPerArcmin);
+                    }
+                values[octant(dx, dy)] = value * (pixelArea / 9);
+            }
+    }, threads, 8);
     const int c = radius, n = psf.size;
     double sum = 0;
     for (int dx = 0; dx <= radius; ++dx)
         for (int dy = 0; dy <= dx; ++dy) {
-            double value = 0;
-            for (int sx = -1; sx <= 1; ++sx)
-                for (int sy = -1; sy <= 1; ++sy) {
-                    const double px = dx + sx / 3.0, py = dy + sy / 3.0;
-                    value += sampleAt(spread.intensity, step, std::sqrt(px * px + py * py) / pixelsPerArcmin);
-                }
-            value *= pixelArea / 9;
+            const double value = values[octant(dx, dy)];
             const double copies = dx == 0 ? 1.0 : (dy == 0 || dy == dx) ? 4.0 : 8.0;
             sum += copies * value;
             for (const auto& [p, q] : {std::pair{dx, dy}, std::pair{dy, dx}})
@@ -243,9 +298,27 @@ std::vector<RadialSpread> spectralSpreads(const EyeModel& eye, const Spectacles&
     }
     SpreadGrid grid{step, int(std::min(double(kMaxSpreadSamples), std::ceil(end / step) + 1))};
     if (grid.count == kMaxSpreadSamples) grid.step = end / (kMaxSpreadSamples - 1);
+    // Every wavelength's radii in parts of kSamplesPerPart, all of them over the threads: the
+    // wavelengths' sums differ in cost (the pupil's nodes grow with its waves of error), and
+    // parts of one size keep every thread busy to the end. Each radius is the sum
+    // diffractionSpread makes, bit for bit.
+    std::vector<HankelTerms> terms(count);
     std::vector<RadialSpread> spreads(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        terms[i] = hankelTerms(pupils[i], grid);
+        if (terms[i].valid) sizeSpread(spreads[i], grid);  // else empty, as diffractionSpread's
+    }
+    const std::size_t partsPerSpread = (std::size_t(grid.count) + kSamplesPerPart - 1) / kSamplesPerPart;
+    parallelFor(count * partsPerSpread, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t part = begin; part < end; ++part) {
+            const std::size_t i = part / partsPerSpread, first = (part % partsPerSpread) * kSamplesPerPart;
+            if (terms[i].valid)
+                hankelSamples(terms[i], first, std::min(std::size_t(grid.count), first + kSamplesPerPart), spreads[i]);
+        }
+    }, threads, 1);
     parallelFor(count, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) spreads[i] = diffractionSpread(pupils[i], grid);
+        for (std::size_t i = begin; i < end; ++i)
+            if (terms[i].valid) finishSpread(terms[i], spreads[i]);
     }, threads, 1);
     return spreads;
 }

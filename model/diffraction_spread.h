@@ -67,7 +67,8 @@ double encircledDiameter(const RadialSpread& spread, double share = kEncircledSh
 /// the light falling on it (3 × 3 points per pixel). The picture reaches the radius that
 /// encloses kPictureShare of the light, at most maxSize pixels across, and holds the light of
 /// the circle of its own area; the rest is cutShare, so that the picture sums to 1 − cutShare.
-PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, int maxSize);
+/// The pixels' light is computed on up to `threads` threads, the same bits on any number.
+PointSpread spreadPicture(const RadialSpread& spread, double pixelsPerArcmin, int maxSize, unsigned threads = 1);
 
 /// Σ weight_i spread_i on one grid (Strehl from the mixed peaks); empty when the grids differ.
 RadialSpread mixedSpread(std::span<const RadialSpread> spreads, std::span<const double> weights);

@@ -1,11 +1,13 @@
 // The MTF by the Hankel transform of the radial spread, the threshold and the acuity.
 #include "model/mtf.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "model/bessel.h"
+#include "model/parallel.h"
 
 namespace ocul {
 
@@ -34,17 +36,31 @@ double bandRms(double criticalFrequency, F value) {
     return std::sqrt(sum / kBandPoints);
 }
 
+/// The spread's samples as the transfer's integrand needs them: θ in degrees and the ring
+/// weight I(θ) 2π θ per degree², each made once for every frequency by the same operations
+/// the integrand's product makes them in (the same bits).
+struct TransferTerms {
+    std::vector<double> theta, ring;
+    double h = 0;  ///< the step, degrees
+    explicit TransferTerms(const RadialSpread& spread) : theta(spread.radius.size()), ring(spread.radius.size()) {
+        h = spread.radius[1] / 60.0;
+        for (std::size_t m = 0; m < theta.size(); ++m) {
+            theta[m] = spread.radius[m] / 60.0;
+            ring[m] = spread.intensity[m] * 3600.0 * 2 * kPi * theta[m];
+        }
+    }
+};
+
 /// The optical transfer function (real: the spread is symmetric),
 /// ∫ I(θ) J0(2π f θ) 2π θ dθ by Simpson's rule over the samples (the trapezoid on a last odd
 /// interval), θ in degrees, f in c/deg.
-double transfer(const RadialSpread& spread, double frequency, const BesselJ0& j0) {
-    const std::size_t n = spread.radius.size();
-    const double h = spread.radius[1] / 60.0;  // degrees
+double transfer(const TransferTerms& terms, double frequency, const BesselJ0& j0) {
+    const std::size_t n = terms.theta.size();
+    const double h = terms.h;
     const double k = 2 * kPi * frequency;
-    const auto f = [&](std::size_t m) {
-        const double theta = spread.radius[m] / 60.0;
-        return spread.intensity[m] * 3600.0 * 2 * kPi * theta * j0(k * theta);  // per degree²
-    };
+    const double* theta = terms.theta.data();
+    const double* ring = terms.ring.data();
+    const auto f = [&](std::size_t m) { return ring[m] * j0(k * theta[m]); };  // per degree²
     const std::size_t last = (n - 1) % 2 == 0 ? n - 1 : n - 2;
     double sum = 0;
     for (std::size_t m = 0; m + 2 <= last; m += 2) sum += h / 3 * (f(m) + 4 * f(m + 1) + f(m + 2));
@@ -65,19 +81,27 @@ double Mtf::at(double frequency) const {
 double mtfAt(const RadialSpread& spread, double frequency) {
     if (spread.samples() < 3) return 0.0;
     const BesselJ0 j0 = besselJ0Table();
-    const double total = transfer(spread, 0.0, j0);
-    return total > 0 ? std::fabs(transfer(spread, frequency, j0)) / total : 0.0;
+    const TransferTerms terms(spread);
+    const double total = transfer(terms, 0.0, j0);
+    return total > 0 ? std::fabs(transfer(terms, frequency, j0)) / total : 0.0;
 }
 
-Mtf modulationTransfer(const RadialSpread& spread, double step, double largest) {
+Mtf modulationTransfer(const RadialSpread& spread, double step, double largest, unsigned threads) {
     Mtf mtf;
     mtf.step = step;
     if (spread.samples() < 3 || !(step > 0)) return mtf;
     const BesselJ0 j0 = besselJ0Table();
-    const double total = transfer(spread, 0.0, j0);
+    const TransferTerms terms(spread);
+    const double total = transfer(terms, 0.0, j0);
     const int count = int(std::floor(largest / step + 1e-9)) + 1;
-    for (int i = 0; i < count; ++i)
-        mtf.value.push_back(total > 0 ? std::fabs(transfer(spread, i * step, j0)) / total : 0.0);
+    mtf.value.assign(std::size_t(count), 0.0);
+    // Each frequency's sum is the same on any thread; a chunk of frequencies is a few
+    // thousand values of J0, enough to pay for a worker's wake.
+    const std::size_t chunk = std::max<std::size_t>(4, std::size_t(16384 / std::max(1, spread.samples())));
+    parallelFor(std::size_t(count), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            mtf.value[i] = total > 0 ? std::fabs(transfer(terms, double(i) * step, j0)) / total : 0.0;
+    }, threads, chunk);
     return mtf;
 }
 
@@ -152,10 +176,10 @@ const std::vector<Band>& stepBands() {
 
 }  // namespace
 
-Acuity predictedAcuity(const RadialSpread& spread) {
+Acuity predictedAcuity(const RadialSpread& spread, unsigned threads) {
     Acuity acuity;
     acuity.logMAR = acuity.snellen6 = INFINITY;
-    acuity.mtf = modulationTransfer(spread, kAcuityStep, kMtfLargestFrequency);
+    acuity.mtf = modulationTransfer(spread, kAcuityStep, kMtfLargestFrequency, threads);
     if (acuity.mtf.value.empty() || !(acuity.mtf.value[0] > 0)) return acuity;
     // The finest letter read: the last step whose margin is not negative, and the crossing
     // to the next step (a letter band's margin can rise again beyond a lost one when the

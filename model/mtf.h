@@ -64,8 +64,10 @@ struct Mtf {
 
 /// The MTF of a spread at one frequency (c/deg); 0 for an empty spread.
 double mtfAt(const RadialSpread& spread, double frequency);
-/// The MTF on a grid of frequencies (c/deg). Cost: samples × frequencies values of J0.
-Mtf modulationTransfer(const RadialSpread& spread, double step = 1.0, double largest = kMtfLargestFrequency);
+/// The MTF on a grid of frequencies (c/deg). Cost: samples × frequencies values of J0, the
+/// frequencies split over `threads` (the same bits on any number).
+Mtf modulationTransfer(const RadialSpread& spread, double step = 1.0, double largest = kMtfLargestFrequency,
+                       unsigned threads = 1);
 
 /// (2/π)(arccos s − s √(1 − s²)), s = frequency / cutoff; 0 at and beyond the cut-off.
 double diffractionLimitedMtf(double frequency, double cutoff);
@@ -97,8 +99,8 @@ inline constexpr double kAcuityStep = 0.25;
 /// The finest critical frequency on steps of kAcuityStep from kAcuityStep to
 /// kMtfLargestFrequency whose letter is read, the crossing after it interpolated; an acuity
 /// of 0 frequency (decimal 0, logMAR and 6/x infinite) when no letter is read. Cost: 241
-/// transforms of the spread's samples.
-Acuity predictedAcuity(const RadialSpread& spread);
+/// transforms of the spread's samples, split over `threads`.
+Acuity predictedAcuity(const RadialSpread& spread, unsigned threads = 1);
 
 /// Whether a letter of the given stroke (arcmin) is read by the criterion above.
 bool readable(const Acuity& acuity, double strokeArcmin);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -15,6 +16,28 @@ namespace ocul {
 
 namespace {
 
+/// How long a worker that finished its part watches for the next run before it sleeps, and
+/// how long the caller watches its parts finish before it sleeps: the analyses of one drag
+/// step follow each other within microseconds, and a thread that catches the next run
+/// awake costs no futex call to wake it.
+constexpr auto kWorkerWatch = std::chrono::microseconds(60);
+constexpr auto kCallerWatch = std::chrono::microseconds(30);
+/// Sleepers each woken thread wakes in turn.
+constexpr std::size_t kFanOut = 2;
+
+/// A pause of the processor in a watch loop (it yields the core's other hyper-thread).
+inline void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+/// Whether the calling thread is running a part of a pool's run: an analysis called from
+/// within one runs on its own thread (the pool serves one run at a time).
+thread_local bool insideRun = false;
+
 class WorkerPool {
 public:
     explicit WorkerPool(unsigned workers) {
@@ -24,6 +47,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
+            published_.store(~0u, std::memory_order_release);
         }
         wake_.notify_all();
         for (auto& t : threads_) t.join();
@@ -33,14 +57,16 @@ public:
 
     /// Runs job(0) … job(parts - 1) on the workers and the calling thread. One run at a time:
     /// returns false at once, having run nothing, while another thread's run is under way.
-    /// Only as many workers are woken as there are parts beyond the caller's first (a sweep
-    /// of three parts wakes two, not the whole pool); the others sleep on. The caller waits
-    /// for the parts alone, never for a worker woken too late to find one.
+    /// Only as many workers join as there are parts beyond the caller's first (a sweep of
+    /// three parts takes two, not the whole pool): the workers still watching for a run after
+    /// the last take it without a wake, and only the rest are woken from their sleep. The
+    /// caller waits for the parts alone, never for a worker woken too late to find one.
     bool run(std::size_t parts, const std::function<void(std::size_t)>& job) {
         std::unique_lock runLock(runMutex_, std::try_to_lock);
         if (!runLock.owns_lock()) return false;
         const std::size_t helpers = std::min(parts - 1, threads_.size());
         std::uint32_t generation;
+        std::size_t first;
         {
             std::lock_guard lock(mutex_);
             job_ = &job;
@@ -49,36 +75,77 @@ public:
             next_.store(std::uint64_t(generation) << 32, std::memory_order_relaxed);
             finished_.store(0, std::memory_order_relaxed);
             wanted_ = helpers;
+            published_.store(generation, std::memory_order_release);
+            // A watching worker sees the run on its own (or, having just given up, finds it
+            // here under the lock before it sleeps). The sleepers are woken as a tree: the
+            // caller wakes kFanOut, each of them as many more, so that the caller's time
+            // goes to its part, not to a dozen wake-ups.
+            const std::size_t watching = std::size_t(watching_.load(std::memory_order_acquire));
+            toWake_ = helpers - std::min(helpers, watching);
+            first = std::min(kFanOut, toWake_);
+            toWake_ -= first;
         }
-        // A call for the whole pool wakes it at once (one futex call); a smaller one wakes
-        // its helpers one by one.
-        if (helpers == threads_.size())
-            wake_.notify_all();
-        else
-            for (std::size_t k = 0; k < helpers; ++k) wake_.notify_one();
+        for (std::size_t k = 0; k < first; ++k) wake_.notify_one();
+        insideRun = true;
         work(&job, parts, generation);
-        for (auto done = finished_.load(std::memory_order_acquire); done != parts;
-             done = finished_.load(std::memory_order_acquire))
+        insideRun = false;
+        // The last parts are usually a few microseconds behind the caller's: watch them
+        // before sleeping on the count.
+        const auto until = std::chrono::steady_clock::now() + kCallerWatch;
+        auto done = finished_.load(std::memory_order_acquire);
+        for (int k = 0; done != parts; ++k, done = finished_.load(std::memory_order_acquire)) {
+            if ((k & 63) != 63 || std::chrono::steady_clock::now() < until) {
+                relax();
+                continue;
+            }
             finished_.wait(done, std::memory_order_acquire);
+        }
         std::lock_guard lock(mutex_);
         wanted_ = 0;  // a worker not yet woken stays asleep
+        toWake_ = 0;
         return true;
     }
 
 private:
     void serve() {
+        insideRun = true;
+        std::uint32_t served = 0;  // the generation of the run this worker served last
         std::unique_lock lock(mutex_);
+        const auto ready = [&] { return wanted_ > 0 && generation_ != served; };
         for (;;) {
-            wake_.wait(lock, [&] { return stop_ || wanted_ > 0; });
+            // Asleep unless the worker, back from watching, finds a run it has not served.
+            while (!stop_ && !ready()) {
+                wake_.wait(lock);
+                // A wake this worker cannot use (it served the run already) goes on to another.
+                if (!stop_ && !ready() && toWake_ > 0) {
+                    --toWake_;
+                    wake_.notify_one();
+                }
+            }
             if (stop_) return;
             --wanted_;
+            const std::size_t more = std::min(kFanOut, toWake_);
+            toWake_ -= more;
             const auto* job = job_;
             const std::size_t parts = parts_;
-            const std::uint32_t generation = generation_;
+            served = generation_;
             lock.unlock();
-            work(job, parts, generation);
+            for (std::size_t k = 0; k < more; ++k) wake_.notify_one();
+            work(job, parts, served);
+            watch(served);
             lock.lock();
         }
+    }
+
+    /// Watches for a run after `generation` for kWorkerWatch, without the lock.
+    void watch(std::uint32_t generation) {
+        watching_.fetch_add(1, std::memory_order_acq_rel);
+        const auto until = std::chrono::steady_clock::now() + kWorkerWatch;
+        for (int k = 0; published_.load(std::memory_order_acquire) == generation; ++k) {
+            relax();
+            if ((k & 63) == 63 && std::chrono::steady_clock::now() >= until) break;
+        }
+        watching_.fetch_sub(1, std::memory_order_acq_rel);
     }
 
     /// Takes parts of the run `generation` until none is left. A part is claimed by one
@@ -104,7 +171,10 @@ private:
     /// The run's generation (high half) and its next part (low half).
     std::atomic<std::uint64_t> next_{0};
     std::atomic<std::uint32_t> finished_{0};  ///< parts done in the run under way
-    std::size_t wanted_ = 0;                  ///< workers still to join the run under way
+    std::atomic<std::uint32_t> published_{0};  ///< the generation of the last run started
+    std::atomic<int> watching_{0};             ///< workers watching for the next run
+    std::size_t wanted_ = 0;                   ///< workers still to join the run under way
+    std::size_t toWake_ = 0;                   ///< sleepers still to be woken for it
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };
@@ -129,8 +199,8 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t, std::s
         const std::size_t end = std::min(count, begin + chunk);
         if (begin < end) work(begin, end);
     };
-    if (parts > 1 && pool().run(parts, part)) return;
-    work(0, count);  // one part, or the pool is serving another thread's analysis
+    if (parts > 1 && !insideRun && pool().run(parts, part)) return;
+    work(0, count);  // one part, a part of a run itself, or the pool serving another thread
 }
 
 }  // namespace ocul

@@ -7,8 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "model/chart_spreads.h"
 #include "model/defocus_curve.h"
+#include "model/diffraction_spread.h"
 #include "model/eye_presets.h"
+#include "model/mtf.h"
 #include "model/parallel.h"
 #include "model/point_spread.h"
 #include "model/refraction.h"
@@ -84,6 +87,85 @@ TEST(Parallel, TheAnalysesGiveTheSameBitsOnEveryThreadCount) {
             ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
                                                    << " against " << one[k];
     }
+}
+
+TEST(Parallel, AnAnalysisCalledFromWithinAPartRunsOnItsOwnThreadAndVisitsEveryItem) {
+    // A spread's picture or an MTF asked for inside another analysis's part: the inner call
+    // cannot have the pool (it serves the outer run) and runs on the part's thread.
+    std::vector<std::atomic<int>> seen(64 * 300);
+    parallelFor(64, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t outer = begin; outer < end; ++outer)
+            parallelFor(300, [&](std::size_t b, std::size_t e) {
+                for (std::size_t k = b; k < e; ++k) seen[outer * 300 + k].fetch_add(1);
+            }, analysisThreads(), 8);
+    }, analysisThreads(), 1);
+    int wrong = 0;
+    for (auto& s : seen) wrong += s.load() != 1;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Parallel, TheChartsFiguresGiveTheSameBitsOnEveryThreadCount) {
+    // The acuity's MTF (its frequencies split over the threads) and the spread's picture (its
+    // columns split) of a sharp and a defocused wave spread and a geometric one (3 mm pupil): the figures What the Eye
+    // Sees and the Contrast window show, the same on every machine.
+    const Eye start = startEye();
+    std::vector<RadialSpread> spreads;
+    int wave = 0;
+    for (double vergence : {-25.0, -1.0, 0.0}) {
+        const ChartSpreads chart = chartSpreads(start, {}, ObjectPoint::onAxisAtVergence(vergence), 3.0, {}, 1);
+        spreads.push_back(chart[ChartLight::White]);
+        spreads.push_back(chart[ChartLight::At555]);
+        wave += chart.diffraction ? 1 : 0;
+    }
+    ASSERT_TRUE(wave > 0 && wave < 3) << "wave and geometric spreads both";
+    const auto run = [&](unsigned threads) {
+        std::vector<double> bits;
+        // The wave spreads themselves, every wavelength's radii split over the threads.
+        const ChartSpreads chart = chartSpreads(start, {}, ObjectPoint::onAxisAtVergence(-1.0), 3.0, {}, threads);
+        for (const RadialSpread& s : chart.light) bits.insert(bits.end(), s.intensity.begin(), s.intensity.end());
+        for (const RadialSpread& s : spreads) {
+            const Acuity a = predictedAcuity(s, threads);
+            bits.push_back(a.frequency);
+            bits.insert(bits.end(), a.mtf.value.begin(), a.mtf.value.end());
+            const PointSpread picture = spreadPicture(s, 3.0, 241, threads);
+            bits.insert(bits.end(), {double(picture.size), picture.cutShare});
+            bits.insert(bits.end(), picture.light.begin(), picture.light.end());
+        }
+        return bits;
+    };
+    const std::vector<double> one = run(1);
+    ASSERT_GT(one.size(), spreads.size() * 300);
+    for (unsigned threads = 2; threads <= 16; ++threads) {
+        const std::vector<double> many = run(threads);
+        ASSERT_EQ(many.size(), one.size());
+        for (std::size_t k = 0; k < one.size(); ++k)
+            ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
+                                                   << " against " << one[k];
+    }
+}
+
+TEST(Parallel, EachWavelengthOfASplitSpectrumIsItsOwnSpreadBitForBit) {
+    // One wavelength alone lies on its own grid: split into parts of radii over the threads,
+    // its spread is the one diffractionSpread makes in one piece.
+    const Eye start = startEye();
+    for (double vergence : {-1.0, 0.0})
+        for (double wavelength : {430.0, 555.0, 670.0}) {
+            const ObjectPoint chart = ObjectPoint::onAxisAtVergence(vergence);
+            const RadialSpread whole = monochromaticSpread(start, {}, chart, 3.0, wavelength);
+            const std::vector<double> one = {wavelength};
+            const std::vector<RadialSpread> split = spectralSpreads(start, {}, chart, 3.0, one, {}, analysisThreads());
+            ASSERT_EQ(split.size(), 1u);
+            ASSERT_GT(whole.samples(), 100);
+            ASSERT_EQ(split[0].samples(), whole.samples());
+            for (int m = 0; m < whole.samples(); ++m) {
+                const std::size_t k = std::size_t(m);
+                ASSERT_TRUE(sameBits(split[0].intensity[k], whole.intensity[k]) &&
+                            sameBits(split[0].enclosed[k], whole.enclosed[k]) &&
+                            sameBits(split[0].radius[k], whole.radius[k]))
+                    << vergence << " D, " << wavelength << " nm, radius " << m;
+            }
+            EXPECT_TRUE(sameBits(split[0].strehl, whole.strehl));
+        }
 }
 
 }  // namespace

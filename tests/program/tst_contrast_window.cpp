@@ -8,6 +8,7 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "explore/contrast_window.h"
@@ -149,6 +150,84 @@ private slots:
         ocul::announceChange(ocul::SceneChange::Chart);
         QVERIFY2(window()->figure("state").startsWith(QStringLiteral("For the chart at 6.00 m")),
                  qPrintable(window()->figure("state")));
+    }
+
+    // A drag step draws the eye's curves quicker, segment by segment: the same points (the
+    // acuity's MTF, every other sample), the picture within a shade at the curves' joins; the
+    // drag's end draws exactly what the same scene shows without a drag.
+    void aDragStepsCurvesAreTheSameAndSettleToTheSamePicture_data() {
+        QTest::addColumn<bool>("lens");
+        QTest::newRow("figure") << false;
+        QTest::newRow("lens, magnified view") << true;
+    }
+    void aDragStepsCurvesAreTheSameAndSettleToTheSamePicture() {
+        QFETCH(bool, lens);
+        open();
+        if (lens) ocul::micro();
+        QWidget* plot = window()->plotWidget();
+        const auto bitsOf = [](const QVector<QPointF>& points) {
+            QVector<double> bits;
+            for (const QPointF& p : points) bits << p.x() << p.y();
+            return bits;
+        };
+        const auto curvesOfTheSpreads = [&] {
+            // The MTF of the current spreads at the plot's 0.5 c/deg, computed afresh.
+            const ocul::ChartSpreads& spreads = ocul::currentChartSpreads();
+            QVector<double> bits;
+            for (ocul::ChartLight light : {ocul::ChartLight::White, ocul::ChartLight::At555}) {
+                const ocul::Mtf mtf = ocul::modulationTransfer(spreads[light], 0.5, ocul::kMtfLargestFrequency);
+                for (int i = 0; i < 121; ++i)
+                    bits << i * 0.5 << (std::size_t(i) < mtf.value.size() ? mtf.value[std::size_t(i)] : 0.0);
+            }
+            return bits;
+        };
+        const auto plotted = [&] {
+            return bitsOf(window()->plottedPoints(Curve::White)) + bitsOf(window()->plottedPoints(Curve::At555));
+        };
+        const double edge = ocul::v, x = ocul::a0;
+        press(lens ? ocul::u : x, lens ? edge : ocul::b0);
+        for (double step : {0.04, 0.08}) lens ? drag(ocul::u, edge - step) : drag(x * (1 + step), 0.0);
+        QApplication::processEvents();
+        const QVector<double> during = plotted();
+        QCOMPARE(during, curvesOfTheSpreads());
+        const QImage duringTheDrag = plot->grab().toImage();
+        release(lens ? ocul::u : x * 1.08, lens ? edge - 0.08 : 0.0);
+        QApplication::processEvents();
+        QCOMPARE(plotted(), during);
+        const QImage afterTheDrag = plot->grab().toImage();
+        // The same scene drawn without a drag.
+        window()->refresh();
+        QApplication::processEvents();
+        const QImage unDragged = plot->grab().toImage();
+        QCOMPARE(afterTheDrag, unDragged);
+        // During the drag the curves differ only where the polyline's joins are: pixels on
+        // the curves' antialiased edges (a sixth of the inked pixels or fewer, the largest
+        // change 136 of 255 levels where two segments' edges overlap), nothing away from them.
+        QCOMPARE(duringTheDrag.size(), unDragged.size());
+        int differing = 0, inked = 0, away = 0, largest = 0;
+        const QImage a = duringTheDrag.convertToFormat(QImage::Format_RGB32);
+        const QImage b = unDragged.convertToFormat(QImage::Format_RGB32);
+        const auto dark = [&](int px, int py) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int cx = std::clamp(px + dx, 0, b.width() - 1), cy = std::clamp(py + dy, 0, b.height() - 1);
+                    if (qGray(b.pixel(cx, cy)) < 160) return true;
+                }
+            return false;
+        };
+        for (int py = 0; py < b.height(); ++py)
+            for (int px = 0; px < b.width(); ++px) {
+                inked += qGray(b.pixel(px, py)) < 160;
+                const QRgb p = a.pixel(px, py), q = b.pixel(px, py);
+                if (p == q) continue;
+                ++differing;
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+                away += dark(px, py) ? 0 : 1;
+            }
+        QCOMPARE(away, 0);
+        QVERIFY2(differing < inked / 5, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+        QVERIFY2(largest <= 160, qPrintable(QString::number(largest)));
     }
 
     // The realistic eye's wave optics are not traced: the window draws the pupil's limit and
