@@ -60,6 +60,19 @@ TEST(Parallel, CallersOnSeveralThreadsAtOnceEachGetAllTheirItems) {
 /// The same bits, not merely equal values (a -0 for a 0 would pass ==).
 bool sameBits(double p, double q) { return std::memcmp(&p, &q, sizeof p) == 0; }
 
+/// run(threads) gives an analysis's values on that many threads: 2 to 16 give one thread's bits.
+template <class Run>
+void expectTheSameBitsOnEveryThreadCount(const Run& run) {
+    const std::vector<double> one = run(1);
+    for (unsigned threads = 2; threads <= 16; ++threads) {
+        const std::vector<double> many = run(threads);
+        ASSERT_EQ(many.size(), one.size());
+        for (std::size_t k = 0; k < one.size(); ++k)
+            ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
+                                                   << " against " << one[k];
+    }
+}
+
 TEST(Parallel, TheAnalysesGiveTheSameBitsOnEveryThreadCount) {
     // Eyes with one focus and with the far point behind the eye, through glasses and without.
     const Eye start = startEye();
@@ -79,14 +92,7 @@ TEST(Parallel, TheAnalysesGiveTheSameBitsOnEveryThreadCount) {
             bits.insert(bits.end(), c.blurArea.begin(), c.blurArea.end());
         return bits;
     };
-    const std::vector<double> one = run(1);
-    for (unsigned threads = 2; threads <= 16; ++threads) {
-        const std::vector<double> many = run(threads);
-        ASSERT_EQ(many.size(), one.size());
-        for (std::size_t k = 0; k < one.size(); ++k)
-            ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
-                                                   << " against " << one[k];
-    }
+    expectTheSameBitsOnEveryThreadCount(run);
 }
 
 TEST(Parallel, AnAnalysisCalledFromWithinAPartRunsOnItsOwnThreadAndVisitsEveryItem) {
@@ -133,15 +139,8 @@ TEST(Parallel, TheChartsFiguresGiveTheSameBitsOnEveryThreadCount) {
         }
         return bits;
     };
-    const std::vector<double> one = run(1);
-    ASSERT_GT(one.size(), spreads.size() * 300);
-    for (unsigned threads = 2; threads <= 16; ++threads) {
-        const std::vector<double> many = run(threads);
-        ASSERT_EQ(many.size(), one.size());
-        for (std::size_t k = 0; k < one.size(); ++k)
-            ASSERT_TRUE(sameBits(many[k], one[k])) << threads << " threads, value " << k << ": " << many[k]
-                                                   << " against " << one[k];
-    }
+    ASSERT_GT(run(1).size(), spreads.size() * 300);
+    expectTheSameBitsOnEveryThreadCount(run);
 }
 
 TEST(Parallel, EachWavelengthOfASplitSpectrumIsItsOwnSpreadBitForBit) {
