@@ -28,6 +28,7 @@
 
 #include "explore/figure_text.h"
 #include "explore/pupil_control.h"
+#include "explore/text_lines.h"
 #include "explore/window_kinds.h"
 #include "platform/save_whole.h"
 #include "model/exercise.h"
@@ -626,17 +627,7 @@ void DefocusWindow::fitVergenceLabel(int plotWidth) {
         if (plot_->xAxis->label() != label) plot_->xAxis->setLabel(label);
         return;
     }
-    QString label, line;
-    for (const QString& word : vergenceLabel_.split(QLatin1Char(' '))) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
-            label += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    label += line;
+    const QString label = brokenToWidth(vergenceLabel_, metrics, room);
     if (plot_->xAxis->label() != label) plot_->xAxis->setLabel(label);
 }
 
