@@ -45,6 +45,26 @@ namespace ocul::explore {
 
 namespace {
 
+/// A curve of the current lens's layer, which a lens drag's steps draw segment by segment:
+/// QCustomPlot's fast lines, for this curve alone.
+class LayerGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+    bool segments = false;
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+        if (!segments) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        const bool fast = mParentPlot->plottingHints().testFlag(QCP::phFastPolylines);
+        mParentPlot->setPlottingHint(QCP::phFastPolylines, true);
+        QCPGraph::drawLinePlot(painter, lines);
+        mParentPlot->setPlottingHint(QCP::phFastPolylines, fast);
+    }
+};
+
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 /// A number in three significant digits, C locale.
@@ -320,9 +340,16 @@ void DefocusWindow::buildPlot() {
     currentLayer_->setMode(QCPLayer::lmBuffered);
     graphs_.assign(2 * kLensStates.size(), nullptr);
     for (std::size_t c = graphs_.size(); c-- > 0;) {
-        graphs_[c] = plot_->addGraph();
+        if (c <= kLensStates.size()) {
+            // As addGraph makes and names it.
+            graphs_[c] = new LayerGraph(plot_->xAxis, plot_->yAxis);
+            graphs_[c]->setName(QStringLiteral("Graph ") + QString::number(plot_->graphCount() - 1));
+            graphs_[c]->setLayer(currentLayer_);
+            layerGraphs_.push_back(graphs_[c]);
+        } else {
+            graphs_[c] = plot_->addGraph();
+        }
         graphs_[c]->setPen(QPen(lensColour(kLensStates[c % kLensStates.size()]), 2));
-        if (c <= kLensStates.size()) graphs_[c]->setLayer(currentLayer_);
     }
     plot_->legend->setVisible(true);
     plot_->legend->setBrush(QColor(255, 255, 255, 220));
@@ -424,6 +451,20 @@ void DefocusWindow::styleForProjector(bool on) {
 }
 
 void DefocusWindow::follow(SceneChange change) {
+    // During a lens drag the current lens's curves are drawn as separate segments, not as one
+    // stroked polyline: the lines' joins a shade darker where two segments' ends overlap, a
+    // part of the time. The drag's end draws them again as the polyline every other change
+    // draws; the other curves are drawn as polylines throughout.
+    const bool step = change == SceneChange::Lens || change == SceneChange::Retina;
+    if (step != segmentCurves_ && (step || change != SceneChange::ObjectPoint)) {
+        segmentCurves_ = step;
+        for (QCPGraph* graph : layerGraphs_) static_cast<LayerGraph*>(graph)->segments = step;
+        if (!step) currentLayer_->replot();
+    }
+    followChange(change);
+}
+
+void DefocusWindow::followChange(SceneChange change) {
     switch (change) {
         case SceneChange::ObjectPoint:
             moveFigureMark();

@@ -43,6 +43,7 @@ public:
     /// layer of the plot is drawn again), a change of the eye or the glasses fetches the
     /// curves (the cache traces those that changed) and draws the whole plot; the pupil's
     /// blur settles when a drag of the lens or the retina ends.
+    void followChange(SceneChange change);
     void follow(SceneChange change) override;
     /// Reads the whole scene again.
     void refresh() override;
@@ -130,6 +131,7 @@ private:
     QLabel* note_ = nullptr;
     QMenu* menu_ = nullptr;
     std::vector<QCPGraph*> graphs_;
+    std::vector<QCPGraph*> layerGraphs_;  ///< the graphs on the current lens's layer
     QCPItemRect* clearRange_ = nullptr;
     QCPItemLine* farLine_ = nullptr;
     QCPItemLine* nearLine_ = nullptr;
@@ -151,6 +153,7 @@ private:
     DefocusCurveCache cache_;
     PupilBlurCache pupilCache_;
     std::vector<std::vector<double>> pupilBlur_;  ///< per curve, while the pupil's blur is shown
+    bool segmentCurves_ = false;  ///< the current lens's layer drawn segment by segment (a lens drag's steps)
     bool pupilPending_ = false;                   ///< a drag changed the eye: the pupil's blur waits for its end
     std::vector<DefocusCurve> curves_;
     Blur blur_ = Blur::Area;

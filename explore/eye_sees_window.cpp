@@ -111,14 +111,16 @@ void ChartView::setSpreads(Card card, const Spreads& spreads, double corePixels)
     colour_ = true;
     spreads_ = spreads;
     corePixels_ = corePixels;
+    dragStep_ = false;
     blur();
 }
 
-void ChartView::setSpread(Card card, const PointSpread& spread, double corePixels) {
+void ChartView::setSpread(Card card, const PointSpread& spread, double corePixels, bool dragStep) {
     card_ = card;
     colour_ = false;
     spreads_[0] = spread;
     corePixels_ = corePixels;
+    dragStep_ = dragStep;
     blur();
 }
 
@@ -149,7 +151,7 @@ void ChartView::blur() {
     const int height = std::max(0, std::min(viewport()->height(), chart_.ink.height - top));
     // A view narrower than the chart shows the middle of its rows.
     left_ = (chart_.ink.width - width) / 2;
-    reduction_ = reductionFor(corePixels_);
+    reduction_ = dragStep_ ? stepReductionFor(corePixels_) : reductionFor(corePixels_);
     // What the card sends back: its colour less the spread ink, in the screen's own pixel
     // format, so that painting it converts nothing. In colour each channel (or half of the
     // duochrome) is the ink spread by its own light, one after the other through one plane;
@@ -573,7 +575,7 @@ void EyeSeesWindow::blurChart(const ChartSpreads& spreads, bool whiteOnly) {
         // While a handle is dragged: one blur of the ink by white light; the card's own
         // lights when the drag ends.
         if (chartGeometric_ || chartInColour_ || card != view_->card() || !same(white, chartPictures_[0])) {
-            view_->setSpread(card, white, core);
+            view_->setSpread(card, white, core, true);
             chartPictures_ = {white, {}, {}};
             chartInColour_ = false;
         }

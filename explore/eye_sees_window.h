@@ -51,12 +51,16 @@ public:
     void setSpreads(Card card, const Spreads& spreads, double corePixels);
     /// Blurs the visible part by one spread for every part of the card (white light's while a
     /// handle is dragged, the one spread of a monochromatic eye): one blur instead of three.
-    void setSpread(Card card, const PointSpread& spread, double corePixels);
+    /// A drag step's blur is reduced by the step's rule (stepReductionFor), within
+    /// kStepBlurTolerance of the full one; the drag's end blurs by setSpreads' rule again.
+    void setSpread(Card card, const PointSpread& spread, double corePixels, bool dragStep = false);
     Card card() const { return card_; }
     /// Whether the last blur gave each part of the card its own spread (setSpreads).
     bool inColour() const { return colour_; }
     /// The reduction of the last blur (1: the full resolution).
     int reduction() const { return reduction_; }
+    /// The 80 % diameter of the last spreads' white light, in chart pixels.
+    double corePixels() const { return corePixels_; }
     /// How many channel blurs the view has run (each one transform of the chart).
     int blursRun() const { return blurs_; }
     void setFeetLabels(bool feet);
@@ -91,6 +95,7 @@ private:
     ReducedBlur reduced_;
     double corePixels_ = 0;
     int reduction_ = 1;
+    bool dragStep_ = false;  // the last spreads are a drag step's
     int left_ = 0;
     int blurs_ = 0;
     Plane blurred_;  ///< one part's blur at a time, written into seen_ before the next

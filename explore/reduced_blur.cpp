@@ -14,12 +14,20 @@ int floorDiv(int n, int d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 
 }  // namespace
 
-int reductionFor(double corePixels) {
+namespace {
+
+int reductionAt(double corePixels, double perFactor) {
     if (!std::isfinite(corePixels)) return 1;
     for (int factor : {5, 3})
-        if (corePixels >= kCorePixelsPerFactor * factor) return factor;
+        if (corePixels >= perFactor * factor) return factor;
     return 1;
 }
+
+}  // namespace
+
+int reductionFor(double corePixels) { return reductionAt(corePixels, kCorePixelsPerFactor); }
+
+int stepReductionFor(double corePixels) { return reductionAt(corePixels, kStepCorePixelsPerFactor); }
 
 PointSpread reducedSpread(const PointSpread& spread, int factor, unsigned threads) {
     // Offset d from the centre lies in the block of coarse offset D when |d - factor D| <=

@@ -15,6 +15,10 @@ namespace ocul::explore {
 /// least kCorePixelsPerFactor times smaller than the point spread's core (its 80 % diameter,
 /// in chart pixels). 1 for a core that is not finite.
 int reductionFor(double corePixels);
+/// The reduction a blur shown during a drag step may take: the same rule at
+/// kStepCorePixelsPerFactor, so that the slighter blurs of a figure or lens near the eye's
+/// focus are reduced too. The drag's end blurs again at reductionFor's.
+int stepReductionFor(double corePixels);
 /// Chart pixels of core per factor of reduction. The 80 % circle of a defocused eye's blur
 /// has a sharp rim, whose edges the blurred letters show: at this ratio a reduced blur
 /// differs from the full one by at most kReducedBlurTolerance (tests/explore/tst_reduced_blur.cpp).
@@ -23,6 +27,13 @@ inline constexpr double kCorePixelsPerFactor = 40.0;
 /// of the chart's contrast, under 4 of the window's 255 grey levels, on a blur whose letters
 /// are at least 40′ wide smudges.
 inline constexpr double kReducedBlurTolerance = 0.015;
+/// Chart pixels of core per factor of reduction during a drag step: a core of 30 pixels or
+/// more (10′) is blurred at a third of the resolution, one of 50 or more at a fifth.
+inline constexpr double kStepCorePixelsPerFactor = 10.0;
+/// The largest difference of a step's reduced blur from the full one, as a share of black
+/// ink (tests/explore/tst_reduced_blur.cpp): the letters' edges of a picture shown for one
+/// step of a moving blur, drawn bit for bit again when the drag ends.
+inline constexpr double kStepBlurTolerance = 0.10;
 
 /// The point spread gathered onto pixels `factor` times larger (factor odd): each tap's light
 /// goes to the coarse pixel whose block holds it, the centre staying on the centre; on up to

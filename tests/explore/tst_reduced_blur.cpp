@@ -75,6 +75,38 @@ private slots:
         QVERIFY(factors[3] >= 2 && factors[5] >= 2);  // the table reaches both reductions
     }
 
+    void aStepsReducedBlurEqualsTheFullOneWithinItsTolerance() {
+        // The slighter blurs a drag step reduces: from a core just wide enough for a factor of
+        // 3 to one reduced by 5 at the step's rule but not at the drag end's.
+        const struct {
+            double vergence, pupil;
+        } blurs[] = {{-0.25, 6.0}, {-0.6, 6.0}, {-1.0, 6.0}, {-0.5, 3.0}, {-1.0, 3.0}, {-1.5, 3.0}, {-3.0, 4.0}};
+        const int windows[][4] = {{0, 0, 640, 480}, {0, 913, 640, 333}, {-7, chart().ink.height - 250, 640, 300}};
+        Convolver convolver(4);
+        ReducedBlur reduced;
+        int factors[6] = {};
+        double worstOfAll = 0;
+        for (const auto& b : blurs) {
+            const Blur blur = blurAt(b.vergence, b.pupil);
+            const int allowed = stepReductionFor(blur.corePixels);
+            QVERIFY(allowed >= reductionFor(blur.corePixels));
+            ++factors[allowed];
+            for (int factor = 3; factor <= allowed; factor += 2)
+                for (const auto& w : windows) {
+                    Plane full, coarse;
+                    convolver.convolve(chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, full);
+                    reduced.blur(convolver, chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, factor, coarse);
+                    const double worst = largestDifference(full, coarse);
+                    worstOfAll = std::max(worstOfAll, worst);
+                    qInfo("step: %g D, %g mm: core %.1f px, factor %d, window at %d: largest difference %.4f",
+                          b.vergence, b.pupil, blur.corePixels, factor, w[1], worst);
+                    QVERIFY2(worst <= kStepBlurTolerance, qPrintable(QString::number(worst)));
+                }
+        }
+        QVERIFY(factors[3] >= 2 && factors[5] >= 2);  // the table reaches both reductions
+        QVERIFY(worstOfAll > kReducedBlurTolerance);   // and blurs the drag end does not reduce
+    }
+
     void theChartKeptAsGreyLevelsBlursToTheBitsOfItsDoubles() {
         // The window's chart keeps its ink as the card's grey levels: every blur of it, by the
         // direct sum, the transforms and at each reduction, must be the bits of the same blur of

@@ -213,6 +213,74 @@ private slots:
         }
     }
 
+    // A lens drag's steps draw the current lens's curves quicker, segment by segment: the
+    // picture differs from the polyline's only on those curves (beyond 4 pixels of them, by
+    // their antialiased rim's faint tint alone), where two segments' ends overlap; the drag's
+    // end draws exactly what the same scene shows without a drag.
+    void aLensDragsCurvesDifferOnlyOnTheirEdgesAndSettleToTheSamePicture_data() {
+        QTest::addColumn<QString>("glasses");
+        QTest::newRow("no glasses") << QStringLiteral("No Glasses");
+        QTest::newRow("glasses on") << QStringLiteral("3.0 dpt");
+    }
+    void aLensDragsCurvesDifferOnlyOnTheirEdgesAndSettleToTheSamePicture() {
+        QFETCH(QString, glasses);
+        openWindow();
+        DefocusWindow* w = window();
+        ocul::micro();
+        choose("Con&cav Lense", qPrintable(glasses));
+        const double edge = ocul::v;
+        press(ocul::u, edge);
+        for (int k = 1; k <= 3; ++k) drag(ocul::u, edge - 0.02 * k);
+        QApplication::processEvents();
+        const QImage duringTheDrag = w->shownPlot().convertToFormat(QImage::Format_RGB32);
+        release(ocul::u, edge - 0.06);
+        QApplication::processEvents();
+        const QImage afterTheDrag = w->shownPlot();
+        w->refresh();
+        QApplication::processEvents();
+        const QImage unDragged = w->shownPlot();
+        QCOMPARE(afterTheDrag, unDragged);
+        const QImage b = unDragged.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(duringTheDrag.size(), b.size());
+        // On the current lens's curves (those of its layer): within 4 pixels of one of their
+        // pixels, of their colours.
+        auto* plot = qobject_cast<QCustomPlot*>(w->plotWidget());
+        QVERIFY(plot != nullptr);
+        std::vector<QColor> current;
+        for (int g = 0; g < plot->graphCount(); ++g)
+            if (plot->graph(g)->layer()->name() == QStringLiteral("currentLens") && plot->graph(g)->visible())
+                current.push_back(plot->graph(g)->pen().color());
+        QVERIFY(!current.empty());
+        const auto onTheCurve = [&](int px, int py) {
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const int cx = std::clamp(px + dx, 0, b.width() - 1), cy = std::clamp(py + dy, 0, b.height() - 1);
+                    const QRgb p = b.pixel(cx, cy);
+                    for (const QColor& c : current)
+                        if (std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue()) < 60)
+                            return true;
+                }
+            return false;
+        };
+        int differing = 0, inked = 0, away = 0, largest = 0;
+        for (int py = 0; py < b.height(); ++py)
+            for (int px = 0; px < b.width(); ++px) {
+                inked += qGray(b.pixel(px, py)) < 200;
+                if (duringTheDrag.pixel(px, py) == b.pixel(px, py)) continue;
+                ++differing;
+                const QRgb p = duringTheDrag.pixel(px, py), q = b.pixel(px, py);
+                const int change = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                             std::abs(qBlue(p) - qBlue(q))});
+                largest = std::max(largest, change);
+                away += !onTheCurve(px, py) && change > 24 ? 1 : 0;
+            }
+        qInfo("%d differing of %d inked, %d away, largest %d", differing, inked, away, largest);
+        QCOMPARE(away, 0);
+        QVERIFY2(differing > 0, "a drag step draws the curves by segments");
+        QVERIFY2(differing < inked / 3, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+        QVERIFY2(largest <= 192, qPrintable(QString::number(largest)));
+    }
+
     void glassesAddTheirCurvesAndAFarSightedEyeShowsTheSideBeyondInfinity() {
         explore("S&hort-Sighted Eye (\u22123 D)");
         openWindow();

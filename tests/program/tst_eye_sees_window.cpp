@@ -11,10 +11,13 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "explore/reduced_blur.h"
+
 #include <algorithm>
 
 #include "explore/eye_sees_window.h"
 #include "explore/figure_text.h"
+#include "explore/reduced_blur.h"
 #include "platform/internal/language_start.h"
 #include "interaction/mouse.h"
 #include "interaction/views.h"
@@ -427,6 +430,39 @@ private slots:
         QVERIFY(view->seen() != afterTheDrag);
         cards->setCurrentIndex(card);
         QVERIFY(view->inColour());
+        QCOMPARE(view->seen(), afterTheDrag);
+    }
+
+    // A drag step blurs at the step's coarser resolution the slighter blurs near the eye's
+    // focus too (within kStepBlurTolerance, tests/explore/tst_reduced_blur.cpp); the drag's
+    // end blurs at the full rule's, the picture the scene gives without a drag.
+    void aDragStepReducesASlighterBlurAndItsEndDoesNot() {
+        open();
+        for (int k = 0; k < 8; ++k) ocul::zoomOut();
+        window()->findChild<QSlider*>(QStringLiteral("pupil"))->setValue(12);
+        chartAtResidual(-0.6);
+        ocul::explore::ChartView* view = window()->chartView();
+        QCOMPARE(view->reduction(), ocul::explore::reductionFor(view->corePixels()));
+        const double x = ocul::a0;
+        int coarser = 0, dragSteps = 0;
+        const int key = ocul::addChangeListener([&](ocul::SceneChange c) { dragSteps += ocul::dragStep(c); });
+        press(x, ocul::b0);
+        for (double step : {0.002, 0.004, 0.006}) {
+            drag(x * (1 + step), 0.0);
+            const double core = view->corePixels();
+            qInfo("step core %.1f px: reduction %d", core, view->reduction());
+            QCOMPARE(view->reduction(), ocul::explore::stepReductionFor(core));
+            coarser += view->reduction() > ocul::explore::reductionFor(core);
+        }
+        ocul::removeChangeListener(key);
+        QVERIFY(dragSteps >= 3);
+        QVERIFY(coarser >= 2);
+        release(x * 1.006, 0.0);
+        QCOMPARE(view->reduction(), ocul::explore::reductionFor(view->corePixels()));
+        const QImage afterTheDrag = view->seen();
+        auto* cards = window()->findChild<QComboBox*>(QStringLiteral("card"));
+        cards->setCurrentIndex(1);
+        cards->setCurrentIndex(0);
         QCOMPARE(view->seen(), afterTheDrag);
     }
 
