@@ -5,8 +5,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 #include "explore/convolution.h"
 #include "explore/letter_chart.h"
@@ -40,37 +42,56 @@ double largestDifference(const Plane& p, const Plane& q) {
     return worst;
 }
 
+/// The chart's windows the reductions are compared in: at the top, in the middle, and reaching
+/// past the chart's bottom and left edge.
+std::vector<std::array<int, 4>> chartWindows() {
+    return {{0, 0, 640, 480}, {0, 913, 640, 333}, {-7, chart().ink.height - 250, 640, 300}};
+}
+
+/// Blurs every chart window by `blur` at full resolution and reduced by each factor up to
+/// `allowed`; each reduced blur must lie within `tolerance` of the full one. Gives the largest
+/// difference seen (check QTest::currentTestFailed() after it).
+double compareReductions(const char* rule, double vergence, double pupil, const Blur& blur, int allowed,
+                         double tolerance) {
+    Convolver convolver(4);
+    ReducedBlur reduced;
+    double worstOfAll = 0;
+    for (int factor = 3; factor <= allowed; factor += 2)
+        for (const auto& w : chartWindows()) {
+            Plane full, coarse;
+            convolver.convolve(chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, full);
+            reduced.blur(convolver, chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, factor, coarse);
+            [&] {
+                QCOMPARE(coarse.width, w[2]);
+                QCOMPARE(coarse.height, w[3]);
+            }();
+            const double worst = largestDifference(full, coarse);
+            worstOfAll = std::max(worstOfAll, worst);
+            qInfo("%s: %g D, %g mm: core %.1f px, factor %d, window at %d: largest difference %.4f", rule, vergence,
+                  pupil, blur.corePixels, factor, w[1], worst);
+            [&] { QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst))); }();
+            if (QTest::currentTestFailed()) return worstOfAll;
+        }
+    return worstOfAll;
+}
+
 }  // namespace
 
 class TestReducedBlur : public QObject {
     Q_OBJECT
 private slots:
     void aReducedBlurEqualsTheFullOneWithinTheTolerance() {
-        // Blurs from just wide enough for a factor of 3 to the widest, windows at the top, in
-        // the middle, and reaching past the chart's bottom and left edge.
+        // Blurs from just wide enough for a factor of 3 to the widest, in every chart window.
         const struct {
             double vergence, pupil;
         } blurs[] = {{-3.5, 6.0}, {-4.0, 6.0}, {-5.0, 6.0}, {-6.0, 4.0}, {-6.0, 6.0}, {-12.0, 6.0}, {-25.0, 4.0}};
-        const int windows[][4] = {{0, 0, 640, 480}, {0, 913, 640, 333}, {-7, chart().ink.height - 250, 640, 300}};
-        Convolver convolver(4);
-        ReducedBlur reduced;
         int factors[6] = {};
         for (const auto& b : blurs) {
             const Blur blur = blurAt(b.vergence, b.pupil);
             const int allowed = reductionFor(blur.corePixels);
             ++factors[allowed];
-            for (int factor = 3; factor <= allowed; factor += 2)
-                for (const auto& w : windows) {
-                    Plane full, coarse;
-                    convolver.convolve(chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, full);
-                    reduced.blur(convolver, chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, factor, coarse);
-                    QCOMPARE(coarse.width, w[2]);
-                    QCOMPARE(coarse.height, w[3]);
-                    const double worst = largestDifference(full, coarse);
-                    qInfo("%g D, %g mm: core %.1f px, factor %d, window at %d: largest difference %.4f", b.vergence,
-                          b.pupil, blur.corePixels, factor, w[1], worst);
-                    QVERIFY2(worst <= kReducedBlurTolerance, qPrintable(QString::number(worst)));
-                }
+            compareReductions("drag end", b.vergence, b.pupil, blur, allowed, kReducedBlurTolerance);
+            if (QTest::currentTestFailed()) return;
         }
         QVERIFY(factors[3] >= 2 && factors[5] >= 2);  // the table reaches both reductions
     }
@@ -81,9 +102,6 @@ private slots:
         const struct {
             double vergence, pupil;
         } blurs[] = {{-0.25, 6.0}, {-0.6, 6.0}, {-1.0, 6.0}, {-0.5, 3.0}, {-1.0, 3.0}, {-1.5, 3.0}, {-3.0, 4.0}};
-        const int windows[][4] = {{0, 0, 640, 480}, {0, 913, 640, 333}, {-7, chart().ink.height - 250, 640, 300}};
-        Convolver convolver(4);
-        ReducedBlur reduced;
         int factors[6] = {};
         double worstOfAll = 0;
         for (const auto& b : blurs) {
@@ -91,17 +109,8 @@ private slots:
             const int allowed = stepReductionFor(blur.corePixels);
             QVERIFY(allowed >= reductionFor(blur.corePixels));
             ++factors[allowed];
-            for (int factor = 3; factor <= allowed; factor += 2)
-                for (const auto& w : windows) {
-                    Plane full, coarse;
-                    convolver.convolve(chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, full);
-                    reduced.blur(convolver, chart().ink, 1, w[0], w[1], w[2], w[3], blur.spread, factor, coarse);
-                    const double worst = largestDifference(full, coarse);
-                    worstOfAll = std::max(worstOfAll, worst);
-                    qInfo("step: %g D, %g mm: core %.1f px, factor %d, window at %d: largest difference %.4f",
-                          b.vergence, b.pupil, blur.corePixels, factor, w[1], worst);
-                    QVERIFY2(worst <= kStepBlurTolerance, qPrintable(QString::number(worst)));
-                }
+            worstOfAll = std::max(worstOfAll, compareReductions("step", b.vergence, b.pupil, blur, allowed, kStepBlurTolerance));
+            if (QTest::currentTestFailed()) return;
         }
         QVERIFY(factors[3] >= 2 && factors[5] >= 2);  // the table reaches both reductions
         QVERIFY(worstOfAll > kReducedBlurTolerance);   // and blurs the drag end does not reduce
